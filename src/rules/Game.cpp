@@ -1,0 +1,26 @@
+#include "rules/Game.h"
+
+namespace tarvik {
+
+Game::Game(Presentation& presentation, SettingsStore& store, Random& random, Clock& clock)
+    : P(presentation), Store(store), Rng(random), Time(clock) {
+  BuildDeck();
+}
+
+void Game::ShowPrompt(int label, int button) {
+  S.PromptCode = label;
+  S.ButtonCode = button;
+  P.ShowPrompt(label, button);
+}
+
+void Game::Pause(int ms) { P.Pause(ms); }
+
+void Game::MovePause() { P.Pause(S.AnimationSpeed * 10); }
+
+void Game::Redraw() {
+  if (!S.Animation) P.DrawTable();
+}
+
+void Game::Reseed() { Rng.Seed(static_cast<uint32_t>(Time.NowSeconds())); }
+
+}  // namespace tarvik

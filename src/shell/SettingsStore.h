@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace tarvik {
+
+// Named signed 32-bit integers under the game's one key.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual bool Exists() = 0;
+  virtual void Create() = 0;
+  // False when the value is missing, unreadable or not a 32-bit integer.
+  virtual bool Read(const char* name, int32_t* value) = 0;
+  // False when the write did not reach the store.
+  virtual bool Write(const char* name, int32_t value) = 0;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,8 @@
+// The status bar texts.
+#include "rules/Game.h"
+
+namespace tarvik {
+
+void Game::ShowStatistics() {}
+
+}  // namespace tarvik

@@ -1,0 +1,66 @@
+// Which sound file an effect or a voice plays, and how.
+#include "rules/Game.h"
+
+namespace tarvik {
+
+namespace {
+
+const char* const kEffectFiles[8] = {
+    "Voices/skoloda.wav", "Voices/splayer.wav",  "Voices/splayer.wav", "Voices/sretreat.wav",
+    "Voices/sfromkol.wav", "Voices/stake.wav", "Voices/sloos.wav",   "Voices/sfind.wav",
+};
+
+// Columns: adult male, adult female, child male, child female.
+const char* const kBeru[4][3] = {
+    {"Voices/m_beru1.wav", "Voices/m_beru2.wav", "Voices/m_beru3.wav"},
+    {"Voices/w_beru1.wav", "Voices/w_beru2.wav", "Voices/w_beru3.wav"},
+    {"Voices/b_beru1.wav", "Voices/b_beru2.wav", "Voices/b_beru3.wav"},
+    // The girl has two recordings; the second is listed twice.
+    {"Voices/g_beru1.wav", "Voices/g_beru2.wav", "Voices/g_beru2.wav"},
+};
+const char* const kOtboy1[4] = {"Voices/m_otboy1.wav", "Voices/w_otboy1.wav",
+                                "Voices/b_otboy1.wav", "Voices/g_otboy1.wav"};
+const char* const kVictory[4][2] = {
+    {"Voices/m_victory1.wav", "Voices/m_victory2.wav"},
+    {"Voices/w_victory1.wav", "Voices/w_victory2.wav"},
+    {"Voices/b_victory1.wav", "Voices/b_victory2.wav"},
+    {"Voices/g_victory1.wav", "Voices/g_victory2.wav"},
+};
+const char* const kZabiray[4][2] = {
+    {"Voices/m_zabiray1.wav", "Voices/m_zabiray2.wav"},
+    {"Voices/w_zabiray1.wav", "Voices/w_zabiray2.wav"},
+    {"Voices/b_zabiray1.wav", "Voices/b_zabiray2.wav"},
+    {"Voices/g_zabiray1.wav", "Voices/g_zabiray2.wav"},
+};
+const char* const kOtboy2[4] = {"Voices/m_otboy2.wav", "Voices/w_otboy2.wav",
+                                "Voices/b_otboy2.wav", "Voices/g_otboy2.wav"};
+
+}  // namespace
+
+void Game::PlayEffect(int effect, int voice) {
+  if ((S.Sound == 1 || S.Sound == 3) && effect >= 0 && effect <= 7)
+    P.PlaySound(kEffectFiles[effect], effect == 3);
+
+  // The reseed and the twelve draws happen on every call, heard or not: the
+  // game's own random choices continue from this sequence.
+  Reseed();
+  int beru[4], victory[4], zabiray[4];
+  for (int& v : beru) v = Rng.Next() % 3;
+  for (int& v : victory) v = Rng.Next() % 2;
+  for (int& v : zabiray) v = Rng.Next() % 2;
+
+  if ((S.Sound == 2 || S.Sound == 3) && voice >= 0 && voice <= 4) {
+    const int col = (S.VoiceOld ? 2 : 0) + (S.VoiceSex ? 1 : 0);
+    const char* file = nullptr;
+    switch (voice) {
+      case 0: file = kBeru[col][beru[col]]; break;
+      case 1: file = kOtboy1[col]; break;
+      case 2: file = kVictory[col][victory[col]]; break;
+      case 3: file = kZabiray[col][zabiray[col]]; break;
+      case 4: file = kOtboy2[col]; break;
+    }
+    P.PlaySound(file, true);
+  }
+}
+
+}  // namespace tarvik

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+
+namespace tarvik::testing {
+namespace {
+
+TEST(Piles, BuildDeckOrdersBySuitThenRank) {
+  TestGame t;
+  for (int i = 0; i < 36; ++i) {
+    EXPECT_EQ(t.s.Deck[i].Suit, i / 9);
+    EXPECT_EQ(t.s.Deck[i].Rank, i % 9);
+  }
+}
+
+TEST(Piles, ShuffleKeepsEachCardOnceAndDrawingEmptiesTheDeck) {
+  TestGame t;
+  t.random.Seed(7);
+  t.game.ShuffleDeck();
+  int seen[36] = {};
+  for (const TCard& c : t.s.Deck) {
+    EXPECT_TRUE(IsPresent(c));
+    ++seen[c.Suit * 9 + c.Rank];
+  }
+  for (int n : seen) EXPECT_EQ(n, 1);
+  for (int i = 0; i < 36; ++i) t.game.DrawFromDeck();
+  EXPECT_TRUE(t.pres.messages.empty());
+  t.game.DrawFromDeck();
+  ASSERT_EQ(t.pres.messages.size(), 1u);
+  EXPECT_NE(t.pres.messages[0].find("Запрошена карта из пустой колоды"), std::string::npos);
+}
+
+TEST(Piles, PackingIsStable) {
+  TestGame t;
+  t.ClearTable();
+  t.s.Piles[Stock][3] = Card("7C");
+  t.s.Piles[Stock][7] = Card("KD");
+  t.s.Piles[Stock][20] = Card("6H");
+  EXPECT_EQ(t.game.SortPile(Stock), 3);
+  EXPECT_EQ(PileText(t.game, Stock), "7C KD 6H");
+  EXPECT_TRUE(IsPresent(t.s.Piles[Stock][2]));
+  EXPECT_FALSE(IsPresent(t.s.Piles[Stock][3]));
+}
+
+struct OrderCase {
+  int leftOrRight, suitOrOld;
+  const char* expected;
+};
+
+class HandOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(HandOrder, FollowsTheTwoSettings) {
+  TestGame t;
+  t.s.TrumpLeftOrRight = GetParam().leftOrRight;
+  t.s.TrumpSuitOrOld = GetParam().suitOrOld;
+  t.Setup(Hearts, "", "KC AH KS QC");
+  EXPECT_EQ(PileText(t.game, PlayerHand), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Piles, HandOrder,
+                         ::testing::Values(OrderCase{0, 1, "AH KC KS QC"},
+                                           OrderCase{0, 0, "AH KC QC KS"},
+                                           OrderCase{1, 1, "QC KS KC AH"},
+                                           OrderCase{1, 0, "KS QC KC AH"}));
+
+TEST(Piles, ComputerOrderAndCzechSortingAsIfClubsWereTrumps) {
+  TestGame t;
+  t.Setup(Hearts, "6H KC 8D AH 8C", "");
+  EXPECT_EQ(PileText(t.game, CompHand), "AH 6H KC 8C 8D");
+  t.s.VidGame = Czech;
+  t.game.CountPiles();
+  EXPECT_EQ(PileText(t.game, CompHand), "KC 8C AH 8D 6H");
+  EXPECT_EQ(t.s.Trump, Hearts);
+}
+
+TEST(Piles, LowestTrumpAndBalance) {
+  TestGame t;
+  t.Setup(Spades, "AS 6S 9H", "7H 8D");
+  EXPECT_EQ(t.game.LowestTrump(CompHand), t.SlotOf(CompHand, "6S"));
+  EXPECT_EQ(t.game.LowestTrump(PlayerHand), -1);
+
+  t.Setup(Spades, "6C 7C 8C 9C 10H JH", "6D 7D 8D 9H 10H JS");
+  EXPECT_FALSE(t.game.DealIsBalanced());
+  t.Setup(Spades, "6C 7C 8C 9D 10H JH", "6D 7D 8D 9H 10H JS");
+  EXPECT_TRUE(t.game.DealIsBalanced());
+}
+
+TEST(Piles, RecycleLeavesTheLastCardOnThePile) {
+  TestGame t;
+  t.s.VidGame = Czech;
+  t.Setup(Clubs, "", "", "6C 7C 8C 9C 10C");
+  t.game.RecycleTable();
+  EXPECT_EQ(PileText(t.game, AttackRow), "10C");
+  EXPECT_EQ(PileText(t.game, Stock), "6C 7C 8C 9C");
+}
+
+TEST(Piles, PlayCardMovesAndRecounts) {
+  TestGame t;
+  t.Setup(Hearts, "9S", "8S");
+  t.s.Mover = 1;
+  t.game.PlayCard(PlayerHand, 0, AttackRow, 0, true);
+  EXPECT_EQ(t.s.PlayerCount, 0);
+  EXPECT_EQ(t.s.AttackCount, 1);
+  EXPECT_EQ(PileText(t.game, AttackRow), "8S");
+  EXPECT_TRUE(t.pres.Called("AnimatePlayerCard(2,0,0)"));
+  EXPECT_EQ(CheckCardInvariant(t.game, 36), "");
+}
+
+}  // namespace
+}  // namespace tarvik::testing
