@@ -1,0 +1,25 @@
+// Window tests: one offscreen QApplication for the whole binary, run in a
+// temporary working folder with a temporary config folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("tarvik-gui-" + std::to_string(::getpid()));
+  fs::create_directories(root / "config");
+  ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  ::setenv("HOME", root.c_str(), 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  fs::current_path(root);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int rc = RUN_ALL_TESTS();
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return rc;
+}
