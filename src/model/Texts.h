@@ -3,20 +3,30 @@
 namespace tarvik {
 
 // Every fixed text the player sees, chosen by the language flag (0 Russian, 1 English).
+// A code or language outside its table yields "" rather than a stray pointer: codes can
+// come back from the save file and the settings store.
 
-const char* GameTitle(int vidGame, int formGame, int language);  // "" where not offered
-const char* GameName(int language);                              // "Тарвик" / "Tarvik"
-const char* PromptText(int language, int code, bool letterSpaced);
-const char* ButtonCaption(int language, int code);
+const char* GameTitle(int vidGame, int formGame, int language);     // "" where not offered
+const char* GameName(int language);                                 // "Тарвик" / "Tarvik"
+const char* PromptText(int language, int code, bool letterSpaced);  // label codes 0..12
+const char* ButtonCaption(int language, int code);                  // button codes 0..5
 
-// The Czech panels
+// The Czech panels; the two prefixes are followed by the points in decimal.
 const char* PointsLabelText(int language);
 const char* CompLabelPrefix(int language);
 const char* PlayLabelPrefix(int language);
 const char* TrumpLabelText(int language);
 
-// Messages
+// Messages; their caption is GameName.
 const char* RoadTransferMessage(int language);
 const char* ResultMessage(int language, int result);  // 0 win, 1 loss, 2 draw
+
+// The six kind menus (index = VidGame), both languages with the same items.
+const char* KindMenuTitle(int language, int kind);
+int KindMenuItemCount(int kind);
+const char* KindMenuItemText(int language, int kind, int item);
+int KindMenuItemVariant(int kind, int item);  // the variant the item asks for; -1 if none
+// The item that carries the check mark for (VidGame, FormGame); -1 when the pair is not offered.
+int CheckedKindItem(int vidGame, int formGame);
 
 }  // namespace tarvik

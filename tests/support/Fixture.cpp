@@ -95,6 +95,7 @@ std::string CheckCardInvariant(const Game& g, int expectedTotal) {
 
 TestGame::TestGame() {
   game.Resize(600, 457, 411);
+  pres.Clear();  // tests see only what they cause
   s.Animation = 0;
 }
 

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Texts.h"
+
+namespace tarvik {
+namespace {
+
+std::string WithoutBlanks(std::string s) {
+  std::erase(s, ' ');
+  return s;
+}
+
+TEST(Texts, TitlesExistExactlyForTheOfferedPairs) {
+  const int variantsFrom[6] = {0, 0, 0, 0, 3, 1};
+  const int variantsTo[6] = {2, 2, 2, 2, 9, 2};
+  for (int language = 0; language < 2; ++language)
+    for (int kind = 0; kind < 6; ++kind)
+      for (int variant = 0; variant < 10; ++variant) {
+        const bool offered = variant >= variantsFrom[kind] && variant <= variantsTo[kind];
+        EXPECT_EQ(*GameTitle(kind, variant, language) != '\0', offered)
+            << kind << "/" << variant << "/" << language;
+      }
+  EXPECT_STREQ(GameTitle(5, 1, 1), "Road tarvik - throw up");
+  EXPECT_STREQ(GameTitle(0, 1, 1), "Throw up tarvik");
+  EXPECT_STREQ(GameTitle(4, 7, 0), "Чешский тарвик - английский вариант");
+  EXPECT_STREQ(GameTitle(3, 2, 1), "Japan tarvik - transfer");
+  // Values from a damaged store or save file never reach outside the table.
+  EXPECT_STREQ(GameTitle(6, 0, 0), "");
+  EXPECT_STREQ(GameTitle(0, -1, 0), "");
+  EXPECT_STREQ(GameTitle(0, 0, 2), "");
+  EXPECT_STREQ(GameTitle(-1, 0, 1), "");
+}
+
+TEST(Texts, LetterSpacedPromptsSpellThePlainOnes) {
+  for (int language = 0; language < 2; ++language)
+    for (int code = 0; code < 13; ++code) {
+      const std::string plain = PromptText(language, code, false);
+      const std::string spaced = PromptText(language, code, true);
+      EXPECT_FALSE(plain.empty());
+      EXPECT_EQ(WithoutBlanks(plain), WithoutBlanks(spaced)) << language << "/" << code;
+      EXPECT_EQ(spaced.find("    "), std::string::npos) << spaced;
+    }
+}
+
+TEST(Texts, PromptsAreExact) {
+  struct Case {
+    int language, code;
+    bool spaced;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 0, false, "Your move !"},
+      {1, 0, true, "Y o u r   m o v e !"},
+      {0, 0, false, "Ваш ход !"},
+      {0, 0, true, "В а ш   х о д !"},
+      {0, 1, false, "Отбивайтесь !"},
+      {1, 1, false, "Defend oneself !"},
+      {1, 2, false, "Take !"},
+      {1, 4, false, "Take !"},
+      {1, 8, false, "Take !"},
+      {0, 2, false, "Беру !"},
+      {0, 4, false, "Беру, давайте еще !"},
+      {0, 8, false, "Берите !"},
+      {0, 5, true, "П е р в ы й   о т б о й  5  к а р т !"},
+      {1, 5, true, "F i r s t   r e t r e a t   i s  5  c a r d s !"},
+      {1, 9, true,
+       "G u e s s   f r o m   5   a t t e m p t s   o n e   o f   c a r d s   w h i c h   h a s  "
+       " d e c e i v e d   s h a r p e r !"},
+      {0, 10, false, "Угадайте с 3 попыток одну из карт, которой мухлевал катала !"},
+      {0, 3, true, "П о д б р а с ы в а й т е,   е с л и   е с т ь !"},
+      {1, 11, false, "Choice suit or pass !"},
+      {0, 12, false, "Закажите масть или ходите !"},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(PromptText(c.language, c.code, c.spaced), c.text) << c.language << "/" << c.code;
+  EXPECT_STREQ(PromptText(0, 13, false), "");
+  EXPECT_STREQ(PromptText(1, -1, true), "");
+}
+
+TEST(Texts, ButtonCaptions) {
+  const char* ru[] = {"Ход", "Беру", "Отбой", "Взять карту", "Пропустить", ""};
+  const char* en[] = {"Move", "Take", "Retreat", "Take card", "Pass", ""};
+  for (int code = 0; code < 6; ++code) {
+    EXPECT_STREQ(ButtonCaption(0, code), ru[code]);
+    EXPECT_STREQ(ButtonCaption(1, code), en[code]);
+  }
+  EXPECT_STREQ(ButtonCaption(1, 6), "");
+}
+
+TEST(Texts, PanelsAndMessagesKeepTheirBlanks) {
+  EXPECT_STREQ(PointsLabelText(0), "Игра ведется до 100 очков");
+  EXPECT_STREQ(PointsLabelText(1), "Game until 100 points");
+  EXPECT_EQ(std::string(CompLabelPrefix(0)) + "12", "Компьютер :    12");
+  EXPECT_EQ(std::string(CompLabelPrefix(1)) + "12", "Computer :    12");
+  EXPECT_EQ(std::string(PlayLabelPrefix(0)), "Игрок :" + std::string(13, ' '));
+  EXPECT_EQ(std::string(PlayLabelPrefix(1)), "Player :" + std::string(9, ' '));
+  EXPECT_STREQ(TrumpLabelText(0), "Заказать масть");
+  EXPECT_STREQ(TrumpLabelText(1), "    Choice suit");
+
+  EXPECT_STREQ(ResultMessage(0, 0), "   Вы выиграли !");
+  EXPECT_STREQ(ResultMessage(0, 1), "  Вы проиграли !");
+  EXPECT_STREQ(ResultMessage(0, 2), "         Ничья !");
+  EXPECT_STREQ(ResultMessage(1, 0), "  You are victory !");
+  EXPECT_STREQ(ResultMessage(1, 1), "          Loss !");
+  EXPECT_STREQ(ResultMessage(1, 2), "      Nobody's !");
+  EXPECT_STREQ(ResultMessage(1, 3), "");
+  EXPECT_STREQ(GameName(0), "Тарвик");
+  EXPECT_STREQ(GameName(1), "Tarvik");
+  EXPECT_STREQ(RoadTransferMessage(0), "Данный вид игры находится в разработке!");
+  EXPECT_STREQ(RoadTransferMessage(1), "The given kind of game is in development!");
+}
+
+TEST(Texts, KindMenus) {
+  const int counts[6] = {3, 3, 3, 3, 7, 2};
+  for (int kind = 0; kind < 6; ++kind) {
+    ASSERT_EQ(KindMenuItemCount(kind), counts[kind]);
+    for (int item = 0; item < counts[kind]; ++item) {
+      const int variant = KindMenuItemVariant(kind, item);
+      // Every item leads to a titled game, and its own check mark goes back to it.
+      EXPECT_NE(*GameTitle(kind, variant, 0), '\0') << kind << "/" << item;
+      EXPECT_EQ(CheckedKindItem(kind, variant), item);
+      EXPECT_NE(*KindMenuItemText(0, kind, item), '\0');
+      EXPECT_NE(*KindMenuItemText(1, kind, item), '\0');
+    }
+    EXPECT_EQ(KindMenuItemVariant(kind, counts[kind]), -1);
+  }
+  EXPECT_STREQ(KindMenuTitle(1, 4), " Czech ");
+  EXPECT_STREQ(KindMenuTitle(0, 5), " Дорожный ");
+  EXPECT_STREQ(KindMenuItemText(1, 0, 0), "Simple ");  // the trailing blank is the menu's own
+  EXPECT_STREQ(KindMenuItemText(1, 1, 0), "Simple");
+  EXPECT_STREQ(KindMenuItemText(1, 4, 2), "2 version");
+  EXPECT_STREQ(KindMenuItemText(0, 4, 4), "Английский");
+  EXPECT_EQ(CheckedKindItem(4, 5), 2);
+  EXPECT_EQ(CheckedKindItem(4, 0), 0);  // plain variants in the Czech kind check "Simple"
+  EXPECT_EQ(CheckedKindItem(5, 0), 0);
+  EXPECT_EQ(CheckedKindItem(5, 2), 1);
+  EXPECT_EQ(CheckedKindItem(0, 3), -1);
+  EXPECT_EQ(CheckedKindItem(6, 0), -1);
+  EXPECT_EQ(CheckedKindItem(5, 3), -1);
+}
+
+}  // namespace
+}  // namespace tarvik
