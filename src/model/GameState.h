@@ -36,6 +36,8 @@ struct GameState {
   int32_t CheckMode = 0;
   int32_t CompPoints = 0, PlayerPoints = 0;
   int32_t PromptCode = 0, ButtonCode = 0;
+  // Games finished by CheckGameEnd: a caller sees that a nested call ended the game.
+  int32_t GamesEnded = 0;
 
   // Czech kind
   int32_t EnglishAce = 0;
