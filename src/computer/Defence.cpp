@@ -3,10 +3,112 @@
 
 namespace tarvik {
 
-int Game::ChooseDefence(int, int) { return -1; }
-int Game::ChooseThrowIn() { return -1; }
-int Game::ChooseTransfer() const { return -1; }
-bool Game::CanThrowIn(int) const { return false; }
-bool Game::CanBeat(int) const { return false; }
+namespace {
+
+constexpr int kAce = 8;
+constexpr int kSharper = 4;
+
+// Same suit and higher, or a trump on a plain card.
+bool Beats(const TCard& a, const TCard& b, int trump) {
+  if (a.Suit == b.Suit) return a.Rank > b.Rank;
+  return a.Suit == trump && b.Suit != trump;
+}
+
+}  // namespace
+
+int Game::ChooseDefence(int pile, int slot) {
+  const TCard x = S.Piles[pile][slot];
+  const TCard* hand = S.Piles[CompHand];
+
+  if (S.VidGame == Reverse) {
+    Reseed();
+    if (Rng.Next() % 3 != 2) {
+      // Two times in three the answer is blind: a take or any card but the last.
+      const int n = Rng.Next();
+      return S.CompCount > 0 ? n % S.CompCount - 1 : -1;
+    }
+  }
+
+  if (S.StyleGame == kSharper) {
+    const int cheat = SharperDefence(pile, slot);
+    if (cheat >= 0) return cheat;
+  }
+
+  // From the end of the hand: the lowest card of the suit that beats X.
+  for (int i = S.CompCount - 1; i >= 0; --i)
+    if (IsPresent(hand[i]) && hand[i].Suit == x.Suit && hand[i].Rank > x.Rank) return i;
+
+  // The Japanese kind beats only within the suit.
+  if (S.VidGame == Japanese) return -1;
+
+  const int t = LowestTrump(CompHand);
+  if (t < 0 || x.Suit == S.Trump) return -1;
+  // Its only trump is the ace: keep it while the stock is still large.
+  if (S.StockCount > 3 && hand[t].Rank == kAce) return -1;
+  return t;
+}
+
+int Game::ChooseThrowIn() {
+  if (S.FormGame == 0) return -1;
+  if (S.VidGame == Reverse && Rng.Next() % 3 != 1) return -1;
+
+  const TCard* hand = S.Piles[CompHand];
+
+  if (S.VidGame == Road) {
+    // The road is one chain: only a card that beats the last covering card.
+    if (S.DefenceCount <= 0) return -1;
+    const TCard& d = S.Piles[DefenceRow][S.DefenceCount - 1];
+    for (int i = S.CompCount - 1; i >= 0; --i)
+      if (Beats(hand[i], d, S.Trump)) return i;
+    return -1;
+  }
+
+  bool onTable[kAce + 1] = {};
+  auto mark = [&](const TCard& c) {
+    if (c.Rank >= 0 && c.Rank <= kAce) onTable[c.Rank] = true;
+  };
+  for (int i = 0; i < S.AttackCount; ++i) mark(S.Piles[AttackRow][i]);
+  for (int i = 0; i < S.DefenceCount; ++i) mark(S.Piles[DefenceRow][i]);
+  // Trumps are held back while the stock can still refill the hand.
+  const bool keepTrumps = S.TrumpCardLies() && S.StockCount >= 3;
+
+  for (int r = 0; r <= kAce; ++r) {
+    if (!onTable[r]) continue;
+    for (int i = S.CompCount - 1; i >= 0; --i)
+      if (hand[i].Rank == r && !(keepTrumps && hand[i].Suit == S.Trump)) return i;
+  }
+  return -1;
+}
+
+int Game::ChooseTransfer() const {
+  const int rank = S.Piles[AttackRow][0].Rank;
+  const TCard* hand = S.Piles[CompHand];
+  const bool keepTrumps = S.TrumpCardLies();
+  for (int i = S.CompCount - 1; i >= 0; --i)
+    if (hand[i].Rank == rank && !(keepTrumps && hand[i].Suit == S.Trump)) return i;
+  return -1;
+}
+
+bool Game::CanThrowIn(int slot) const {
+  const TCard& card = S.Piles[PlayerHand][slot];
+  if (S.VidGame == Road) {
+    if (S.DefenceCount <= 0) return false;  // nothing covered yet: the chain has no end to beat
+    return Beats(card, S.Piles[DefenceRow][S.DefenceCount - 1], S.Trump);
+  }
+  for (int i = 0; i < S.AttackCount; ++i)
+    if (S.Piles[AttackRow][i].Rank == card.Rank) return true;
+  if (S.FormGame != 0)
+    for (int i = 0; i < S.DefenceCount; ++i)
+      if (S.Piles[DefenceRow][i].Rank == card.Rank) return true;
+  return false;
+}
+
+bool Game::CanBeat(int slot) const {
+  const TCard& card = S.Piles[PlayerHand][slot];
+  const TCard& a = S.Piles[AttackRow][S.TablePos];
+  // Spades in the Japanese kind fall only to higher spades.
+  if (S.VidGame == Japanese && a.Suit == Spades && card.Suit != Spades) return false;
+  return Beats(card, a, S.Trump);
+}
 
 }  // namespace tarvik
