@@ -65,6 +65,8 @@ struct GameState {
 
   // Status bar clock start, milliseconds since midnight
   int64_t ClockStart = 0;
+  // Status panel 1 as last built: it keeps its text while the statistics are hidden
+  char StatusStatistics[160] = {};
 
   Layout L;
 

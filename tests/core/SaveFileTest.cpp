@@ -1,0 +1,578 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Fixture.h"
+#include "shell/SaveFile.h"
+
+namespace tarvik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The presentation calls a restore makes, the window title aside (the kind's own).
+std::vector<std::string> RestoreCalls(const RecordingPresentation& pres) {
+  std::vector<std::string> out;
+  for (const std::string& c : pres.calls)
+    if (c != "SetWindowTitle" && c != "RefreshMenus") out.push_back(c);
+  return out;
+}
+
+std::vector<uint8_t> Encoded(const GameState& s) {
+  std::vector<uint8_t> bytes(kRecordSize);
+  EncodeRecord(s, bytes.data());
+  return bytes;
+}
+
+// Everything a rejected restore must leave alone, beyond the record's fields.
+struct Untouched {
+  std::vector<uint8_t> record;
+  int32_t counts[5], promptCode, buttonCode, language, boutLimit, transferBlocked, keepMover;
+  std::vector<uint8_t> deck;
+  explicit Untouched(const GameState& s)
+      : record(Encoded(s)),
+        counts{s.CompCount, s.PlayerCount, s.AttackCount, s.DefenceCount, s.StockCount},
+        promptCode(s.PromptCode),
+        buttonCode(s.ButtonCode),
+        language(s.Language),
+        boutLimit(s.BoutLimit),
+        transferBlocked(s.TransferBlocked),
+        keepMover(s.KeepMover),
+        deck(reinterpret_cast<const uint8_t*>(s.Deck),
+             reinterpret_cast<const uint8_t*>(s.Deck) + sizeof s.Deck) {}
+  bool operator==(const Untouched&) const = default;
+};
+
+// A game saving into its own folder under the test's temporary working folder.
+struct SaveGame : TestGame {
+  fs::path folder;
+  explicit SaveGame(const std::string& name = "") {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string leaf = std::string(info->test_suite_name()) + "." + info->name() + name;
+    for (char& ch : leaf)
+      if (ch == '/') ch = '_';
+    folder = fs::current_path() / leaf;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::snprintf(game.SaveFolder, sizeof game.SaveFolder, "%s", folder.c_str());
+  }
+  fs::path File() const { return folder / "save.dat"; }
+  // A shuffled deck dealt over the piles as a game in progress would hold it.
+  void Deal(uint32_t seed, int vidGame, int formGame) {
+    s.VidGame = vidGame;
+    s.FormGame = formGame;
+    random.Seed(seed);
+    game.ShuffleDeck();
+    ClearTableKeepDeck();
+    for (int i = 0; i < 7; ++i) game.PutCard(CompHand, i, false, {});
+    for (int i = 0; i < 5; ++i) game.PutCard(PlayerHand, i, false, {});
+    for (int i = 0; i < 3; ++i) game.PutCard(AttackRow, i, false, {});
+    for (int i = 0; i < 2; ++i) game.PutCard(DefenceRow, i, false, {});
+    game.PutCard(TrumpCard, 0, false, {});
+    for (int i = 0; i < 12; ++i) game.PutCard(Stock, i, false, {});
+    s.Trump = s.Piles[TrumpCard][0].Suit;
+    s.Mover = static_cast<int32_t>(seed % 2);
+    game.CountPiles();
+  }
+  void ClearTableKeepDeck() {
+    for (auto& pile : s.Piles)
+      for (TCard& c : pile) c = TCard{};
+  }
+};
+
+TEST(SaveFile, ANewFileHoldsTheRecordInBothSlotsByteForByte) {
+  SaveGame t;
+  t.Setup(Hearts, "7C", "AH", "", "", "6H");
+  t.s.PileAttack = 1;
+  t.s.KeyNoTransfer = 0;
+  t.s.TablePos = 2;
+  t.s.SelectedCard = 3;
+  t.s.FirstBoutDone = 1;
+  t.s.FormGame = 2;
+  t.s.VidGame = 1;
+  t.s.Mover = 0;
+  t.s.PromptCode = 7;
+  t.s.ButtonCode = 4;
+  t.s.PlayerPoints = -5;
+  t.s.CompPoints = 300;
+  t.s.Piles[PlayerHand][0].Present = 0x01000001;  // the word travels whole
+  t.s.Piles[Stock][4] = TCard{2, 8, 0};           // an empty slot keeps its card
+  t.game.WriteSaveFile(1);
+  EXPECT_TRUE(t.pres.messages.empty());
+  const std::vector<uint8_t> bytes = ReadBytes(t.File());
+  ASSERT_EQ(bytes.size(), 6152u);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 3076, bytes.begin() + 3076));
+
+  const std::vector<uint8_t> head = {
+      1, 0, 0, 0,  0, 0, 0, 0,  2, 0, 0, 0,  3, 0, 0, 0,  1, 0, 0, 0,        // PileAttack..FirstBoutDone
+      2, 0, 0, 0,  1, 0, 0, 0,  3, 0, 0, 0,  0, 0, 0, 0,                     // FormGame, VidGame, Trump, Mover
+      7, 0, 0, 0,  4, 0, 0, 0,  0xFB, 0xFF, 0xFF, 0xFF,  0x2C, 0x01, 0, 0,  // prompts, points
+      0, 0, 0, 0,  1, 0, 0, 0,  1, 0, 0, 0,                                  // CompHand 0: 7C
+  };
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + head.size()), head);
+  auto slotAt = [&](int pile, int slot) {
+    return std::vector<uint8_t>(bytes.begin() + 52 + (pile * 36 + slot) * 12,
+                                bytes.begin() + 52 + (pile * 36 + slot) * 12 + 12);
+  };
+  EXPECT_EQ(slotAt(PlayerHand, 0), (std::vector<uint8_t>{3, 0, 0, 0, 8, 0, 0, 0, 1, 0, 0, 1}));
+  EXPECT_EQ(slotAt(TrumpCard, 0), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(slotAt(Stock, 4), (std::vector<uint8_t>{2, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(slotAt(SparePile, 35), std::vector<uint8_t>(12, 0));
+  EXPECT_FALSE(fs::exists(t.folder / "save.dat.tmp"));
+}
+
+struct KindCase {
+  int vidGame, formGame;
+};
+
+class RoundTrip : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(RoundTrip, RestoresEveryRecordedFieldAndNothingElse) {
+  SaveGame t;
+  t.Deal(11, GetParam().vidGame, GetParam().formGame);
+  t.s.PileAttack = 1;
+  t.s.KeyNoTransfer = 1;
+  t.s.TablePos = 1;
+  t.s.FirstBoutDone = 1;
+  t.s.Mover = 1;
+  t.s.PlayerPoints = 87;
+  t.s.CompPoints = -30;
+  t.game.ShowPrompt(9, 2);
+  const std::string piles[7] = {PileText(t.game, 0), PileText(t.game, 1), PileText(t.game, 2),
+                                PileText(t.game, 3), PileText(t.game, 4), PileText(t.game, 5),
+                                PileText(t.game, 6)};
+  const std::vector<uint8_t> saved = Encoded(t.s);
+  t.game.MSaveGameClick();
+
+  // Play on elsewhere: another kind, other cards, other flags.
+  t.Deal(99, Reverse, 2);
+  t.s.PileAttack = t.s.KeyNoTransfer = t.s.FirstBoutDone = 0;
+  t.s.TablePos = 0;
+  t.s.Mover = 0;
+  t.s.PlayerPoints = t.s.CompPoints = 0;
+  t.game.ShowPrompt(1, 1);
+  t.s.BoutLimit = 6;
+  t.s.TransferBlocked = 0;
+  t.s.KeepMover = 1;
+  t.s.Language = 1;
+  t.pres.Clear();
+
+  t.game.MLoadGameClick();
+  EXPECT_TRUE(t.pres.messages.empty());
+  EXPECT_EQ(Encoded(t.s), saved);
+  for (int p = 0; p < 7; ++p) EXPECT_EQ(PileText(t.game, p), piles[p]) << p;
+  EXPECT_EQ(CheckCardInvariant(t.game, 36), "");
+  EXPECT_EQ(t.s.BoutLimit, 6);
+  EXPECT_EQ(t.s.TransferBlocked, 0);
+  EXPECT_EQ(t.s.KeepMover, 1);
+  EXPECT_EQ(t.s.Language, 1);
+  ASSERT_FALSE(t.pres.prompts.empty());
+  EXPECT_EQ(t.pres.prompts.back(), std::make_pair(9, 2));
+  const std::vector<std::string> expected = {"ShowPrompt(9,2)", "PlaceControls", "SetStatusTexts",
+                                             "DrawTable"};
+  EXPECT_EQ(RestoreCalls(t.pres), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, RoundTrip,
+    ::testing::Values(KindCase{0, 0}, KindCase{0, 1}, KindCase{0, 2}, KindCase{1, 1},
+                      KindCase{2, 2}, KindCase{3, 0}, KindCase{4, 3}, KindCase{4, 4},
+                      KindCase{4, 5}, KindCase{4, 6}, KindCase{4, 7}, KindCase{4, 8},
+                      KindCase{4, 9}, KindCase{5, 1}, KindCase{5, 2}),
+    [](const auto& info) {
+      return "Kind" + std::to_string(info.param.vidGame) + "Form" +
+             std::to_string(info.param.formGame);
+    });
+
+TEST(SaveFile, TheTwoSlotsAreIndependent) {
+  SaveGame t;
+  t.Deal(1, Plain, 1);
+  const auto a = Encoded(t.s);
+  t.game.WriteSaveFile(0);
+  t.Deal(2, Japanese, 2);
+  const auto b = Encoded(t.s);
+  t.game.WriteSaveFile(1);
+  t.Deal(3, Czech, 5);
+  const auto c = Encoded(t.s);
+  t.game.WriteSaveFile(0);
+
+  const auto bytes = ReadBytes(t.File());
+  ASSERT_EQ(bytes.size(), 6152u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 3076), c);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 3076, bytes.end()), b);
+
+  t.game.UndoClick();
+  EXPECT_EQ(Encoded(t.s), c);
+  t.game.MLoadGameClick();
+  EXPECT_EQ(Encoded(t.s), b);
+  t.game.UndoClick();
+  t.game.UndoClick();  // twice in a row: the same snapshot again
+  EXPECT_EQ(Encoded(t.s), c);
+  EXPECT_NE(a, c);
+  EXPECT_TRUE(t.pres.messages.empty());
+}
+
+TEST(SaveFile, AMissingOrShortFileIsReportedAndChangesNothing) {
+  struct Case {
+    int fileBytes;  // -1: no file
+    int slot;
+    int language;
+    const char* message;
+  };
+  const Case cases[] = {
+      {-1, 0, 0, "Тарвик|Не удается открыть файл"},
+      {-1, 1, 1, "Tarvik|Don't open file"},
+      {0, 0, 0, "Тарвик|Не удается прочесть данные из файла"},
+      {100, 0, 1, "Tarvik|Don't read file"},
+      {3076, 1, 0, "Тарвик|Не удается прочесть данные из файла"},
+      {6151, 1, 1, "Tarvik|Don't read file"},
+  };
+  for (const Case& c : cases) {
+    SaveGame t(std::to_string(c.fileBytes) + "_" + std::to_string(c.slot));
+    t.Deal(5, Plain, 0);
+    t.s.Language = c.language;
+    if (c.fileBytes >= 0) {
+      SaveGame other("_source");
+      other.Deal(6, Czech, 4);
+      other.game.WriteSaveFile(0);
+      auto bytes = ReadBytes(other.File());
+      bytes.resize(c.fileBytes);
+      WriteBytes(t.File(), bytes);
+    }
+    const Untouched before(t.s);
+    t.pres.Clear();
+    t.game.ReadSaveFile(c.slot);
+    ASSERT_EQ(t.pres.messages.size(), 1u) << c.fileBytes;
+    EXPECT_EQ(t.pres.messages[0], c.message);
+    EXPECT_TRUE(Untouched(t.s) == before) << c.fileBytes;
+    EXPECT_FALSE(t.pres.Called("DrawTable"));
+  }
+}
+
+// One field or slot of a good record damaged at a time.
+struct HostileCase {
+  const char* name;
+  void (*damage)(SaveRecord&);
+};
+
+void Field(uint8_t* record, int index, int32_t value) {
+  for (int b = 0; b < 4; ++b) record[index * 4 + b] = static_cast<uint8_t>(uint32_t(value) >> (8 * b));
+}
+
+class HostileRecord : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileRecord, IsReportedAsUnreadableAndChangesNothing) {
+  SaveGame t;
+  t.Deal(21, Plain, 1);
+  t.s.Mover = 1;
+  t.game.WriteSaveFile(1);
+  SaveRecord r;
+  auto bytes = ReadBytes(t.File());
+  ASSERT_TRUE(ReadRecord(bytes.data() + 3076, 3076, &r));
+  GetParam().damage(r);
+  // Re-encode the damaged record through a state-shaped copy.
+  uint8_t* rec = bytes.data() + 3076;
+  const int32_t fields[13] = {r.PileAttack,   r.KeyNoTransfer, r.TablePos,     r.SelectedCard,
+                              r.FirstBoutDone, r.FormGame,     r.VidGame,      r.Trump,
+                              r.Mover,        r.PromptCode,    r.ButtonCode,   r.PlayerPoints,
+                              r.CompPoints};
+  for (int i = 0; i < 13; ++i) Field(rec, i, fields[i]);
+  for (int p = 0; p < 7; ++p)
+    for (int i = 0; i < 36; ++i) {
+      const TCard& c = r.Piles[p][i];
+      const int at = 13 + (p * 36 + i) * 3;
+      Field(rec, at, c.Suit);
+      Field(rec, at + 1, c.Rank);
+      Field(rec, at + 2, c.Present);
+    }
+  WriteBytes(t.File(), bytes);
+
+  t.Deal(22, Japanese, 0);
+  const Untouched before(t.s);
+  t.pres.Clear();
+  t.game.MLoadGameClick();
+  ASSERT_EQ(t.pres.messages.size(), 1u);
+  EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается прочесть данные из файла");
+  EXPECT_TRUE(Untouched(t.s) == before);
+  EXPECT_EQ(t.pres.calls, std::vector<std::string>{"ShowMessage"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, HostileRecord,
+    ::testing::Values(
+        HostileCase{"MoverUndecided", [](SaveRecord& r) { r.Mover = 2; }},
+        HostileCase{"MoverNegative", [](SaveRecord& r) { r.Mover = -1; }},
+        HostileCase{"KindTooLarge", [](SaveRecord& r) { r.VidGame = 6; }},
+        HostileCase{"CzechWithPlainVariant", [](SaveRecord& r) { r.VidGame = 4; }},
+        HostileCase{"PlainWithCzechVariant", [](SaveRecord& r) { r.FormGame = 3; }},
+        HostileCase{"RoadSimple", [](SaveRecord& r) { r.VidGame = 5, r.FormGame = 0; }},
+        HostileCase{"TrumpTooLarge", [](SaveRecord& r) { r.Trump = 4; }},
+        HostileCase{"TablePosPastTheRow", [](SaveRecord& r) { r.TablePos = 36; }},
+        HostileCase{"TablePosNegative", [](SaveRecord& r) { r.TablePos = -1; }},
+        HostileCase{"SelectedCardTooLow", [](SaveRecord& r) { r.SelectedCard = -2; }},
+        HostileCase{"SelectedCardPastTheHand", [](SaveRecord& r) { r.SelectedCard = 36; }},
+        HostileCase{"PromptCode13", [](SaveRecord& r) { r.PromptCode = 13; }},
+        HostileCase{"ButtonCode6", [](SaveRecord& r) { r.ButtonCode = 6; }},
+        HostileCase{"FlagTwo", [](SaveRecord& r) { r.PileAttack = 2; }},
+        HostileCase{"FirstBoutNegative", [](SaveRecord& r) { r.FirstBoutDone = -1; }},
+        HostileCase{"KeyNoTransferTwo", [](SaveRecord& r) { r.KeyNoTransfer = 2; }},
+        HostileCase{"PointsHuge", [](SaveRecord& r) { r.PlayerPoints = 2000000000; }},
+        HostileCase{"PointsHugeNegative", [](SaveRecord& r) { r.CompPoints = -2000000000; }},
+        HostileCase{"EmptySlotBadSuit", [](SaveRecord& r) { r.Piles[6][30].Suit = 7; }},
+        HostileCase{"EmptySlotBadRank", [](SaveRecord& r) { r.Piles[2][35].Rank = -1; }},
+        HostileCase{"CardRankNine", [](SaveRecord& r) { r.Piles[0][0].Rank = 9; }},
+        HostileCase{"PresentByteTwo", [](SaveRecord& r) { r.Piles[5][0].Present = 2; }},
+        HostileCase{"CardTwice",
+                    [](SaveRecord& r) { r.Piles[6][0] = r.Piles[0][0]; }},
+        HostileCase{"CardInHandAndTrump",
+                    [](SaveRecord& r) { r.Piles[1][0] = r.Piles[4][0]; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFile, ThirtySixCardsAreAcceptedAndTheUpperBytesOfPresentTravel) {
+  SaveGame t;
+  t.random.Seed(4);
+  t.game.ShuffleDeck();
+  t.ClearTableKeepDeck();
+  for (int i = 0; i < 18; ++i) t.game.PutCard(CompHand, i, false, {});
+  for (int i = 0; i < 18; ++i) t.game.PutCard(Stock, i, false, {});
+  t.s.Piles[Stock][3].Present |= 0x7F000000;
+  t.s.Mover = 0;
+  t.game.CountPiles();
+  t.game.WriteSaveFile(1);
+  const auto saved = Encoded(t.s);
+  t.Deal(8, Plain, 0);
+  t.game.ReadSaveFile(1);
+  EXPECT_TRUE(t.pres.messages.empty());
+  EXPECT_EQ(Encoded(t.s), saved);
+  EXPECT_EQ(t.s.CompCount + t.s.StockCount, 36);
+}
+
+TEST(SaveFile, AFileCutShortGetsTheRecordInTheMissingSlot) {
+  SaveGame t;
+  t.Deal(30, Plain, 1);
+  t.game.WriteSaveFile(1);
+  auto bytes = ReadBytes(t.File());
+  const std::vector<uint8_t> slot0(bytes.begin(), bytes.begin() + 3076);
+  bytes.resize(3076);
+  WriteBytes(t.File(), bytes);
+  t.Deal(31, Plain, 1);
+  t.game.WriteSaveFile(1);
+  bytes = ReadBytes(t.File());
+  ASSERT_EQ(bytes.size(), 6152u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 3076), slot0);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 3076, bytes.end()), Encoded(t.s));
+
+  bytes.resize(3076);
+  WriteBytes(t.File(), bytes);
+  t.game.WriteSaveFile(0);  // slot 1 was missing: it is filled like a new file's
+  bytes = ReadBytes(t.File());
+  ASSERT_EQ(bytes.size(), 6152u);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 3076, bytes.begin() + 3076));
+  EXPECT_TRUE(t.pres.messages.empty());
+}
+
+// As root every permission check passes, so these cases say nothing there.
+bool PermissionsBind(const fs::path& folder) {
+  fs::create_directories(folder / "probe");
+  ::chmod((folder / "probe").c_str(), 0555);
+  std::FILE* f = std::fopen((folder / "probe" / "x").c_str(), "wb");
+  if (f) std::fclose(f);
+  ::chmod((folder / "probe").c_str(), 0755);
+  fs::remove_all(folder / "probe");
+  return f == nullptr;
+}
+
+TEST(SaveFile, AReadOnlyFolderOrFileIsReportedWithTheCreateMessage) {
+  SaveGame t;
+  if (!PermissionsBind(t.folder)) GTEST_SKIP() << "permissions are not enforced for this user";
+  t.Deal(40, Plain, 0);
+  ::chmod(t.folder.c_str(), 0555);
+  t.game.WriteSaveFile(0);
+  ::chmod(t.folder.c_str(), 0755);
+  ASSERT_EQ(t.pres.messages.size(), 1u);
+  EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
+  EXPECT_FALSE(fs::exists(t.File()));
+
+  t.game.WriteSaveFile(1);
+  const auto before = ReadBytes(t.File());
+  ::chmod(t.File().c_str(), 0444);
+  t.Deal(41, Plain, 0);
+  t.s.Language = 1;
+  t.game.WriteSaveFile(1);
+  ::chmod(t.File().c_str(), 0644);
+  ASSERT_EQ(t.pres.messages.size(), 2u);
+  EXPECT_EQ(t.pres.messages[1], "Tarvik|Don't create file for save game");
+  EXPECT_EQ(ReadBytes(t.File()), before);
+
+  // A writable file in a read-only folder is still written, in place.
+  ::chmod(t.folder.c_str(), 0555);
+  t.game.WriteSaveFile(1);
+  ::chmod(t.folder.c_str(), 0755);
+  EXPECT_EQ(t.pres.messages.size(), 2u);
+  const auto after = ReadBytes(t.File());
+  EXPECT_EQ(std::vector<uint8_t>(after.begin() + 3076, after.end()), Encoded(t.s));
+}
+
+TEST(SaveFile, AFailedWriteIsReportedAndKeepsTheOldFileWhole) {
+  SaveGame t;
+  t.Deal(50, Plain, 0);
+  t.game.WriteSaveFile(1);
+  const auto before = ReadBytes(t.File());
+  t.Deal(51, Plain, 0);
+
+  // A disk that fills up under the new file.
+  if (fs::exists("/dev/full")) {
+    fs::create_symlink("/dev/full", t.folder / "save.dat.tmp");
+    t.game.WriteSaveFile(0);
+    ASSERT_EQ(t.pres.messages.size(), 1u);
+    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
+    EXPECT_EQ(ReadBytes(t.File()), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(t.folder / "save.dat.tmp")));
+  }
+
+  // A stale temporary file from an interrupted save is simply replaced.
+  WriteBytes(t.folder / "save.dat.tmp", std::vector<uint8_t>(10, 0xEE));
+  t.pres.Clear();
+  t.game.WriteSaveFile(0);
+  EXPECT_TRUE(t.pres.messages.empty());
+  const auto after = ReadBytes(t.File());
+  EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 3076), Encoded(t.s));
+  EXPECT_EQ(std::vector<uint8_t>(after.begin() + 3076, after.end()),
+            std::vector<uint8_t>(before.begin() + 3076, before.end()));
+
+  // A folder named save.dat can be neither read as a record nor written.
+  SaveGame u("_dir");
+  fs::create_directory(u.File());
+  u.Deal(52, Plain, 0);
+  u.game.WriteSaveFile(1);
+  u.game.ReadSaveFile(1);
+  ASSERT_EQ(u.pres.messages.size(), 2u);
+  EXPECT_EQ(u.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
+  EXPECT_NE(u.pres.messages[1], "");
+}
+
+TEST(SaveFile, NothingHappensDuringTheCheckGameOrWithoutUndoPoints) {
+  SaveGame t;
+  t.Deal(60, Plain, 0);
+  t.s.CheckMode = 1;
+  t.game.MSaveGameClick();
+  t.game.UndoClick();
+  t.game.MLoadGameClick();
+  EXPECT_FALSE(fs::exists(t.File()));
+  EXPECT_TRUE(t.pres.calls.empty());
+  t.s.CheckMode = 0;
+  t.game.UndoPoints = false;
+  t.game.WriteSaveFile(0);
+  EXPECT_FALSE(fs::exists(t.File()));
+  t.game.WriteSaveFile(1);
+  EXPECT_TRUE(fs::exists(t.File()));
+}
+
+TEST(SaveFile, TheWorkingFolderIsUsedWhenNoFolderIsSet) {
+  TestGame t;
+  fs::remove("save.dat");
+  t.game.WriteSaveFile(1);
+  EXPECT_EQ(fs::file_size("save.dat"), 6152u);
+  fs::remove("save.dat");
+}
+
+// The pointer goes back over the hand, at the card the restored selection names.
+struct PointerCase {
+  int selected, hover, step;
+  int expectX;  // -1: the pointer is not moved
+  int expectSelected;
+};
+
+class PointerPlacement : public ::testing::TestWithParam<PointerCase> {};
+
+TEST_P(PointerPlacement, FollowsTheHandLayout) {
+  const PointerCase& c = GetParam();
+  SaveGame t;
+  t.Setup(Spades, "6C", "AH KH QH JH");
+  t.s.Mover = 1;
+  t.s.SelectedCard = c.selected;
+  t.game.WriteSaveFile(1);
+  t.s.HoverCard = c.hover;
+  t.s.L.HandLayout[4] = HandPlace{100, c.step};
+  t.s.L.PlayerHandY = 300;
+  t.pres.Clear();
+  t.game.ReadSaveFile(1);
+  if (c.expectX < 0) {
+    EXPECT_FALSE(t.pres.Called("MovePointer"));
+  } else {
+    EXPECT_EQ(t.pres.pointerX, c.expectX);
+    EXPECT_EQ(t.pres.pointerY, 436);
+  }
+  EXPECT_EQ(t.s.SelectedCard, c.expectSelected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFile, PointerPlacement,
+                         ::testing::Values(PointerCase{1, 0, 80, 100 + 2 * 80 + 37 - 80, 2},
+                                           PointerCase{0, 0, 80, 100 + 80 + 37 - 80, 1},
+                                           PointerCase{3, 0, 80, 100 + 3 * 80 + 37, 3},
+                                           PointerCase{2, 0, 80, 100 + 3 * 80 + 37, 3},
+                                           PointerCase{1, 0, 40, 100 + 2 * 40 - 20, 2},
+                                           PointerCase{3, 0, 40, 100 + 3 * 40 + 20, 3},
+                                           PointerCase{1, 0, 71, 100 + 2 * 71 + 37 - 71, 2},
+                                           PointerCase{35, 2, 80, 100 + 35 * 80 - 43, 35},
+                                           PointerCase{1, -1, 80, -1, 1},
+                                           PointerCase{-1, 2, 80, -1, -1}));
+
+TEST(SaveFile, ASingleCardHandPointsAtIt) {
+  SaveGame t;
+  t.Setup(Spades, "6C", "AH");
+  t.s.Mover = 1;
+  t.s.SelectedCard = 0;
+  t.game.WriteSaveFile(1);
+  t.s.HoverCard = 0;
+  t.s.L.HandLayout[1] = HandPlace{250, 75};
+  t.game.ReadSaveFile(1);
+  EXPECT_EQ(t.pres.pointerX, 250 + 37);
+  EXPECT_EQ(t.s.SelectedCard, 0);
+}
+
+// The fuzzer's seed inputs go through the same reader: names starting with
+// "valid" must be restored, every other one refused without a change.
+TEST(SaveFile, TheFuzzCorpusReplays) {
+  const fs::path corpus = fs::path(__FILE__).parent_path().parent_path() / "fuzz-corpus";
+  ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    const std::string name = entry.path().filename().string();
+    const auto bytes = ReadBytes(entry.path());
+    TestGame t;
+    t.Setup(Clubs, "6C 7C", "AH");
+    const Untouched before(t.s);
+    const bool restored = RestoreRecord(t.game, bytes.data(), bytes.size());
+    if (name.rfind("valid", 0) == 0) {
+      EXPECT_TRUE(restored) << name;
+    } else if (name.rfind("hostile", 0) == 0 || name.rfind("short", 0) == 0) {
+      EXPECT_FALSE(restored) << name;
+    }
+    if (restored)
+      EXPECT_EQ(CheckCardInvariant(t.game, 36), "") << name;
+    else
+      EXPECT_TRUE(Untouched(t.s) == before) << name;
+  }
+  EXPECT_GE(files, 5);
+}
+
+}  // namespace
+}  // namespace tarvik::testing

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "shell/StatusText.h"
+
+namespace tarvik::testing {
+namespace {
+
+struct PercentCase {
+  int64_t w, l, d, pw, pl, pd;
+};
+
+class Percentages : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(Percentages, FollowTheRoundingRules) {
+  const PercentCase& c = GetParam();
+  int64_t p[3];
+  WholePercentages(c.w, c.l, c.d, p);
+  EXPECT_EQ(p[0], c.pw);
+  EXPECT_EQ(p[1], c.pl);
+  EXPECT_EQ(p[2], c.pd);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatusText, Percentages,
+                         ::testing::Values(PercentCase{1, 1, 1, 33, 33, 34},
+                                           PercentCase{2, 1, 0, 66, 34, 0},
+                                           PercentCase{1, 2, 0, 34, 66, 0},
+                                           PercentCase{5, 3, 1, 55, 34, 11},
+                                           PercentCase{1, 5, 1, 14, 72, 14},
+                                           PercentCase{0, 0, 0, 0, 0, 0},
+                                           PercentCase{0, 0, 3, 0, 0, 100},
+                                           PercentCase{0, 2, 1, 0, 67, 33},
+                                           // sums of six kinds beyond 32 bits
+                                           PercentCase{6442450941, 0, 0, 100, 0, 0}));
+
+TEST(StatusText, PercentagesAlwaysAddUpTo100AndEqualCountsStayEqual) {
+  for (int w = 0; w <= 12; ++w)
+    for (int l = 0; l <= 12; ++l)
+      for (int d = 0; d <= 12; ++d) {
+        if (w + l + d == 0) continue;
+        int64_t p[3];
+        WholePercentages(w, l, d, p);
+        EXPECT_EQ(p[0] + p[1] + p[2], 100) << w << " " << l << " " << d;
+        if (w == l && l == d) continue;  // three equal: the draws take the rest
+        if (w == l && w > 0) {
+          EXPECT_EQ(p[0], p[1]);
+        }
+        if (w == d && w > 0) {
+          EXPECT_EQ(p[0], p[2]);
+        }
+        if (l == d && l > 0) {
+          EXPECT_EQ(p[1], p[2]);
+        }
+      }
+}
+
+TEST(StatusText, CommonNumbersSumEveryKindAndSeparateShowTheKindPlayed) {
+  TestGame t;
+  t.s.Stat[0][0] = 3;
+  t.s.Stat[2][1] = 4;
+  t.s.Stat[4][2] = 2;  // Czech draws are counted like the others
+  t.s.Stat[5][0] = 10;
+  t.game.ShowStatistics();
+  EXPECT_EQ(t.pres.status0, " С вами играет профессионал среднего уровня");
+  EXPECT_EQ(t.pres.status1, "Выигрыш: 13   Проигрыш: 4   Ничьи: 2");
+  EXPECT_EQ(t.pres.statusWidths[0], 284);
+  EXPECT_EQ(t.pres.statusWidths[1], 253);
+  EXPECT_EQ(t.pres.statusWidths[2], 55);
+
+  t.s.Language = 1;
+  t.s.StatisticaSeparate = 1;
+  t.s.VidGame = Czech;
+  t.s.Stat[4][0] = 1;
+  t.s.Stat[4][1] = 1;
+  t.game.ShowStatistics();
+  EXPECT_EQ(t.pres.status0, " You play with professional average level");
+  EXPECT_EQ(t.pres.status1, "Victory: 1   Loss:  1   Nobody's: 2");
+
+  t.s.NumberOrPercent = 1;
+  t.game.ShowStatistics();
+  EXPECT_EQ(t.pres.status1, "Victory: 25%   Loss:  25%   Nobody's: 50%");
+}
+
+TEST(StatusText, NoGamesInPercentagesShowZeros) {
+  TestGame t;
+  t.s.NumberOrPercent = 1;
+  t.game.ShowStatistics();
+  EXPECT_EQ(t.pres.status1, "Выигрыш: 0%   Проигрыш: 0%   Ничьи: 0%");
+}
+
+TEST(StatusText, StatisticsOffWidenPanel0AndKeepPanel1) {
+  TestGame t;
+  t.game.Resize(800, 600, 554);
+  t.s.Stat[1][0] = 7;
+  t.game.ShowStatistics();
+  const std::string shown = t.pres.status1;
+  EXPECT_EQ(t.pres.statusWidths[0], 800 - 316);
+  t.s.Statistica = 0;
+  t.s.Stat[1][0] = 8;
+  t.game.ShowStatistics();
+  EXPECT_EQ(t.pres.status1, shown);
+  EXPECT_EQ(t.pres.statusWidths[0], 800 - 63);
+  EXPECT_EQ(t.pres.statusWidths[1], 0);
+  EXPECT_EQ(t.pres.statusWidths[2], 55);
+  t.s.Statistica = 1;
+  t.game.ShowStatistics();
+  EXPECT_EQ(t.pres.status1, "Выигрыш: 8   Проигрыш: 0   Ничьи: 0");
+}
+
+TEST(StatusText, OpponentNamesEveryStyleAndLevel) {
+  struct Case {
+    int style, level;
+    const char* ru;
+    const char* en;
+  };
+  const Case cases[] = {
+      {0, 2, "дитя", "child"},
+      {1, 0, "лох", "simpleton"},
+      {2, 0, "энтузиаст", "enthusiast"},
+      {3, 1, "агрессор", "aggressor"},
+      {4, 2, "катала", "sharper"},
+      {5, 0, "профессионал низкого уровня", "professional low level"},
+      {5, 1, "профессионал среднего уровня", "professional average level"},
+      {5, 2, "профессионал высокого уровня", "professional high level"},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    t.s.StyleGame = c.style;
+    t.s.Level = c.level;
+    t.game.ShowStatistics();
+    EXPECT_EQ(t.pres.status0, std::string(" С вами играет ") + c.ru);
+    t.s.Language = 1;
+    t.game.ShowStatistics();
+    EXPECT_EQ(t.pres.status0, std::string(" You play with ") + c.en);
+  }
+}
+
+TEST(StatusText, ClockCountsElapsedTimeAlsoPastMidnight) {
+  struct Case {
+    int64_t start, now;
+    const char* text;
+  };
+  constexpr int64_t h = 3600 * 1000;
+  const Case cases[] = {
+      {0, 0, " 00:00:00"},
+      {10 * h, 11 * h + 5000, " 01:00:05"},
+      {5 * h, 5 * h + 999, " 00:00:00"},
+      {12 * h, 12 * h + 59 * 60000 + 59999, " 00:59:59"},
+      {23 * h + 59 * 60000 + 50000, 5000, " 00:00:15"},
+      {22 * h, 21 * h, " 23:00:00"},
+  };
+  for (const Case& c : cases) {
+    char text[kClockTextSize];
+    ClockText(c.start, c.now, text);
+    EXPECT_STREQ(text, c.text) << c.start << " " << c.now;
+  }
+}
+
+}  // namespace
+}  // namespace tarvik::testing
