@@ -1,0 +1,98 @@
+#include "dialogs/HelpViewer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tarvik {
+
+namespace {
+
+QPointer<HelpViewer>& OpenViewer() {
+  static QPointer<HelpViewer> viewer;
+  return viewer;
+}
+
+}  // namespace
+
+QString HelpViewer::FileName(int language) {
+  return language == 1 ? QStringLiteral("velmora_eng.hlp") : QStringLiteral("velmora_rus.hlp");
+}
+
+HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
+    : QDialog(parent), file_(file) {
+  const bool english = language == 1;
+  setWindowTitle(english ? QStringLiteral("Tarvik - Help") : QStringLiteral("Тарвик - Справка"));
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  setSizeGripEnabled(true);
+  resize(680, 560);
+
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("helpBrowser"));
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(false);
+
+  back_ = new QPushButton(english ? QStringLiteral("Back") : QStringLiteral("Назад"), this);
+  back_->setObjectName(QStringLiteral("backButton"));
+  home_ = new QPushButton(english ? QStringLiteral("Contents") : QStringLiteral("Содержание"), this);
+  home_->setObjectName(QStringLiteral("homeButton"));
+  auto* close = new QPushButton(english ? QStringLiteral("Close") : QStringLiteral("Закрыть"), this);
+  close->setObjectName(QStringLiteral("closeButton"));
+  back_->setAutoDefault(false);
+  home_->setAutoDefault(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(home_);
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(browser_, 1);
+  layout->addLayout(buttons);
+
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(home_, &QPushButton::clicked, browser_, &QTextBrowser::home);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  back_->setEnabled(false);
+
+  const QFileInfo info(QDir::current(), file);
+  QFile probe(info.absoluteFilePath());
+  if (info.isFile() && probe.open(QIODevice::ReadOnly) && probe.size() > 0) {
+    probe.close();
+    browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()),
+                        QTextDocument::HtmlResource);
+    loaded_ = true;
+  } else {
+    const QString text = english ? QStringLiteral("Help file not found: %1")
+                                 : QStringLiteral("Файл справки не найден: %1");
+    browser_->setHtml(QStringLiteral("<p style=\"margin:24px; font-size:large\">%1</p>")
+                          .arg(text.arg(info.absoluteFilePath()).toHtmlEscaped()));
+    home_->setEnabled(false);
+  }
+  close->setFocus();
+}
+
+void ShowHelp(QWidget* parent, int language) {
+  ShowHelp(parent, HelpViewer::FileName(language), language);
+}
+
+void ShowHelp(QWidget* parent, const QString& file, int language) {
+  QPointer<HelpViewer>& viewer = OpenViewer();
+  if (viewer && viewer->File() != file) viewer->close();  // deletes itself
+  if (!viewer || viewer->File() != file) {
+    viewer = new HelpViewer(file, language, parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setModal(false);
+  }
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+}
+
+}  // namespace tarvik
