@@ -1,9 +1,75 @@
 // The check game after a loss to the sharper.
+#include "model/Texts.h"
 #include "rules/Game.h"
 
 namespace tarvik {
 
-void Game::StartCheckGame() {}
-void Game::CheckGuess(int) {}
+namespace {
+
+const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !", "  You are victory !"};
+const char* const kMissed[2] = {"Вы не угадали, поэтому вам засчитывается поражение !",
+                                "          Loss !"};
+
+int Attempts(const GameState& s) { return s.LevelSharper ? 3 : 5; }
+int CheckPrompt(const GameState& s) { return s.LevelSharper ? 10 : 9; }
+int Lang(const GameState& s) { return s.Language == 1 ? 1 : 0; }
+
+}  // namespace
+
+void Game::StartCheckGame() {
+  S.CheckMode = 1;
+  S.TablePos = 0;
+  Reseed();
+  ShuffleDeck();
+  for (auto& pile : S.Piles)
+    for (TCard& c : pile) ClearPresent(c);
+  for (int i = 0; i < kDeckSize; ++i) PutCard(PlayerHand, i, false, TCard{});
+  // With CheckMode set the hand sorts by rank, aces first.
+  CountPiles();
+  ShowPrompt(CheckPrompt(S), 5);
+  PlayEffect(0, -1);
+  P.DrawTable();
+}
+
+void Game::CheckGuess(int slot) {
+  if (!S.CheckMode || slot < 0 || slot >= S.PlayerCount || !S.Has(PlayerHand, slot)) return;
+  if (S.TablePos < 0 || S.TablePos >= kPileSlots) return;
+  const int attempts = Attempts(S);
+  const TCard guess = S.Piles[PlayerHand][slot];
+  PlayCard(PlayerHand, slot, AttackRow, S.TablePos, true);
+  ShowPrompt(CheckPrompt(S), 5);
+  Redraw();
+
+  int won = 0;
+  if (S.TablePos < attempts) {
+    for (int k = 0; k < attempts; ++k) {
+      const TCard& cheat = S.CheatList[k];
+      if (IsPresent(cheat) && cheat.Suit == guess.Suit && cheat.Rank == guess.Rank) won = 1;
+    }
+  }
+  // The level may have been changed meanwhile: any attempt at or past the
+  // last one decides, so the check game always ends.
+  const int lost = !won && S.TablePos + 1 >= attempts;
+  if (won) {
+    PlayEffect(7, -1);
+    P.BlinkCheckCard(S.TablePos);
+    P.SetPromptVisible(false);
+    P.ShowMessage(kGuessed[Lang(S)], GameName(Lang(S)));
+    S.Mover = 1;
+  } else if (lost) {
+    PlayEffect(6, -1);
+    P.SetPromptVisible(false);
+    P.ShowMessage(kMissed[Lang(S)], GameName(Lang(S)));
+    S.Mover = 0;
+  } else {
+    ++S.TablePos;
+    return;
+  }
+  S.CheckMode = 0;
+  AddResult(won, lost, 0);
+  LoadSettings();
+  ShowStatistics();
+  NewDeal();
+}
 
 }  // namespace tarvik

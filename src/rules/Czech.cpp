@@ -3,12 +3,330 @@
 
 namespace tarvik {
 
-void Game::CzechOpening() {}
-void Game::CzechPlayerCard(int) {}
-void Game::CallSuit(int) {}
-int Game::CzechChooseCard(int, int) { return -1; }
-int Game::CzechCardEffect(int) { return 0; }
-void Game::CzechComputerTurn() {}
-void Game::CountPoints(int) {}
+namespace {
+
+// FormGame of the Czech versions.
+constexpr int kSimple = 3;
+constexpr int kVersion2 = 5;
+constexpr int kVersion3 = 6;
+constexpr int kEnglish = 7;
+constexpr int kPharaoh = 8;
+constexpr int kPentagon = 9;
+
+constexpr int kSix = 0;
+constexpr int kJack = 5;
+constexpr int kQueen = 6;
+constexpr int kAce = 8;
+
+constexpr int kPassButton = 4;  // "Пропустить" / "Pass"
+
+// Penalty points per rank left in the loser's hand.
+constexpr int kStandardPoints[9] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
+constexpr int kPentagonPoints[9] = {0, 0, 0, 0, 10, 2, 20, 4, 11};
+
+int DrawTwoRank(const GameState& s) { return s.FormGame == kVersion2 ? 1 : 0; }
+int SkipRank(const GameState& s) { return s.FormGame == kVersion2 ? 2 : 1; }
+int WildRank(const GameState& s) { return s.FormGame == kVersion3 ? kJack : kQueen; }
+
+const TCard* TopCard(const GameState& s) {
+  if (s.AttackCount == 0 || s.TablePos < 0 || s.TablePos >= kPileSlots) return nullptr;
+  return &s.Piles[AttackRow][s.TablePos];
+}
+
+// The human's card against the pile: suit in force, match rank, wild card, or
+// an empty pile. In the pentagon version a six always matches.
+bool HumanMayPlay(const GameState& s, int slot) {
+  if (slot < 0 || slot >= s.PlayerCount || !s.Has(PlayerHand, slot)) return false;
+  if (s.SuitCallOpen && s.FormGame != kPentagon) return false;
+  const TCard* top = TopCard(s);
+  if (!top) return true;
+  const TCard& c = s.Piles[PlayerHand][slot];
+  const int match = s.FormGame == kPentagon ? kSix : top->Rank;
+  return c.Suit == s.Trump || c.Rank == match || c.Rank == WildRank(s);
+}
+
+bool HumanHasCard(const GameState& s) {
+  for (int i = 0; i < s.PlayerCount; ++i)
+    if (HumanMayPlay(s, i)) return true;
+  return false;
+}
+
+// The stock, or a played pile that can be turned into one.
+bool SomethingToDraw(const GameState& s) { return s.StockCount > 0 || s.AttackCount > 1; }
+
+// DrawCard turns the played pile over only after taking the stock's last
+// card; a stock that came out of that empty leaves nothing to take although
+// the pile has grown since. Turn the pile over first, so a draw always draws.
+void DrawFor(Game& g, int hand) {
+  GameState& s = g.S;
+  if (s.StockCount == 0 && s.AttackCount > 1) {
+    g.MovePause();
+    g.RecycleTable();
+    s.TablePos = 0;
+    g.CountPiles();
+    g.P.DrawTable();
+  }
+  g.DrawCard(hand);
+}
+
+// Lays a card on the played pile: slot 0 on an empty pile, else the next slot.
+void PlayOnPile(Game& g, int hand, int slot) {
+  GameState& s = g.S;
+  if (s.AttackCount == 0)
+    s.TablePos = 0;
+  else
+    ++s.TablePos;
+  g.PlayCard(hand, slot, AttackRow, s.TablePos, true);
+}
+
+void OpenSuitCall(Game& g) {
+  g.S.SuitCallOpen = 1;
+  g.P.SetSuitCallEnabled(true);
+}
+
+void CloseSuitCall(Game& g) {
+  g.S.SuitCallOpen = 0;
+  g.P.SetSuitCallEnabled(false);
+}
+
+// The effect of the top card. 1 when it was special; Mover then names the
+// side to play next (the computer plays again with Mover 0). `ended` tells
+// that the game ended meanwhile: a new deal is then already on the table.
+int CardEffect(Game& g, int byHuman, bool& ended) {
+  GameState& s = g.S;
+  ended = false;
+  const TCard* top = TopCard(s);
+  if (!top) return 0;
+  const int rank = top->Rank;
+
+  const int draws = rank == DrawTwoRank(s) ? 2 : rank == SkipRank(s) ? 1 : 0;
+  if (draws > 0) {
+    // The other side draws and loses its turn.
+    for (int k = 0; k < draws; ++k) {
+      if (k > 0 && !g.CheckGameEnd()) {
+        ended = true;
+        return 0;
+      }
+      if (byHuman) {
+        g.MovePause();
+        DrawFor(g, CompHand);
+      } else {
+        DrawFor(g, PlayerHand);
+        g.MovePause();
+      }
+    }
+    s.Mover = byHuman ? 1 : 0;
+    return 1;
+  }
+  if (rank == WildRank(s)) {
+    if (byHuman) {
+      OpenSuitCall(g);
+      g.ShowPrompt(11, 4);
+      if (s.FormGame == kPentagon) g.ShowPrompt(12, 3);
+      s.Mover = 1;
+    } else {
+      // The computer never calls: the wild card's own suit stays in force.
+      s.Mover = s.FormGame == kPentagon ? 0 : 1;
+    }
+    return 1;
+  }
+  if (rank == kAce) {
+    if (byHuman) {
+      s.Mover = 1;
+      if (s.FormGame == kEnglish) s.EnglishAce = 1;
+    } else {
+      s.Mover = 0;
+    }
+    return 1;
+  }
+  return 0;
+}
+
+// The computer plays until the human is to play. A special card that gives
+// the computer another card is a fresh turn of its own, taken here in a loop
+// rather than by calling the turn again. False when the game ended meanwhile.
+bool ComputerPlays(Game& g, bool pauseBeforeCard) {
+  GameState& s = g.S;
+  while (s.Mover == 0) {
+    const int c = g.CzechChooseCard(AttackRow, s.TablePos);
+    if (c < 0) {
+      // The simple version draws until a card fits, as long as there is
+      // anything to draw at all.
+      if (s.FormGame != kSimple || !SomethingToDraw(s)) s.Mover = 1;
+      continue;
+    }
+    if (pauseBeforeCard) g.MovePause();
+    PlayOnPile(g, CompHand, c);
+    g.Redraw();
+    if (!g.CheckGameEnd()) return false;
+    g.MovePause();
+    bool ended = false;
+    if (CardEffect(g, 0, ended) == 0) {
+      if (ended) return false;
+      s.Mover = 1;
+    }
+    if (!g.CheckGameEnd()) return false;
+    if (s.Mover == 0) {
+      pauseBeforeCard = false;
+      if (s.FormGame == kEnglish) s.EnglishAce = 0;
+    }
+  }
+  return true;
+}
+
+void HumanPasses(Game& g) {
+  g.S.Mover = 0;
+  CloseSuitCall(g);
+  g.CzechComputerTurn();
+}
+
+}  // namespace
+
+void Game::CzechOpening() {
+  P.PlaceControls();
+  CloseSuitCall(*this);
+  P.LetEventsRun();
+  if (S.Mover == 1) {
+    ShowPrompt(0, 3);
+    return;
+  }
+  if (S.Mover != 0 || S.CompCount == 0) return;
+  Pause(150);
+  ShowPrompt(0, 3);
+  int c = RandomCard();
+  if (c < 0 || c >= S.CompCount) c = S.CompCount - 1;
+  PlayOnPile(*this, CompHand, c);
+  Redraw();
+  Pause(300);
+  bool ended = false;
+  if (CardEffect(*this, 0, ended) == 0) {
+    if (ended) return;
+    S.Mover = 1;
+  }
+  if (S.Mover == 0) CzechComputerTurn();
+}
+
+void Game::CzechPlayerCard(int card) {
+  if (S.VidGame != Czech || S.Mover != 1) return;
+  if (!HumanMayPlay(S, card)) return;
+  if (S.FormGame == kEnglish && S.EnglishAce && S.Piles[PlayerHand][card].Suit == S.Trump) {
+    OpenSuitCall(*this);
+    ShowPrompt(11, 4);
+  }
+  if (UndoPoints) WriteSaveFile(0);
+  PlayOnPile(*this, PlayerHand, card);
+  ShowPrompt(0, 3);
+  Redraw();
+  if (!CheckGameEnd()) return;
+  bool ended = false;
+  if (CardEffect(*this, 1, ended) == 1 || ended) return;
+  S.Mover = 0;
+  if (!ComputerPlays(*this, true)) return;
+  Redraw();
+  if (CheckGameEnd()) ShowPrompt(0, 3);
+}
+
+void Game::CallSuit(int suit) {
+  if (S.VidGame != Czech) return;
+  if (S.FormGame == kEnglish) S.EnglishAce = 0;
+  if (!S.SuitCallOpen || suit < Clubs || suit > Hearts) return;
+  S.Trump = suit;
+  CloseSuitCall(*this);
+  P.BlinkSuit(suit);
+  if (S.FormGame == kPentagon) {
+    S.Mover = 1;
+    ShowPrompt(0, 3);
+  } else {
+    S.Mover = 0;
+    CzechComputerTurn();
+  }
+}
+
+int Game::CzechChooseCard(int pile, int slot) {
+  // Keep the top card: drawing may turn the pile over and move it.
+  const bool anyCard = S.AttackCount == 0 || slot < 0 || slot >= kPileSlots;
+  const TCard top = anyCard ? TCard{} : S.Piles[pile][slot];
+  const int wild = WildRank(S);
+  const int match = S.FormGame == kPentagon ? kSix : top.Rank;
+  auto fits = [&](int i) {
+    const TCard& c = S.Piles[CompHand][i];
+    if (anyCard) return true;
+    if (S.FormGame == kPentagon) return c.Suit == S.Trump;
+    return c.Suit == S.Trump || c.Rank == match || c.Rank == wild;
+  };
+  for (int i = S.CompCount - 1; i >= 0; --i)
+    if (fits(i)) return i;
+  MovePause();
+  DrawFor(*this, CompHand);
+  for (int i = 0; i < S.CompCount; ++i)
+    if (fits(i)) return i;
+  return -1;
+}
+
+int Game::CzechCardEffect(int byHuman) {
+  bool ended = false;
+  return CardEffect(*this, byHuman, ended);
+}
+
+void Game::CzechComputerTurn() {
+  if (S.FormGame == kEnglish) S.EnglishAce = 0;
+  if (S.Mover == 0) {
+    if (ComputerPlays(*this, false)) ShowPrompt(0, 3);
+    return;
+  }
+  if (S.Mover != 1) return;
+  if (S.ButtonCode == kPassButton) {
+    HumanPasses(*this);
+  } else if (SomethingToDraw(S)) {
+    DrawFor(*this, PlayerHand);
+    ShowPrompt(0, S.FormGame == kSimple ? 3 : 4);
+  } else if (!HumanHasCard(S)) {
+    // Nothing to draw and nothing fits: the turn would never end otherwise.
+    HumanPasses(*this);
+  }
+}
+
+void Game::CountPoints(int loser) {
+  const int hand = loser == 1 ? PlayerHand : CompHand;
+  int32_t& loserPoints = loser == 1 ? S.PlayerPoints : S.CompPoints;
+  int32_t& winnerPoints = loser == 1 ? S.CompPoints : S.PlayerPoints;
+
+  int cards = 0, jacks = 0, queens = 0, points = 0;
+  const int* table = S.FormGame == kPentagon ? kPentagonPoints : kStandardPoints;
+  for (const TCard& c : S.Piles[hand]) {
+    if (!IsPresent(c) || c.Rank < 0 || c.Rank > 8) continue;
+    ++cards;
+    jacks += c.Rank == kJack;
+    queens += c.Rank == kQueen;
+    points += table[c.Rank];
+  }
+
+  // Version 3: a jack left in the loser's hand ends the match at once; one
+  // match is one result however many jacks, and both start again from 0.
+  if (S.FormGame == kVersion3 && jacks > 0) {
+    AddResult(loser == 0, loser == 1, 0);
+    S.PlayerPoints = 0;
+    S.CompPoints = 0;
+    return;
+  }
+
+  if (cards == 1 && queens == 1) loserPoints += S.FormGame == kPharaoh ? 30 : 20;
+  loserPoints += points;
+
+  if (S.FormGame == kPharaoh) {
+    const TCard* top = TopCard(S);
+    if (top && IsPresent(*top) && top->Rank == kQueen) winnerPoints -= 30;
+  }
+
+  if (S.PlayerPoints >= 100) {
+    AddResult(0, 1, 0);
+    S.PlayerPoints = 0;
+    S.CompPoints = 0;
+  } else if (S.CompPoints >= 100) {
+    AddResult(1, 0, 0);
+    S.PlayerPoints = 0;
+    S.CompPoints = 0;
+  }
+}
 
 }  // namespace tarvik
