@@ -3,8 +3,118 @@
 
 namespace tarvik {
 
-void Game::ComputerTurn() {}
-void Game::DefendPile() {}
-void Game::ComputerLeads() {}
+namespace {
+
+bool Beats(const TCard& a, const TCard& b, int trump) {
+  return (a.Suit == b.Suit && a.Rank > b.Rank) || (a.Suit == trump && b.Suit != trump);
+}
+
+}  // namespace
+
+void Game::ComputerTurn() {
+  if (S.VidGame == Czech) {
+    CzechComputerTurn();
+    return;
+  }
+  if (S.PileAttack) {
+    DefendPile();
+    CheckGameEnd();
+    return;
+  }
+  if (S.FirstBoutDone == 0) S.FirstBoutDone = 1;
+  const bool humanAttacks = S.Mover == 1;
+
+  // Reverse kind: only the last pair is checked; a wrong cover there makes the defender take.
+  bool lastPairFails = false;
+  if (S.VidGame == Reverse && S.AttackCount >= 1 && S.TablePos > 0) {
+    --S.TablePos;
+    const int i = S.TablePos;
+    lastPairFails = !(S.Has(DefenceRow, i) && S.Has(AttackRow, i) &&
+                      Beats(S.Piles[DefenceRow][i], S.Piles[AttackRow][i], S.Trump));
+  }
+
+  if (S.AttackCount > S.DefenceCount || lastPairFails) {
+    TakeTable(humanAttacks ? 0 : 1);
+    Refill(humanAttacks ? 1 : 0);
+    if (humanAttacks) {
+      ShowPrompt(0, 0);
+    } else {
+      ShowPrompt(1, 1);
+      ComputerLeads();
+    }
+  } else if (S.AttackCount == S.DefenceCount && S.AttackCount != 0) {
+    Retreat();
+    Refill(humanAttacks ? 1 : 0);
+    Refill(humanAttacks ? 0 : 1);
+    if (humanAttacks) {
+      ShowPrompt(1, 1);
+      S.Mover = 0;
+      ComputerLeads();
+    } else {
+      ShowPrompt(0, 0);
+      S.Mover = 1;
+    }
+  } else {
+    return;
+  }
+  Redraw();
+  CheckGameEnd();
+}
+
+void Game::DefendPile() {
+  // Trial pass: every attack card must get a card of its own, or none is beaten.
+  int chosen[kPileSlots];
+  bool hidden[kPileSlots] = {};
+  int found = 0;
+  for (int i = 0; i < S.AttackCount && i < kPileSlots; ++i) {
+    chosen[i] = -1;
+    const int c = ChooseDefence(AttackRow, i);
+    if (c < 0 || c >= kPileSlots) continue;
+    chosen[i] = c;
+    if (S.Has(CompHand, c)) {
+      ClearPresent(S.Piles[CompHand][c]);
+      hidden[c] = true;
+    }
+    int same = 0;
+    for (int k = 0; k <= i; ++k) same += chosen[k] == c;
+    if (same < 2) ++found;
+  }
+  for (int c = 0; c < kPileSlots; ++c)
+    if (hidden[c]) SetPresent(S.Piles[CompHand][c]);
+
+  if (found == S.AttackCount) {
+    S.TablePos = 0;
+    const int n = S.AttackCount;
+    for (int i = 0; i < n; ++i) {
+      const int c = ChooseDefence(AttackRow, i);
+      if (c >= 0 && c < S.CompCount) PlayCard(CompHand, c, DefenceRow, S.TablePos, true);
+      Redraw();
+      ++S.TablePos;
+    }
+  }
+
+  if (S.AttackCount == S.DefenceCount) {
+    ShowPrompt(S.CompCount > 0 ? 3 : 6, 2);
+  } else {
+    TakeTable(0);
+    Refill(1);
+    S.Mover = 1;
+    ShowPrompt(0, 0);
+  }
+  S.PileAttack = 0;
+  if (S.FormGame == 0) ComputerTurn();
+  CountPiles();
+  Redraw();
+}
+
+void Game::ComputerLeads() {
+  if (S.CompCount <= 0) return;  // a computer without cards has already won
+  if (S.TrumpCardLies()) {
+    const int c = ChooseLead();
+    if (c >= 0 && c < S.CompCount) PlayCard(CompHand, c, AttackRow, S.TablePos, true);
+  } else {
+    EndgameLead();
+  }
+}
 
 }  // namespace tarvik

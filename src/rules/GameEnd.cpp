@@ -1,8 +1,89 @@
 // End of a game and its result.
+#include "model/Texts.h"
 #include "rules/Game.h"
 
 namespace tarvik {
 
-int Game::CheckGameEnd() { return 1; }
+namespace {
+
+// True when the player's one card cannot answer the attack card waiting at TablePos (or
+// nothing waits there: the computer's last card was a covering card).
+bool LastCardCannotMeet(const GameState& s) {
+  const int i = s.TablePos;
+  if (i < 0 || i >= kPileSlots || !s.Has(AttackRow, i) || s.Has(DefenceRow, i)) return true;
+  const TCard& a = s.Piles[AttackRow][i];
+  const TCard& c = s.Piles[PlayerHand][0];
+  const bool aTrump = a.Suit == s.Trump, cTrump = c.Suit == s.Trump;
+  if (a.Suit == c.Suit) return c.Rank < a.Rank;
+  if (aTrump) return true;
+  return !cTrump;
+}
+
+void HideMoveControls(Game& g) {
+  g.S.MoveButtonVisible = 0;
+  g.P.SetMoveButtonVisible(false);
+  g.P.SetPromptVisible(false);
+  g.P.ErasePromptArea();
+  g.P.LetEventsRun();
+}
+
+}  // namespace
+
+int Game::CheckGameEnd() {
+  // No game ends before the stock is drawn out.
+  if (S.TrumpCardLies()) return 1;
+
+  const bool czech = S.VidGame == Czech;
+  int win = 0, loss = 0, draw = 0;
+  if (czech) {
+    win = S.Has(CompHand, 0) && !S.Has(PlayerHand, 0);
+    loss = S.Has(PlayerHand, 0) && !S.Has(CompHand, 0);
+  } else {
+    win = S.PlayerCount == 0 && S.CompCount > 0;
+    loss = S.CompCount == 0 &&
+           (S.PlayerCount > 1 || (S.PlayerCount == 1 && LastCardCannotMeet(S)));
+  }
+  if (!win && !loss) draw = S.CompCount == 0 && S.PlayerCount == 0;
+  if (!win && !loss && !draw) return 1;
+
+  const int lang = S.Language;
+  ++S.GamesEnded;
+  if (win) P.RevealCompHand();  // shown before the message
+  HideMoveControls(*this);
+  if (win) PlayEffect(-1, 2);
+  P.ShowMessage(ResultMessage(lang, win ? 0 : loss ? 1 : 2), GameName(lang));
+  if (draw) {
+    if (!czech) Retreat();
+    S.Mover = 2;  // the lowest trump decides the next first move
+    S.KeepMover = 0;
+  } else {
+    // The loser's remaining cards slide off; the winner moves first next time.
+    if (!czech) {
+      P.AnimateRetreat();
+      P.SlideHand(win ? CompHand : PlayerHand, 1);
+    }
+    S.Mover = win ? 1 : 0;
+    S.KeepMover = 1;
+    if (loss && S.StyleGame == 4 && S.CheckingSharper && !czech) {
+      StartCheckGame();  // the check game records the result
+      return 0;
+    }
+  }
+  S.SelectedCard = -1;
+
+  if (czech && !draw) {
+    CountPoints(loss);
+    LoadSettings();
+    ShowPrompt(S.PromptCode, S.ButtonCode);
+    ShowStatistics();
+    NewDeal();
+  } else {
+    AddResult(win, loss, draw);
+    LoadSettings();
+    ShowStatistics();
+    NewDeal();
+  }
+  return 0;
+}
 
 }  // namespace tarvik

@@ -3,7 +3,41 @@
 
 namespace tarvik {
 
-bool Game::ComputerPassesBack() { return false; }
-bool Game::TryPlayerTransfer(int) { return false; }
+bool Game::ComputerPassesBack() {
+  const int t = ChooseTransfer();
+  // The player must still hold enough cards to answer two attack cards.
+  if (t < 0 || t >= S.CompCount || S.PlayerCount < 3) return false;
+  PlayCard(CompHand, t, AttackRow, S.TablePos + 1, true);
+  S.Mover = 0;
+  ShowPrompt(1, 1);
+  return true;
+}
+
+bool Game::TryPlayerTransfer(int slot) {
+  if (S.FormGame != 2 || S.AttackCount <= 0 || S.AttackCount >= 5 || S.DefenceCount != 0 ||
+      S.CompCount <= 0 || S.PlayerCount <= 0 || S.TransferBlocked != 0)
+    return false;
+
+  const TCard& card = S.Piles[PlayerHand][slot];
+  const bool ledRank = S.Has(PlayerHand, slot) && S.Has(AttackRow, 0) &&
+                       card.Rank == S.Piles[AttackRow][0].Rank;
+  // The computer must be able to face one card more than now lie on the table.
+  if (ledRank && S.AttackCount < S.CompCount) {
+    if (UndoPoints) WriteSaveFile(0);
+    PlayCard(PlayerHand, slot, AttackRow, S.TablePos + S.AttackCount, true);
+    S.Mover = 1;
+    Redraw();
+    const int t = ChooseTransfer();
+    if (t >= 0 && t < S.CompCount && S.PlayerCount > S.AttackCount + 2) {
+      PlayCard(CompHand, t, AttackRow, S.TablePos + S.AttackCount, true);
+      S.Mover = 0;
+      ShowPrompt(1, 1);
+    } else {
+      DefendPile();
+    }
+  }
+  S.TransferBlocked = 1;
+  return true;
+}
 
 }  // namespace tarvik
