@@ -1,9 +1,143 @@
 // Dealing and the first move.
+#include <initializer_list>
+
 #include "rules/Game.h"
 
 namespace tarvik {
 
-void Game::NewDeal() {}
-void Game::FirstMove() {}
+namespace {
+
+int HandSize(int vidGame, int formGame) {
+  if (vidGame == Piled || vidGame == Road) return 18;
+  if (vidGame == Czech) {
+    if (formGame == 6) return 6;  // version 3
+    if (formGame == 8) return 4;  // pharaoh
+    return 5;
+  }
+  return 6;
+}
+
+}  // namespace
+
+void Game::NewDeal() {
+  const int kind = S.VidGame;
+  const bool czech = kind == Czech;
+  const bool noStock = kind == Piled || kind == Road;
+  // Plain, reverse and Japanese tables; an unknown kind (only from a damaged store) is dealt
+  // as plain.
+  const bool withTrumpCard = !czech && !noStock;
+  const int H = HandSize(kind, S.FormGame);
+
+  // A rejected deal is dealt again; each shuffle starts from the last deck
+  // order, so the retries differ even within one second of the clock.
+  for (;;) {
+    S.TransferBlocked = 1;
+    S.KeysArmed = 1;
+    S.CheckMode = 0;
+    S.PileAttack = 0;
+    S.TablePos = 0;
+    S.FirstBoutDone = 0;
+    S.EnglishAce = 0;
+    S.CheatCount = 0;
+    for (TCard& c : S.CheatList) c = TCard{};
+    if (!S.KeepMover) S.Mover = 2;
+
+    Reseed();
+    ShuffleDeck();
+    for (auto& pile : S.Piles)
+      for (TCard& c : pile) ClearPresent(c);
+
+    if (czech && S.FormGame == 5) {
+      // Version 2 plays without the sixes: they never leave the stock's gaps.
+      for (int i = 0; i < kDeckSize; ++i) PutCard(Stock, i, false, {});
+      for (TCard& c : S.Piles[Stock])
+        if (c.Rank == 0) ClearPresent(c);
+      int next = 0;
+      for (int hand : {CompHand, PlayerHand})
+        for (int i = 0; i < H; ++i) {
+          TCard card;
+          while (next < kDeckSize && !TakeCard(Stock, next, &card)) ++next;
+          if (next < kDeckSize) PutCard(hand, i, true, card);
+        }
+    } else {
+      for (int i = 0; i < H; ++i) PutCard(CompHand, i, false, {});
+      for (int i = 0; i < H; ++i) PutCard(PlayerHand, i, false, {});
+      if (noStock) {
+        S.Trump = S.Piles[CompHand][0].Suit;
+      } else if (kind == Japanese) {
+        for (int i = 0; i < 24; ++i) PutCard(Stock, i, false, {});
+        for (int i = 0; i < 24; ++i) {
+          TCard card;
+          if (S.Piles[Stock][i].Suit == Diamonds && TakeCard(Stock, i, &card)) {
+            PutCard(TrumpCard, 0, true, card);
+            break;
+          }
+        }
+        // Diamonds even when all nine went to the hands; such a deal is rejected below.
+        S.Trump = Diamonds;
+      } else if (czech) {
+        for (int i = 0; i < kDeckSize - 2 * H; ++i) PutCard(Stock, i, false, {});
+      } else {
+        PutCard(TrumpCard, 0, false, {});
+        S.Trump = S.Piles[TrumpCard][0].Suit;
+        for (int i = 0; i < 23; ++i) PutCard(Stock, i, false, {});
+      }
+    }
+    CountPiles();
+
+    const int c = LowestTrump(CompHand);
+    const int p = LowestTrump(PlayerHand);
+    if (withTrumpCard && (!DealIsBalanced() || (c < 0 && p < 0))) continue;
+    if (S.Mover == 2) {
+      const int cRank = c >= 0 ? S.Piles[CompHand][c].Rank : 9;
+      const int pRank = p >= 0 ? S.Piles[PlayerHand][p].Rank : 9;
+      // The lower trump moves first; a side alone with trumps moves first too.
+      if (c >= 0 && cRank < pRank)
+        S.Mover = 0;
+      else if (p >= 0 && pRank < cRank)
+        S.Mover = 1;
+      else
+        continue;
+    }
+    break;
+  }
+
+  S.DealRunning = 1;
+  P.SetPromptVisible(false);
+  P.AnimateDeal();
+  S.DealRunning = 0;
+  if (!S.Animation) P.DrawTable();
+  FirstMove();
+}
+
+void Game::FirstMove() {
+  if (S.VidGame == Czech) {
+    CzechOpening();
+  } else {
+    P.LetEventsRun();
+    const bool reverse = S.VidGame == Reverse;
+    // The side that moves first by its lowest trump shows it, unless its cards lie open anyway.
+    auto showLowestTrump = [&](int side) {
+      const int place = Rng.Next() % 5;
+      const int slot = LowestTrump(side);
+      if (slot >= 0) P.ShowLowestTrump(side, slot, place);
+    };
+    if (S.Mover == 1) {
+      if (!S.KeepMover && reverse) showLowestTrump(PlayerHand);
+      ShowPrompt(0, 0);
+    } else if (S.Mover == 0) {
+      if (!S.KeepMover && !reverse) showLowestTrump(CompHand);
+      const int lead = ChooseLead();
+      if (lead >= 0) PlayCard(CompHand, lead, AttackRow, S.TablePos, true);
+      ShowPrompt(1, 1);
+      Redraw();
+    }
+  }
+  S.MoveButtonVisible = 1;
+  P.SetMoveButtonVisible(true);
+  P.FocusMoveButton();
+  P.SetPromptVisible(true);
+  S.DealStyle = (S.DealStyle + 1) % 3;
+}
 
 }  // namespace tarvik

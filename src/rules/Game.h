@@ -44,6 +44,7 @@ class Game {
   void ChangeGameKind(int variant, int kind);
   void FixJapaneseTrump();
   void RefuseRoadTransfer();
+  void KindMenuClick(int variant, int kind);  // body of every kind menu item
 
   // --- Dealing and the first move (rules/Deal.cpp)
   void NewDeal();
