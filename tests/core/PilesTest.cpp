@@ -94,6 +94,42 @@ TEST(Piles, RecycleLeavesTheLastCardOnThePile) {
   EXPECT_EQ(PileText(t.game, Stock), "6C 7C 8C 9C");
 }
 
+TEST(Piles, CheckModeOrdersThePlayerByRankAlone) {
+  TestGame t;
+  t.s.CheckMode = 1;
+  t.Setup(Hearts, "AH 6C", "6H AS AC 9D 6C");
+  EXPECT_EQ(PileText(t.game, PlayerHand), "AC AS 9D 6C 6H");
+  EXPECT_EQ(PileText(t.game, CompHand), "AH 6C");
+}
+
+TEST(Piles, TakingFromAnEmptySlotChangesNothing) {
+  TestGame t;
+  t.Setup(Hearts, "9S", "");
+  t.s.Piles[PlayerHand][0] = Card("KC");
+  ClearPresent(t.s.Piles[PlayerHand][0]);
+  TCard out = Card("6D");
+  EXPECT_FALSE(t.game.TakeCard(PlayerHand, 0, &out));
+  EXPECT_EQ(Name(out), "6D");
+  // A cleared slot keeps its last card's suit and rank.
+  EXPECT_EQ(Name(t.s.Piles[PlayerHand][0]), "KC");
+  EXPECT_TRUE(t.game.TakeCard(CompHand, 0, &out));
+  EXPECT_EQ(Name(out), "9S");
+  EXPECT_FALSE(IsPresent(out));
+}
+
+TEST(Piles, CzechDrawOfTheLastStockCardRecyclesThePlayedPile) {
+  TestGame t;
+  t.s.VidGame = Czech;
+  t.Setup(Clubs, "", "10H", "6C 8C 9C", "", "", "7C");
+  t.s.TablePos = 2;
+  t.game.DrawCard(PlayerHand);
+  EXPECT_EQ(PileText(t.game, PlayerHand), "7C 10H");
+  EXPECT_EQ(PileText(t.game, Stock), "6C 8C");
+  EXPECT_EQ(PileText(t.game, AttackRow), "9C");
+  EXPECT_EQ(t.s.TablePos, 0);
+  EXPECT_EQ(CheckCardInvariant(t.game, 36), "");
+}
+
 TEST(Piles, PlayCardMovesAndRecounts) {
   TestGame t;
   t.Setup(Hearts, "9S", "8S");
