@@ -23,6 +23,8 @@ void ResizeImages(TableImages& im, const CardArt& art, int W, int H);
 void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s);
 // Fills a rectangle of an image with the tiled background in use, aligned to the image.
 void FillBackground(QImage& image, const CardArt& art, const GameState& s, const QRect& r);
+// Fills a rectangle (logical pixels) with copies of a tile aligned to the image's origin.
+void FillTiled(QImage& image, const QImage& tile, const QRect& r);
 // Composes the whole table from the state into Frame (steps of DrawTable but
 // the copy to the window).
 void ComposeTable(TableImages& im, const CardArt& art, const GameState& s);

@@ -1,0 +1,92 @@
+// Composing a whole table frame, the work of every DrawTable, at the smallest
+// and the largest window.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "Fixture.h"
+#include "table/view/CardArt.h"
+#include "table/view/TableRenderer.h"
+
+namespace tarvik::testing {
+namespace {
+
+// The art needs fonts, so a (headless) application must exist first.
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "ui_bench";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // lives for the whole run
+}
+
+const ui::CardArt& Art() {
+  EnsureApplication();
+  static const ui::CardArt art(1.0);
+  return art;
+}
+
+// Both hands of `hand` cards, six beaten pairs, the trump card and the rest
+// of the deck in the stock.
+void FullTable(TestGame& t, int hand) {
+  t.ClearTable();
+  int next = 0;
+  auto put = [&](int pile, int n) {
+    for (int i = 0; i < n; ++i, ++next) t.s.Piles[pile][i] = TCard{next / 9, next % 9, 1};
+  };
+  put(CompHand, hand);
+  put(PlayerHand, hand);
+  put(AttackRow, 6 * (hand <= 6));
+  put(DefenceRow, 6 * (hand <= 6));
+  put(TrumpCard, 1);
+  put(Stock, 36 - next);
+  t.game.CountPiles();
+}
+
+void BM_ComposeTable(benchmark::State& state) {
+  const int W = int(state.range(0)), H = int(state.range(1)), hand = int(state.range(2));
+  const ui::CardArt& art = Art();
+  TestGame t;
+  t.game.Resize(W, H, H - 46);
+  FullTable(t, hand);
+  ui::TableImages im;
+  ui::ResizeImages(im, art, W, H);
+  ui::ApplyBackground(im, art, t.s);
+  for (auto _ : state) {
+    ui::ComposeTable(im, art, t.s);
+    benchmark::DoNotOptimize(im.Frame.constBits());
+  }
+  state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+// 6 cards each with six pairs on the table and the stock; 18 cards each.
+BENCHMARK(BM_ComposeTable)
+    ->Args({600, 457, 6})
+    ->Args({600, 457, 18})
+    ->Args({1280, 1024, 6})
+    ->Args({1280, 1024, 18})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyBackground(benchmark::State& state) {
+  const int W = int(state.range(0)), H = int(state.range(1));
+  const ui::CardArt& art = Art();
+  TestGame t;
+  t.game.Resize(W, H, H - 46);
+  ui::TableImages im;
+  ui::ResizeImages(im, art, W, H);
+  for (auto _ : state) ui::ApplyBackground(im, art, t.s);
+}
+BENCHMARK(BM_ApplyBackground)->Args({600, 457})->Args({1280, 1024})->Unit(benchmark::kMicrosecond);
+
+void BM_BuildCardArt(benchmark::State& state) {
+  EnsureApplication();
+  for (auto _ : state) {
+    ui::CardArt art(double(state.range(0)));
+    benchmark::DoNotOptimize(art.Card(0).constBits());
+  }
+}
+BENCHMARK(BM_BuildCardArt)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvik::testing
