@@ -20,8 +20,8 @@ set +e
 rc=$?
 set -e
 
-execs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' || true)
-rate=$(grep -oE 'stat::average_exec_per_sec: [0-9]+' "$log" | grep -oE '[0-9]+$' || true)
+execs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || true)
+rate=$(grep -oE 'stat::average_exec_per_sec: *[0-9]+' "$log" | grep -oE '[0-9]+$' || true)
 crashes=$(find "$build/crashes" -type f | wc -l)
 echo "runs: ${execs:-?}  execs/s: ${rate:-?}  crashes: $crashes  (log: $log)"
 if [ "$rc" -ne 0 ] || [ "$crashes" -ne 0 ]; then

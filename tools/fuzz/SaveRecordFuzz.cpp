@@ -27,9 +27,14 @@ int CardsOf(const TCard (&pile)[kPileSlots], bool (&out)[4][9]) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TestGame t;
-  t.pres.record = false;
-  t.Setup(Clubs, "6C 7C", "AH", "", "", "9D", "10S JS");
+  // One game for the whole run, put back to the same table before each input.
+  static TestGame t;
+  static const GameState table = [] {
+    t.pres.record = false;
+    t.Setup(Clubs, "6C 7C", "AH", "", "", "9D", "10S JS");
+    return t.s;
+  }();
+  t.s = table;
   uint8_t before[kRecordSize];
   EncodeRecord(t.s, before);
 

@@ -1,0 +1,224 @@
+// The real settings store against a real file in the temporary XDG_CONFIG_HOME.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Doubles.h"
+#include "model/Random.h"
+#include "rules/Game.h"
+#include "shell/Settings.h"
+#include "shell/window/QtSettingsStore.h"
+
+namespace tarvik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ConfigFile() { return fs::path(std::getenv("XDG_CONFIG_HOME")) / "Velmora2_5.conf"; }
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A game on the real store, as the program builds it.
+struct RealGame {
+  RecordingPresentation pres;
+  QtSettingsStore store;
+  LcgRandom random;
+  FixedClock clock;
+  Game game{pres, store, random, clock};
+};
+
+class QtSettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::error_code ec;
+    fs::remove_all(ConfigFile(), ec);
+  }
+  // Written from outside, as a user or a damaged disk would. Each version gets
+  // its own time stamp so that a reader never takes it for the previous one.
+  void WriteConf(const std::string& text) {
+    static int version = 0;
+    { std::ofstream(ConfigFile(), std::ios::binary | std::ios::trunc) << text; }
+    fs::last_write_time(ConfigFile(),
+                        fs::file_time_type::clock::now() - std::chrono::hours(1000 - ++version));
+  }
+};
+
+TEST_F(QtSettingsStoreTest, FirstRunCreatesTheFileAtTheTopLevelOfTheConfigFolder) {
+  RealGame g;
+  EXPECT_EQ(g.store.Location().toStdString(), ConfigFile().string());
+  EXPECT_FALSE(g.store.Exists());
+  g.game.CreateSettingsKey();
+  ASSERT_TRUE(fs::is_regular_file(ConfigFile()));
+  EXPECT_TRUE(g.store.Exists());
+  // Nothing else appears beside it (no organisation folder, no second file).
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(ConfigFile().parent_path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+
+  const std::string text = ReadText(ConfigFile());
+  EXPECT_EQ(text.rfind("[General]", 0), 0u) << text;
+  for (const char* line : {"\nStyleGame=5\n", "\nLevel=1\n", "\nHeight=437\n", "\nAnimationSpeed=30\n",
+                           "\nSuit=36\n", "\nStatNobodys_c=0\n", "\nStatComp_road=0\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  QSettings raw(QString::fromStdString(ConfigFile().string()), QSettings::IniFormat);
+  EXPECT_EQ(raw.allKeys().size(), 47);
+  EXPECT_TRUE(raw.childGroups().isEmpty());
+
+  g.game.LoadSettings();
+  EXPECT_EQ(g.game.S.StyleGame, 5);
+  EXPECT_EQ(g.game.S.AnimationSpeed, 30);
+  EXPECT_EQ(g.game.S.Statistica, 1);
+}
+
+TEST_F(QtSettingsStoreTest, ASecondStartRewritesNothing) {
+  {
+    RealGame first;
+    first.game.CreateSettingsKey();
+    first.game.StoreSetting("StyleGame", 2);
+    first.game.StoreSetting("NumberOrPercent", 1);
+    first.game.S.VidGame = Piled;
+    first.game.AddResult(0, 1, 0);
+  }
+  const std::string before = ReadText(ConfigFile());
+  const auto stamp = fs::last_write_time(ConfigFile());
+  RealGame second;
+  second.game.CreateSettingsKey();
+  second.game.LoadSettings();
+  EXPECT_EQ(ReadText(ConfigFile()), before);
+  EXPECT_EQ(fs::last_write_time(ConfigFile()), stamp);
+  EXPECT_EQ(second.game.S.StyleGame, 2);
+  EXPECT_EQ(second.game.S.NumberOrPercent, 1);
+  EXPECT_EQ(second.game.S.Stat[1][1], 1);
+}
+
+TEST_F(QtSettingsStoreTest, ReadAcceptsOnlyWhole32BitDecimalNumbers) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"5", true, 5},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483647", true, INT32_MAX},
+      {"2147483648", false, 0},
+      {"5000000000", false, 0},
+      {"-5000000000", false, 0},
+      {"abc", false, 0},
+      {"", false, 0},
+      {"1.5", false, 0},
+      {"0x10", false, 0},
+      {"1, 2", false, 0},
+      {"12abc", false, 0},
+  };
+  for (const Case& c : cases) {
+    WriteConf(std::string("[General]\nSuit=40\nValue=") + c.text + "\n");
+    QtSettingsStore store;
+    int32_t v = -99;
+    EXPECT_EQ(store.Read("Value", &v), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+    EXPECT_FALSE(store.Read("Missing", &v));
+  }
+}
+
+TEST_F(QtSettingsStoreTest, ADamagedFileIsReadAsFirstRunValuesAndMended) {
+  RealGame g;
+  g.game.CreateSettingsKey();
+  std::string text = ReadText(ConfigFile());
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  replace("\nAnimationSpeed=30\n", "\nAnimationSpeed=0\n");
+  replace("\nStyleGame=5\n", "\nStyleGame=abc\n");
+  replace("\nLevel=1\n", "\nLevel=5000000000\n");
+  replace("\nLanguage=0\n", "\n");
+  replace("\nSuit=36\n", "\nSuit=40\n");        // a good value that stays
+  replace("\nStatMy_p=0\n", "\nStatMy_p=12\n");  // and a good counter
+  text += "this line is noise\n[Other]\nStyleGame=3\n";
+  WriteConf(text);
+
+  g.game.LoadSettings();
+  const GameState& s = g.game.S;
+  EXPECT_EQ(s.AnimationSpeed, 30);
+  EXPECT_EQ(s.StyleGame, 5);
+  EXPECT_EQ(s.Level, 1);
+  EXPECT_EQ(s.Language, 0);
+  EXPECT_EQ(s.BackIndex, 40);
+  EXPECT_EQ(s.Stat[1][0], 12);
+
+  QtSettingsStore store;
+  for (const auto& [name, value] : {std::pair<const char*, int32_t>{"AnimationSpeed", 30},
+                                    {"StyleGame", 5},
+                                    {"Level", 1},
+                                    {"Language", 0},
+                                    {"Suit", 40},
+                                    {"StatMy_p", 12}}) {
+    int32_t v = -1;
+    EXPECT_TRUE(store.Read(name, &v)) << name;
+    EXPECT_EQ(v, value) << name;
+  }
+}
+
+TEST_F(QtSettingsStoreTest, AnEmptyOrGarbageFileIsRebuiltWithFirstRunValues) {
+  for (const char* text : {"", "\x01\x02 not a settings file\n\xff\xfe"}) {
+    WriteConf(text);
+    RealGame g;
+    g.game.CreateSettingsKey();
+    g.game.LoadSettings();
+    EXPECT_EQ(g.game.S.CallNewGame, 1);
+    EXPECT_EQ(g.game.S.AnimationSpeed, 30);
+    int32_t v = 0;
+    EXPECT_TRUE(g.store.Read("CallNewGame", &v)) << text;
+    EXPECT_EQ(v, 1);
+    EXPECT_TRUE(g.store.Read("StatNobodys_road", &v)) << text;
+  }
+}
+
+TEST_F(QtSettingsStoreTest, AWriteThatCannotReachTheStoreReportsFailure) {
+  // A folder where the file should be: nothing can be read or written there.
+  fs::create_directory(ConfigFile());
+  QtSettingsStore store;
+  EXPECT_FALSE(store.Write("StyleGame", 3));
+  int32_t v = 0;
+  EXPECT_FALSE(store.Read("StyleGame", &v));
+  EXPECT_FALSE(store.Exists());
+  fs::remove(ConfigFile());
+  // The failed write left nothing behind: the next start builds the store afresh.
+  RealGame g;
+  g.game.CreateSettingsKey();
+  EXPECT_TRUE(g.store.Read("StyleGame", &v));
+  EXPECT_EQ(v, 5);
+}
+
+TEST_F(QtSettingsStoreTest, AWriteProtectedFileReportsFailure) {
+  RealGame g;
+  g.game.CreateSettingsKey();
+  fs::permissions(ConfigFile(), fs::perms::owner_read | fs::perms::group_read);
+  const bool bound = !std::ofstream(ConfigFile(), std::ios::app).is_open();
+  if (bound) {
+    QtSettingsStore again;
+    EXPECT_FALSE(again.Write("StyleGame", 3));
+  }
+  fs::permissions(ConfigFile(), fs::perms::owner_read | fs::perms::owner_write);
+  if (!bound) GTEST_SKIP() << "permissions are not enforced for this user";
+}
+
+}  // namespace
+}  // namespace tarvik::testing
