@@ -3,25 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "SpareCards.h"
 
 namespace tarvik::testing {
 namespace {
-
-// n cards for the stock, none of them among `used`.
-std::string Filler(int n, const std::string& used) {
-  static const char* kRanks[] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-  const std::vector<TCard> taken = Cards(used);
-  std::string out;
-  for (int s = 0; s < 4 && n > 0; ++s)
-    for (int r = 0; r < 9 && n > 0; ++r) {
-      bool inUse = false;
-      for (const TCard& c : taken) inUse = inUse || (c.Suit == s && c.Rank == r);
-      if (inUse) continue;
-      out += std::string(kRanks[r]) + "CSDH"[s] + " ";
-      --n;
-    }
-  return out;
-}
 
 // The card a choice names, or "-" for none.
 std::string Named(const TestGame& t, int slot) {
@@ -39,23 +24,14 @@ struct Table {
 };
 
 // Lays the table out; the trump card, if it lies, is a trump not in play.
-void Lay(TestGame& t, const Table& c, const char* player = "") {
+void Lay(TestGame& t, const Table& c) {
   t.s.VidGame = c.kind;
   t.s.FormGame = c.form;
-  const std::string used = std::string(c.comp) + " " + c.attack + " " + c.defence + " " + player;
-  std::string trumpCard;
-  if (c.trumpCardLies) {
-    const std::string pool = Filler(36, used);
-    const char suit = "CSDH"[c.trump];
-    for (const TCard& card : Cards(pool))
-      if (card.Suit == c.trump) {
-        trumpCard = Name(card);
-        break;
-      }
-    ASSERT_FALSE(trumpCard.empty()) << suit;
-  }
-  t.Setup(c.trump, c.comp, player, c.attack, c.defence, trumpCard,
-          Filler(c.stock, used + " " + trumpCard));
+  const std::string used = std::string(c.comp) + " " + c.attack + " " + c.defence;
+  const std::string trumpCard = c.trumpCardLies ? SpareTrump(c.trump, used) : "";
+  ASSERT_TRUE(!c.trumpCardLies || !trumpCard.empty());
+  t.Setup(c.trump, c.comp, "", c.attack, c.defence, trumpCard,
+          SpareCards(c.stock, used + " " + trumpCard));
   ASSERT_EQ(t.s.StockCount, c.stock);
 }
 
@@ -65,6 +41,8 @@ struct ChoiceCase {
   Table table;
   const char* expected;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
 
 class ChooseDefenceCase : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -263,6 +241,8 @@ struct PlayerCardCase {
   int tablePos;
   bool expected;
 };
+
+void PrintTo(const PlayerCardCase& c, std::ostream* os) { *os << c.what; }
 
 class CanThrowInCase : public ::testing::TestWithParam<PlayerCardCase> {};
 

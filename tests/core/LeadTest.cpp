@@ -20,6 +20,8 @@ struct LeadCase {
   const char* expected;  // "random": whatever RandomCard names this second
 };
 
+void PrintTo(const LeadCase& c, std::ostream* os) { *os << c.what; }
+
 class ChooseLeadCase : public ::testing::TestWithParam<LeadCase> {};
 
 TEST_P(ChooseLeadCase, LeadsTheExpectedCard) {
