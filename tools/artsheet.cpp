@@ -25,12 +25,17 @@ void Label(QPainter& p, int x, int y, const QString& text, const QColor& color =
   p.drawText(QPoint(x, y), text);
 }
 
+// A grey canvas of logical size w x h at a pixel ratio.
+QImage Canvas(int w, int h, qreal dpr) {
+  QImage out(qRound(w * dpr), qRound(h * dpr), QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(dpr);
+  out.fill(QColor(0x80, 0x86, 0x80));
+  return out;
+}
+
 QImage Sheet(const CardArt& art) {
   const qreal dpr = art.DevicePixelRatio();
-  const int W = 9 * 76 + 20, H = 4 * 101 + 2 * 101 + 76 + 2 * 101 + 30 + 120 + 60;
-  QImage sheet(qRound(W * dpr), qRound(H * dpr), QImage::Format_ARGB32_Premultiplied);
-  sheet.setDevicePixelRatio(dpr);
-  sheet.fill(QColor(0x80, 0x86, 0x80));
+  QImage sheet = Canvas(9 * 76 + 20, 4 * 101 + 2 * 101 + 76 + 2 * 101 + 30 + 100, dpr);
   QPainter p(&sheet);
   int y = 10;
   for (int row = 0; row < 4; ++row, y += 101)
@@ -53,9 +58,6 @@ QImage Sheet(const CardArt& art) {
   p.setPen(Qt::black);
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRect(10, y, 120, 90).adjusted(0, 0, -1, -1));
-  // the picker shows each picture squeezed into 49 x 81
-  for (int b = 0; b < 7; ++b)
-    p.drawImage(QRect(150 + b * 56, y, 49, 81), art.Card(36 + b * 2));
   return sheet;
 }
 
@@ -63,17 +65,38 @@ QImage Sheet(const CardArt& art) {
 // three times over, to judge the details.
 QImage Closeup() {
   const CardArt big(3.0);
-  QImage out(3 * (5 * 76 + 10), 3 * (4 * 101 + 100), QImage::Format_ARGB32_Premultiplied);
-  out.setDevicePixelRatio(3.0);
-  out.fill(QColor(0x80, 0x86, 0x80));
+  QImage out = Canvas(5 * 76 + 10, 4 * 101 + 100, 3.0);
   QPainter p(&out);
   for (int s = 0; s < 4; ++s)
     for (int r = 4; r < 9; ++r) p.drawImage(QPoint(5 + (r - 4) * 76, 5 + s * 101), big.Card(s * 9 + r));
   p.drawImage(QPoint(5, 5 + 4 * 101), big.GamePicture());
-  p.drawImage(QPoint(140, 5 + 4 * 101), big.SuitIcon(0));
-  p.drawImage(QPoint(160, 5 + 4 * 101), big.SuitIcon(1));
-  p.drawImage(QPoint(180, 5 + 4 * 101), big.SuitIcon(2));
-  p.drawImage(QPoint(200, 5 + 4 * 101), big.SuitIcon(3));
+  for (int s = 0; s < 4; ++s) p.drawImage(QPoint(140 + 20 * s, 5 + 4 * 101), big.SuitIcon(s));
+  return out;
+}
+
+// The picker's two pages as it lays them out: fourteen pictures squeezed into
+// 49 x 81 in two rows of seven, the chosen one framed in blue.
+QImage Picker(const CardArt& art, bool backs) {
+  QImage out(402, 232, QImage::Format_ARGB32_Premultiplied);
+  out.fill(QColor(0xEF, 0xEF, 0xEF));
+  QPainter p(&out);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int k = 0; k < 14; ++k) {
+    const int x = 8 + 56 * (k % 7), y = k < 7 ? 8 : 99;
+    p.drawImage(QRect(x, y, 49, 81), backs ? art.Card(36 + k) : art.Background(k));
+    p.setPen(k == 0 ? QColor(0, 0, 255) : QColor(Qt::white));
+    p.setBrush(Qt::NoBrush);
+    for (int r = 0; r < 2; ++r) p.drawRect(QRect(x - 3 + r, y - 3 + r, 53, 85));
+  }
+  return out;
+}
+
+// The fourteen backs at double density.
+QImage BacksCloseup() {
+  const CardArt big(2.0);
+  QImage out = Canvas(7 * 76 + 10, 2 * 101 + 10, 2.0);
+  QPainter p(&out);
+  for (int b = 0; b < 14; ++b) p.drawImage(QPoint(5 + (b % 7) * 76, 5 + (b / 7) * 101), big.Card(36 + b));
   return out;
 }
 
@@ -160,6 +183,9 @@ int main(int argc, char** argv) {
   bool ok = Sheet(art).save(dir + "/sheet.png");
   ok = Backgrounds(art).save(dir + "/backgrounds.png") && ok;
   ok = Closeup().save(dir + "/closeup.png") && ok;
+  ok = BacksCloseup().save(dir + "/backs.png") && ok;
+  ok = Picker(art, true).save(dir + "/picker_backs.png") && ok;
+  ok = Picker(art, false).save(dir + "/picker_backgrounds.png") && ok;
 
   const Scene scenes[] = {
       {"plain", Plain, 6, 6, 3, 2, 17, true},

@@ -96,9 +96,9 @@ void PrintTo(const StockCase& c, std::ostream* os) {
   *os << "kind " << c.kind << ", " << c.count << " cards, check mode " << c.checkMode;
 }
 
-class StockTest : public TableRendererTest, public ::testing::WithParamInterface<StockCase> {};
+class TableStockTest : public TableRendererTest, public ::testing::WithParamInterface<StockCase> {};
 
-TEST_P(StockTest, OneBackForEveryTwoCardsEachAPixelFurther) {
+TEST_P(TableStockTest, OneBackForEveryTwoCardsEachAPixelFurther) {
   const StockCase& c = GetParam();
   s.VidGame = c.kind;
   s.CheckMode = c.checkMode;
@@ -123,7 +123,7 @@ std::vector<int> Odd(int upTo) {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, StockTest,
+INSTANTIATE_TEST_SUITE_P(Counts, TableStockTest,
                          ::testing::Values(StockCase{Plain, 23, 0, Odd(23)}, StockCase{Plain, 1, 0, {1}},
                                            StockCase{Plain, 2, 0, {1}}, StockCase{Plain, 0, 0, {}},
                                            StockCase{Japanese, 24, 0, Odd(23)},
@@ -139,9 +139,9 @@ struct HandCase {
 
 void PrintTo(const HandCase& c, std::ostream* os) { *os << "kind " << c.kind << ", check mode " << c.checkMode; }
 
-class HandTest : public TableRendererTest, public ::testing::WithParamInterface<HandCase> {};
+class TableHandTest : public TableRendererTest, public ::testing::WithParamInterface<HandCase> {};
 
-TEST_P(HandTest, FacesOrBacksByKind) {
+TEST_P(TableHandTest, FacesOrBacksByKind) {
   const HandCase& c = GetParam();
   t.Setup(Hearts, "6C 7S 8D KH", "9H 10C JS QD AH");
   s.VidGame = c.kind;
@@ -161,7 +161,7 @@ TEST_P(HandTest, FacesOrBacksByKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HandTest,
+INSTANTIATE_TEST_SUITE_P(Kinds, TableHandTest,
                          ::testing::Values(HandCase{Plain, 0, false, true}, HandCase{Road, 0, false, true},
                                            HandCase{Czech, 0, false, true}, HandCase{Reverse, 0, true, false},
                                            HandCase{Reverse, 1, true, true}));
@@ -226,9 +226,9 @@ TEST_F(TableRendererTest, TrumpCardWhileItLiesThenTheTrumpSuitIcon) {
 
 // The played pile grows a pixel down and right for every two cards; the card
 // played last is the one on top.
-class CzechPileTest : public TableRendererTest, public ::testing::WithParamInterface<int> {};
+class TableCzechPileTest : public TableRendererTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(CzechPileTest, PlayedPileOffsets) {
+TEST_P(TableCzechPileTest, PlayedPileOffsets) {
   const int count = GetParam();
   const char* cards[] = {"6C", "8S", "JD", "KH", "AC"};
   std::string attack;
@@ -246,7 +246,7 @@ TEST_P(CzechPileTest, PlayedPileOffsets) {
   EXPECT_EQ(TopEdgeRows(f, Art().Card(0), px + 50, l.TableY, 7), edges);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CzechPileTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Counts, TableCzechPileTest, ::testing::Values(1, 2, 3, 4, 5));
 
 TEST_F(TableRendererTest, CzechSuitInForceShowsOverTheSuitCallOnceABoutRuns) {
   t.Setup(Hearts, "", "", "7H");
@@ -267,9 +267,9 @@ TEST_F(TableRendererTest, CzechSuitInForceShowsOverTheSuitCallOnceABoutRuns) {
 
 // --- background, lines, frames -------------------------------------------------------
 
-class BackgroundTest : public TableRendererTest, public ::testing::WithParamInterface<int> {};
+class TableBackgroundTest : public TableRendererTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(BackgroundTest, PromptColourLineTextureAndTiling) {
+TEST_P(TableBackgroundTest, PromptColourLineTextureAndTiling) {
   const int b = GetParam();
   const bool dark = b == 0 || b == 3 || b == 4 || b == 5 || b == 10 || b == 11 || b == 12;
   EXPECT_EQ(CardArt::IsDarkBackground(b), dark);
@@ -290,7 +290,7 @@ TEST_P(BackgroundTest, PromptColourLineTextureAndTiling) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BackgroundTest, ::testing::Range(0, 14));
+INSTANTIATE_TEST_SUITE_P(All, TableBackgroundTest, ::testing::Range(0, 14));
 
 TEST_F(TableRendererTest, FillBackgroundAlignsTheTilesToTheImage) {
   s.ColorTable = 6;

@@ -6,6 +6,7 @@ namespace tarvik::ui {
 
 // Every picture of the game, drawn by our own code at a device-pixel ratio so
 // the table stays sharp on dense screens. Sizes below are logical pixels.
+// Build it once a QGuiApplication exists (the rank letters come from a font).
 class CardArt {
  public:
   explicit CardArt(qreal devicePixelRatio = 1.0);

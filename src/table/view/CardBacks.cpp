@@ -64,14 +64,14 @@ void Dots(QPainter& p, const QRectF& f) {
   const QPointF c = f.center();
   const double step = 7.0;
   p.setPen(Qt::NoPen);
-  for (int j = -8; j <= 8; ++j)
+  for (int j = -13; j <= 13; ++j)
     for (int i = -6; i <= 6; ++i) {
       const double x = c.x() + i * step + ((j & 1) ? step / 2 : 0), y = c.y() + j * step / 2;
       p.setBrush(QColor(0xE8, 0xBD, 0x4F));
       p.drawEllipse(QPointF(x, y), 1.7, 1.7);
     }
   p.setBrush(QColor(0x3A, 0x4C, 0x86));
-  for (int j = -8; j <= 8; ++j)
+  for (int j = -13; j <= 13; ++j)
     for (int i = -6; i <= 6; ++i) {
       const double x = c.x() + i * step + ((j & 1) ? 0 : step / 2), y = c.y() + j * step / 2;
       p.drawEllipse(QPointF(x, y), 0.8, 0.8);

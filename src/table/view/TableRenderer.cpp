@@ -150,6 +150,7 @@ void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s) {
 }
 
 void ComposeTable(TableImages& im, const CardArt& art, const GameState& s) {
+  if (im.Table.isNull()) return;
   CopyImage(im.Frame, im.Table);
   QPainter p(&im.Frame);
   const Layout& l = s.L;
