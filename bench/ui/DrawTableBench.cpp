@@ -22,10 +22,10 @@ void EnsureApplication() {
   new QGuiApplication(argc, argv);  // lives for the whole run
 }
 
-const ui::CardArt& Art() {
+const ui::CardArt& Art(int dpr = 1) {
   EnsureApplication();
-  static const ui::CardArt art(1.0);
-  return art;
+  static const ui::CardArt art1(1.0), art2(2.0);
+  return dpr == 2 ? art2 : art1;
 }
 
 // Both hands of `hand` cards, six beaten pairs, the trump card and the rest
@@ -47,7 +47,7 @@ void FullTable(TestGame& t, int hand) {
 
 void BM_ComposeTable(benchmark::State& state) {
   const int W = int(state.range(0)), H = int(state.range(1)), hand = int(state.range(2));
-  const ui::CardArt& art = Art();
+  const ui::CardArt& art = Art(int(state.range(3)));
   TestGame t;
   t.game.Resize(W, H, H - 46);
   FullTable(t, hand);
@@ -60,12 +60,15 @@ void BM_ComposeTable(benchmark::State& state) {
   }
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-// 6 cards each with six pairs on the table and the stock; 18 cards each.
+// W, H, cards in each hand (6: with six pairs on the table and the stock),
+// pixel ratio (2: a dense screen, four times the pixels).
 BENCHMARK(BM_ComposeTable)
-    ->Args({600, 457, 6})
-    ->Args({600, 457, 18})
-    ->Args({1280, 1024, 6})
-    ->Args({1280, 1024, 18})
+    ->ArgNames({"W", "H", "hand", "dpr"})
+    ->Args({600, 457, 6, 1})
+    ->Args({600, 457, 18, 1})
+    ->Args({1280, 1024, 6, 1})
+    ->Args({1280, 1024, 18, 1})
+    ->Args({1280, 1024, 6, 2})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyBackground(benchmark::State& state) {
