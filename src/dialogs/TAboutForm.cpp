@@ -1,0 +1,214 @@
+#include "dialogs/TAboutForm.h"
+
+#include <algorithm>
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include "dialogs/DialogParts.h"
+
+#ifndef TARVIK_MAIL
+#define TARVIK_MAIL "mailto:tarvik@example.org"
+#endif
+#ifndef TARVIK_WEB_RU
+#define TARVIK_WEB_RU "https://tarvik.example.org/ru/"
+#endif
+#ifndef TARVIK_WEB_EN
+#define TARVIK_WEB_EN "https://tarvik.example.org/en/"
+#endif
+
+namespace tarvik::ui {
+
+namespace {
+
+// The picture grows from nothing over 49 steps of 8 ms.
+constexpr int kGrowSteps = 49;
+constexpr int kGrowStepMs = 8;
+
+}  // namespace
+
+QUrl TAboutForm::MailLink() { return QUrl(QStringLiteral(TARVIK_MAIL)); }
+
+QUrl TAboutForm::WebPage(int language) {
+  return QUrl(language == 1 ? QStringLiteral(TARVIK_WEB_EN) : QStringLiteral(TARVIK_WEB_RU));
+}
+
+const QColor& TAboutForm::LinkColor() {
+  static const QColor navy(0, 0, 128);
+  return navy;
+}
+
+const QColor& TAboutForm::HoverColor() {
+  static const QColor blue(0, 0, 255);
+  return blue;
+}
+
+TAboutForm::TAboutForm(int language, const QImage& picture, UrlOpener openUrl, QWidget* parent)
+    : QDialog(parent), language_(language), openUrl_(std::move(openUrl)) {
+  if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  const bool english = language == 1;
+  MakeFixedDialog(this, 343, 192);
+  setWindowTitle(english ? QStringLiteral("About programm") : QStringLiteral("О программе"));
+  setMouseTracking(true);
+
+  // Labels size to their text, as the designer's did: our font is not the
+  // designer's, and a fixed width would cut the longer Russian texts short.
+  auto label = [this](const QString& text, int x, int y, int w, int h) {
+    auto* l = new QLabel(text, this);
+    l->setGeometry(x, y, w, h);
+    if (!text.isEmpty()) l->resize(std::max(l->sizeHint().width(), 1), h);
+    return l;
+  };
+  TitleLabel = label(english ? QStringLiteral("Gambling in the tarvik")
+                             : QStringLiteral("Карточная игра в тарвика"),
+                     95, 15, 188, 16);
+  QFont bold = font();
+  bold.setBold(true);
+  bold.setPixelSize(13);
+  TitleLabel->setFont(bold);
+  TitleLabel->resize(TitleLabel->sizeHint().width(), 16);
+  VersionLabel = label(english ? QStringLiteral("Version 2.5        25 may 2002 y.")
+                               : QStringLiteral("Версия  2.5                   25 мая 2002 г."),
+                       95, 33, 188, 13);
+
+  Image1 = label(QString(), 47, 35, 0, 0);
+  Image1->setPixmap(QPixmap::fromImage(picture));
+  Image1->setScaledContents(true);
+
+  EmailLabel = label(english ? QStringLiteral("Write letter") : QStringLiteral("Написать письмо"),
+                     12, 73, 90, 13);
+  InternetLabel =
+      label(english ? QStringLiteral("Page of internet") : QStringLiteral("Страница в интернет"),
+            12, 90, 106, 13);
+  for (QLabel* link : {EmailLabel, InternetLabel}) {
+    QFont f = link->font();
+    f.setUnderline(true);
+    link->setFont(f);
+    link->resize(link->sizeHint().width(), link->height());
+    link->setCursor(Qt::PointingHandCursor);
+    link->setMouseTracking(true);
+    link->installEventFilter(this);
+    SetColour(link, LinkColor());
+  }
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setFrameShape(QFrame::HLine);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  Bevel1->setGeometry(5, 113, 331, 2);
+
+  NoticeLabel = label(english ? QStringLiteral("This is programm is not commerse products.")
+                              : QStringLiteral("Программа не является коммерческим продуктом."),
+                      12, 121, 264, 13);
+  MakerLabel = label(QStringLiteral("\u00A9 Tarvik developers"), 12, 138, 289, 13);
+
+  OkButton = new QPushButton(QStringLiteral("OK"), this);
+  OkButton->setGeometry(256, 160, 75, 22);
+  OkButton->setDefault(true);
+  connect(OkButton, &QPushButton::clicked, this, &TAboutForm::OkButtonClick);
+
+  growTimer_ = new QTimer(this);
+  growTimer_->setInterval(kGrowStepMs);
+  connect(growTimer_, &QTimer::timeout, this, &TAboutForm::GrowStep);
+
+  InstallKeyPreview(this, this);
+  OkButton->setFocus();
+}
+
+void TAboutForm::SetColour(QLabel* label, const QColor& colour) {
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+}
+
+void TAboutForm::EmailLabelClick() { openUrl_(MailLink()); }
+void TAboutForm::InternetLabelClick() { openUrl_(WebPage(language_)); }
+
+void TAboutForm::EmailLabelMouseMove() { SetColour(EmailLabel, HoverColor()); }
+void TAboutForm::InternetLabelMouseMove() { SetColour(InternetLabel, HoverColor()); }
+
+void TAboutForm::FormMouseMove() {
+  SetColour(EmailLabel, LinkColor());
+  SetColour(InternetLabel, LinkColor());
+}
+
+void TAboutForm::OkButtonClick() { accept(); }
+
+bool TAboutForm::FormKeyDown(QKeyEvent* key) {
+  if (key->key() != Qt::Key_Escape) return false;
+  accept();
+  return true;
+}
+
+void TAboutForm::FormActivate() {
+  repaint();
+  // Runs again from the first step on every activation; a picture already
+  // full width keeps its width and place while its height grows anew.
+  step_ = 0;
+  growTimer_->start();
+}
+
+bool TAboutForm::Growing() const { return growTimer_->isActive(); }
+
+void TAboutForm::GrowStep() {
+  const int v = step_++;
+  QRect g = Image1->geometry();
+  int left = g.x(), top = g.y(), width = g.width();
+  if (width <= 43) {
+    width = v;
+    if (v % 2 == 0) {
+      if (left > 25) --left;
+      if (top > 11) --top;
+    }
+  }
+  Image1->setGeometry(left, top, width, v);
+  Image1->repaint();
+  if (step_ >= kGrowSteps) growTimer_->stop();
+}
+
+bool TAboutForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(e);
+}
+
+void TAboutForm::mouseMoveEvent(QMouseEvent* e) {
+  // Only the free area: a move over another control leaves the links as they are.
+  if (!childAt(e->position().toPoint())) FormMouseMove();
+  QDialog::mouseMoveEvent(e);
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      if (isVisible() && FormKeyDown(static_cast<QKeyEvent*>(e))) return true;
+      break;
+    case QEvent::MouseMove:
+      if (watched == EmailLabel) EmailLabelMouseMove();
+      if (watched == InternetLabel) InternetLabelMouseMove();
+      if (watched == EmailLabel || watched == InternetLabel) return true;
+      break;
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      auto* link = qobject_cast<QLabel*>(watched);
+      if (m->button() == Qt::LeftButton && (watched == EmailLabel || watched == InternetLabel) &&
+          link->rect().contains(m->position().toPoint())) {
+        if (watched == EmailLabel)
+          EmailLabelClick();
+        else
+          InternetLabelClick();
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
+}  // namespace tarvik::ui

@@ -1,0 +1,713 @@
+// The options dialog, the card back and background picker and the about
+// dialog against the real settings file in the temporary XDG_CONFIG_HOME.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/DialogParts.h"
+#include "dialogs/TAboutForm.h"
+#include "dialogs/TColorForm.h"
+#include "dialogs/TPropertieForm.h"
+#include "shell/Settings.h"
+#include "shell/window/QtSettingsStore.h"
+#include "table/view/CardArt.h"
+
+namespace tarvik::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Writes = std::vector<std::pair<std::string, int32_t>>;
+
+// The real store, with every write it passes on written down.
+class RecordingStore : public SettingsStore {
+ public:
+  explicit RecordingStore(SettingsStore& real) : real_(real) {}
+  bool Exists() override { return real_.Exists(); }
+  void Create() override { real_.Create(); }
+  bool Read(const char* name, int32_t* value) override { return real_.Read(name, value); }
+  bool Write(const char* name, int32_t value) override {
+    writes.emplace_back(name, value);
+    return real_.Write(name, value);
+  }
+  Writes writes;
+
+ private:
+  SettingsStore& real_;
+};
+
+std::vector<std::string> Names(const Writes& w) {
+  std::vector<std::string> out;
+  for (const auto& [name, value] : w) out.push_back(name);
+  return out;
+}
+
+const CardArt& Art() {
+  static const CardArt art;
+  return art;
+}
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::error_code ec;
+    fs::remove(fs::path(std::getenv("XDG_CONFIG_HOME")) / "Velmora2_5.conf", ec);
+    real.Create();
+    // The first run's values in one pass: a write per value would rewrite the file each time.
+    QSettings file(real.Location(), QSettings::IniFormat);
+    for (const SettingInfo& s : kSettings) file.setValue(QString::fromLatin1(s.Name), s.FirstRun);
+    for (int k = 0; k < kKindCount; ++k)
+      for (int c = 0; c < 3; ++c) file.setValue(QString::fromLatin1(CounterName(k, c)), 0);
+    file.sync();
+  }
+
+  int32_t Value(const char* name) {
+    int32_t v = -12345;
+    real.Read(name, &v);
+    return v;
+  }
+  void Set(std::initializer_list<std::pair<const char*, int32_t>> values) {
+    for (const auto& [name, value] : values) real.Write(name, value);
+  }
+
+  QtSettingsStore real;
+  RecordingStore store{real};
+  int applied = 0;
+  std::function<void()> apply = [this] { ++applied; };
+};
+
+// --- Options
+
+class OptionsTest : public DialogTest {
+ protected:
+  std::unique_ptr<TPropertieForm> Open(int language = 0) {
+    auto d = std::make_unique<TPropertieForm>(store, language, apply);
+    d->show();
+    return d;
+  }
+};
+
+TEST_F(OptionsTest, OpensShowingTheStoreAndWritesNothingUntilClosed) {
+  Set({{"StyleGame", 4},
+       {"Level", 2},
+       {"LevelSharper", 1},
+       {"CheckingSharper", 0},
+       {"TrumpLeftOrRight", 1},
+       {"TrumpSuitOrOld", 0},
+       {"AnimationSpeed", 77},
+       {"Animation", 0},
+       {"Statistica", 0},
+       {"NumberOrPercent", 1},
+       {"StatisticaSeparate", 1},
+       {"SizeWindowGame", 0},
+       {"SaveGame", 0},
+       {"StBar", 0},
+       {"Sound", 3},
+       {"VoiceOld", 1},
+       {"VoiceSex", 1},
+       {"CallNewGame", 0},
+       {"PropertiesPage", 3}});
+  auto d = Open();
+  EXPECT_EQ(d->PageControl1->currentIndex(), 3);
+  EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 4);
+  EXPECT_EQ(d->LevelRadioGroup->ItemIndex(), 2);
+  EXPECT_EQ(d->LevelSharperRadioGroup->ItemIndex(), 1);
+  EXPECT_FALSE(d->CheckingSharperCheckBox->isChecked());
+  EXPECT_EQ(d->TrumpLeftOrRightRadioGroup->ItemIndex(), 1);
+  EXPECT_EQ(d->TrumpSuitOrOldRadioGroup->ItemIndex(), 0);
+  EXPECT_EQ(d->AnimationSpeedTrackBar->value(), 77);
+  EXPECT_FALSE(d->AnimationCheckBox->isChecked());
+  EXPECT_FALSE(d->StatisticaCheckBox->isChecked());
+  EXPECT_EQ(d->NumberOrPercentRadioGroup->ItemIndex(), 1);
+  EXPECT_EQ(d->StatisticaSeparateRadioGroup->ItemIndex(), 1);
+  EXPECT_FALSE(d->SizeWindowGameCheckBox->isChecked());
+  EXPECT_FALSE(d->SaveGameCheckBox->isChecked());
+  EXPECT_FALSE(d->StBarCheckBox->isChecked());
+  EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 3);
+  EXPECT_EQ(d->VoiceOldRadioGroup->ItemIndex(), 1);
+  EXPECT_EQ(d->VoiceSexRadioGroup->ItemIndex(), 1);
+  EXPECT_FALSE(d->CallNewGameCheckBox->isChecked());
+  EXPECT_FALSE(d->defaultCheckBox->isChecked());
+  EXPECT_FALSE(d->ClearStatCheckBox->isChecked());
+  EXPECT_EQ(d->focusWidget(), d->CancelButton);
+
+  d->close();  // the close box
+  EXPECT_EQ(d->result(), QDialog::Rejected);
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_EQ(applied, 0);
+}
+
+TEST_F(OptionsTest, DamagedValuesShowAsFirstRunValuesWithoutWriting) {
+  Set({{"StyleGame", 9}, {"AnimationSpeed", 500}, {"PropertiesPage", -1}, {"Sound", 7}});
+  auto d = Open();
+  EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 5);
+  EXPECT_EQ(d->AnimationSpeedTrackBar->value(), 30);
+  EXPECT_EQ(d->PageControl1->currentIndex(), 0);
+  EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 0);
+  d->close();
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_EQ(Value("StyleGame"), 9);
+}
+
+TEST_F(OptionsTest, OkWritesEveryControlInOrderThenAppliesOnce) {
+  auto d = Open();
+  d->PageControl1->setCurrentIndex(TPropertieForm::SoundPage);
+  d->StyleGameRadioGroup->Item(4)->click();
+  d->LevelRadioGroup->SetItemIndex(2);
+  d->LevelSharperRadioGroup->Item(1)->click();
+  d->CheckingSharperCheckBox->click();  // off
+  d->TrumpLeftOrRightRadioGroup->Item(1)->click();
+  d->TrumpSuitOrOldRadioGroup->Item(0)->click();
+  d->AnimationCheckBox->click();
+  d->StatisticaCheckBox->click();
+  d->NumberOrPercentRadioGroup->Item(1)->click();
+  d->StatisticaSeparateRadioGroup->Item(1)->click();
+  d->SizeWindowGameCheckBox->click();
+  d->SaveGameCheckBox->click();
+  d->StBarCheckBox->click();
+  d->EffectRadioGroup->Item(2)->click();
+  d->VoiceOldRadioGroup->Item(1)->click();
+  d->VoiceSexRadioGroup->Item(1)->click();
+  d->CallNewGameCheckBox->click();
+  ASSERT_TRUE(store.writes.empty());
+
+  d->OKButton->click();
+  const Writes expected = {
+      {"PropertiesPage", 2},
+      {"StyleGame", 4},
+      {"Level", 2},
+      {"LevelSharper", 1},
+      {"CheckingSharper", 0},
+      {"TrumpLeftOrRight", 1},
+      {"TrumpSuitOrOld", 0},
+      {"Animation", 0},
+      {"Statistica", 0},
+      {"NumberOrPercent", 1},
+      {"StatisticaSeparate", 1},
+      {"SizeWindowGame", 0},
+      {"SaveGame", 0},
+      {"StBar", 0},
+      {"Sound", 2},
+      {"VoiceOld", 1},
+      {"VoiceSex", 1},
+      {"CallNewGame", 0},
+  };
+  EXPECT_EQ(store.writes, expected);
+  for (const auto& [name, value] : expected) EXPECT_EQ(Value(name.c_str()), value) << name;
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(applied, 1);
+}
+
+TEST_F(OptionsTest, ClearStatisticsZeroesEveryCounterBetweenStatisticaAndNumberOrPercent) {
+  for (int k = 0; k < kKindCount; ++k)
+    for (int c = 0; c < 3; ++c) real.Write(CounterName(k, c), 10 * k + c + 1);
+  {
+    auto d = Open();
+    d->OKButton->click();  // the box unchecked: counters untouched
+  }
+  EXPECT_EQ(Value("StatNobodys_road"), 53);
+  store.writes.clear();
+
+  auto d = Open();
+  d->ClearStatCheckBox->click();
+  d->OKButton->click();
+  for (int k = 0; k < kKindCount; ++k)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Value(CounterName(k, c)), 0) << CounterName(k, c);
+  EXPECT_EQ(Value("StatNobodys_c"), 0);  // Czech draws are counted too
+  const auto names = Names(store.writes);
+  const auto at = [&](const std::string& n) { return std::find(names.begin(), names.end(), n); };
+  EXPECT_EQ(at("Statistica") + 1, at("StatMy"));
+  EXPECT_EQ(at("StatNobodys_road") + 1, at("NumberOrPercent"));
+  EXPECT_EQ(names.size(), 18u + 18u);
+}
+
+TEST_F(OptionsTest, CancelAndEscStoreOnlyThePageAndDoNotApply) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Esc" : "Cancel");
+    store.writes.clear();
+    auto d = Open();
+    d->StyleGameRadioGroup->Item(0)->click();
+    d->ClearStatCheckBox->click();
+    d->PageControl1->setCurrentIndex(TPropertieForm::CommonPage);
+    if (byKey)
+      QTest::keyClick(d->StyleGameRadioGroup->Item(0), Qt::Key_Escape);
+    else
+      d->CancelButton->click();
+    EXPECT_EQ(store.writes, (Writes{{"PropertiesPage", 4}}));
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_EQ(Value("StyleGame"), 5);
+    EXPECT_EQ(applied, 0);
+  }
+}
+
+TEST_F(OptionsTest, EnterIsOkWhicheverControlHasTheFocus) {
+  auto d = Open();
+  d->StyleGameRadioGroup->Item(1)->click();
+  // The Cancel button has the focus at opening: Enter still means OK.
+  QTest::keyClick(d->CancelButton, Qt::Key_Return);
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(Value("StyleGame"), 1);
+  EXPECT_EQ(applied, 1);
+}
+
+TEST_F(OptionsTest, TheSliderStoresEveryPositionAtOnceEvenWhenCancelled) {
+  auto d = Open();
+  d->AnimationSpeedTrackBar->setValue(55);
+  EXPECT_EQ(Value("AnimationSpeed"), 55);
+  QTest::keyClick(d->AnimationSpeedTrackBar, Qt::Key_Right);
+  EXPECT_EQ(Value("AnimationSpeed"), 56);
+  d->CancelButton->click();
+  EXPECT_EQ(Value("AnimationSpeed"), 56);
+  EXPECT_EQ(Names(store.writes),
+            (std::vector<std::string>{"AnimationSpeed", "AnimationSpeed", "PropertiesPage"}));
+}
+
+struct EnablingCase {
+  int style, effects;
+  bool level, sharper, voice;
+};
+
+class OptionsEnabling : public OptionsTest, public ::testing::WithParamInterface<EnablingCase> {};
+
+TEST_P(OptionsEnabling, LevelOnlyForTheProfessionalSharperControlsOnlyForTheSharper) {
+  const EnablingCase& c = GetParam();
+  // The rules hold both when the dialog opens on the values and when the player picks them.
+  Set({{"StyleGame", c.style}, {"Sound", c.effects}});
+  auto opened = Open();
+  auto picked = Open();
+  picked->StyleGameRadioGroup->Item(c.style == 5 ? 0 : 5)->click();
+  picked->EffectRadioGroup->Item(c.effects == 3 ? 0 : 3)->click();
+  picked->StyleGameRadioGroup->Item(c.style)->click();
+  picked->EffectRadioGroup->Item(c.effects)->click();
+  for (TPropertieForm* d : {opened.get(), picked.get()}) {
+    EXPECT_EQ(d->LevelRadioGroup->isEnabled(), c.level);
+    EXPECT_EQ(d->CheckingSharperCheckBox->isEnabled(), c.sharper);
+    EXPECT_EQ(d->LevelSharperRadioGroup->isEnabled(), c.sharper);
+    EXPECT_EQ(d->VoiceOldRadioGroup->isEnabled(), c.voice);
+    EXPECT_EQ(d->VoiceSexRadioGroup->isEnabled(), c.voice);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StylesAndEffects, OptionsEnabling,
+                         ::testing::Values(EnablingCase{0, 0, false, false, false},
+                                           EnablingCase{1, 1, false, false, false},
+                                           EnablingCase{2, 2, false, false, true},
+                                           EnablingCase{3, 3, false, false, true},
+                                           EnablingCase{4, 1, false, true, false},
+                                           EnablingCase{5, 2, true, false, true}));
+
+TEST_F(OptionsTest, DefaultShowsTheDefaultsAndCancelStoresOnlyPageAndSpeed) {
+  Set({{"StyleGame", 4},
+       {"AnimationSpeed", 70},
+       {"Sound", 3},
+       {"StBar", 0},
+       {"PropertiesPage", 1}});
+  auto d = Open();
+  d->ClearStatCheckBox->click();
+  d->defaultCheckBox->click();
+  EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 5);
+  EXPECT_EQ(d->AnimationSpeedTrackBar->value(), 30);
+  EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 0);
+  EXPECT_TRUE(d->StBarCheckBox->isChecked());
+  EXPECT_TRUE(d->LevelRadioGroup->isEnabled());
+  EXPECT_FALSE(d->LevelSharperRadioGroup->isEnabled());
+  EXPECT_FALSE(d->VoiceOldRadioGroup->isEnabled());
+  EXPECT_EQ(d->PageControl1->currentIndex(), 1);  // the page and the clear box stay
+  EXPECT_TRUE(d->ClearStatCheckBox->isChecked());
+
+  d->CancelButton->click();
+  EXPECT_EQ(store.writes, (Writes{{"AnimationSpeed", 30}, {"PropertiesPage", 1}}));
+  EXPECT_EQ(Value("StyleGame"), 4);
+}
+
+TEST_F(OptionsTest, DefaultThenAnotherStyleThenOkStoresTheDefaults) {
+  Set({{"StyleGame", 2}, {"Level", 0}, {"AnimationSpeed", 80}, {"Sound", 1}, {"SaveGame", 0}});
+  auto d = Open();
+  d->defaultCheckBox->click();
+  d->StyleGameRadioGroup->Item(0)->click();
+  d->SaveGameCheckBox->click();
+  d->AnimationSpeedTrackBar->setValue(12);
+  d->OKButton->click();
+  const std::pair<const char*, int32_t> defaults[] = {{"StyleGame", 5},
+                                                      {"Level", 1},
+                                                      {"LevelSharper", 0},
+                                                      {"CheckingSharper", 1},
+                                                      {"TrumpLeftOrRight", 0},
+                                                      {"TrumpSuitOrOld", 1},
+                                                      {"AnimationSpeed", 30},
+                                                      {"Animation", 1},
+                                                      {"Statistica", 1},
+                                                      {"NumberOrPercent", 0},
+                                                      {"StatisticaSeparate", 0},
+                                                      {"SizeWindowGame", 1},
+                                                      {"StBar", 1},
+                                                      {"SaveGame", 1},
+                                                      {"Sound", 0},
+                                                      {"VoiceOld", 0},
+                                                      {"VoiceSex", 0},
+                                                      {"CallNewGame", 1}};
+  for (const auto& [name, value] : defaults) EXPECT_EQ(Value(name), value) << name;
+  // The defaults come last, over what the controls showed.
+  const Writes& w = store.writes;
+  ASSERT_GE(w.size(), 18u);
+  EXPECT_EQ(w[w.size() - 18], (std::pair<std::string, int32_t>{"StyleGame", 5}));
+  EXPECT_EQ(w.back(), (std::pair<std::string, int32_t>{"CallNewGame", 1}));
+  EXPECT_EQ(applied, 1);
+}
+
+TEST_F(OptionsTest, DefaultUncheckedBringsBackTheStyleShownAndTheOpeningSpeed) {
+  Set({{"StyleGame", 1},
+       {"Level", 2},
+       {"AnimationSpeed", 64},
+       {"Sound", 2},
+       {"StBar", 0},
+       {"PropertiesPage", 0}});
+  auto d = Open();
+  d->StyleGameRadioGroup->Item(3)->click();  // shown, not stored
+  d->PageControl1->setCurrentIndex(TPropertieForm::StatisticsPage);
+  d->defaultCheckBox->click();
+  EXPECT_EQ(Value("AnimationSpeed"), 30);
+  d->defaultCheckBox->click();
+  EXPECT_FALSE(d->defaultCheckBox->isChecked());
+  EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 3);
+  EXPECT_EQ(d->LevelRadioGroup->ItemIndex(), 2);
+  EXPECT_FALSE(d->LevelRadioGroup->isEnabled());
+  EXPECT_EQ(d->AnimationSpeedTrackBar->value(), 64);
+  EXPECT_EQ(Value("AnimationSpeed"), 64);
+  EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 2);
+  EXPECT_TRUE(d->VoiceOldRadioGroup->isEnabled());
+  EXPECT_FALSE(d->StBarCheckBox->isChecked());
+  EXPECT_EQ(d->PageControl1->currentIndex(), TPropertieForm::StatisticsPage);
+}
+
+TEST_F(OptionsTest, RunsModallyAndRemembersThePageForTheNextOpening) {
+  {
+    TPropertieForm d(store, 0, apply);
+    QTimer::singleShot(0, &d, [&] {
+      d.PageControl1->setCurrentIndex(TPropertieForm::CardsPage);
+      d.OKButton->click();
+    });
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+  }
+  EXPECT_EQ(applied, 1);
+  TPropertieForm again(store, 0, apply);
+  EXPECT_EQ(again.PageControl1->currentIndex(), TPropertieForm::CardsPage);
+}
+
+TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
+  auto ru = Open(0);
+  auto en = Open(1);
+  EXPECT_EQ(ru->windowTitle(), QStringLiteral("Параметры"));
+  EXPECT_EQ(en->windowTitle(), QStringLiteral("Options"));
+  EXPECT_EQ(ru->OKButton->text(), QStringLiteral("\u041E\u041A"));
+  EXPECT_EQ(en->OKButton->text(), QStringLiteral("\u041E\u041A"));
+  EXPECT_EQ(ru->PageControl1->tabText(0), QStringLiteral("  Игра  "));
+  EXPECT_EQ(ru->PageControl1->tabText(1), QStringLiteral(" Карты  "));
+  EXPECT_EQ(ru->PageControl1->tabText(4), QStringLiteral(" Общие "));
+  const QStringList enTabs = {"Game", "Cards", "Sound", "Statistics", "Common"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(en->PageControl1->tabText(i), enTabs[i]);
+  EXPECT_EQ(en->CancelButton->text(), QStringLiteral("Cancel"));
+  EXPECT_EQ(en->defaultCheckBox->text(), QStringLiteral("default"));
+  EXPECT_EQ(en->StyleGameRadioGroup->title(), QStringLiteral("Style of the game"));
+  EXPECT_EQ(en->StyleGameRadioGroup->Item(3)->text(), QStringLiteral("aggressive"));
+  EXPECT_EQ(ru->StyleGameRadioGroup->Item(4)->text(), QStringLiteral("катала"));
+  EXPECT_EQ(en->FastLabel->text(), QStringLiteral("speed"));
+  EXPECT_EQ(en->CallNewGameLabel->text(), QStringLiteral("to distribute to cards anew"));
+  EXPECT_EQ(ru->StatisticaSeparateRadioGroup->Item(1)->text(),
+            QStringLiteral("раздельная - для каждого вида игры своя статистика"));
+  EXPECT_EQ(en->size(), QSize(402, 232));
+}
+
+// --- The picker
+
+class PickerTest : public DialogTest {
+ protected:
+  std::unique_ptr<TColorForm> Open(int pickingBack, int language = 0) {
+    auto d = std::make_unique<TColorForm>(store, language, pickingBack, Art(), apply);
+    d->show();
+    return d;
+  }
+};
+
+// The colour of the frame ring around picture k, as painted.
+QColor FrameColour(TColorForm& d, int k) {
+  const QImage im = d.grab().toImage();
+  const QRect r = TColorForm::PictureRect(k);
+  // The outer ring's top-left corner lies three pixels up and left of the picture.
+  return im.pixelColor(r.left() - 3, r.top() - 3);
+}
+
+TEST_F(PickerTest, OpensWithThePicturesInPlaceAndTheBlueFrameAroundTheOneInUse) {
+  Set({{"Suit", 36 + 9}, {"Suit1", 9}, {"ColorTable", 3}});
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    auto d = Open(mode);
+    const int inUse = mode ? 9 : 3;
+    EXPECT_EQ(d->Selected(), inUse);
+    for (int k = 0; k < TColorForm::kPictures; ++k) {
+      EXPECT_EQ(d->Image[k]->geometry(), TColorForm::PictureRect(k));
+      EXPECT_EQ(d->Image[k]->Image(), mode ? Art().Card(36 + k) : Art().Background(k));
+      EXPECT_EQ(FrameColour(*d, k), k == inUse ? QColor(Qt::blue) : QColor(Qt::white)) << k;
+    }
+    d->close();
+  }
+  EXPECT_EQ(TColorForm::PictureRect(7), QRect(8, 99, 49, 81));
+  EXPECT_EQ(TColorForm::PictureRect(13), QRect(344, 99, 49, 81));
+  EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(PickerTest, TheFrameIsTwoRingsOffsetByOnePixel) {
+  auto d = Open(1);
+  const QImage im = d->grab().toImage();
+  const QColor blue(Qt::blue);
+  // Picture 0: rings at x 5..58 and 6..59, y 5..90 and 6..91.
+  for (const QPoint& p : {QPoint(5, 5), QPoint(6, 6), QPoint(58, 5), QPoint(59, 6), QPoint(5, 90),
+                          QPoint(6, 91), QPoint(59, 91), QPoint(30, 91)})
+    EXPECT_EQ(im.pixelColor(p), blue) << p.x() << "," << p.y();
+  for (const QPoint& p : {QPoint(4, 5), QPoint(60, 6), QPoint(7, 7), QPoint(5, 92)})
+    EXPECT_NE(im.pixelColor(p), blue) << p.x() << "," << p.y();
+}
+
+TEST_F(PickerTest, APressAppliesAtOnceAndCancelPutsTheOldBackBack) {
+  auto d = Open(1);
+  QTest::mouseClick(d->Image[5], Qt::LeftButton);
+  EXPECT_EQ(Value("Suit"), 41);
+  EXPECT_EQ(Value("Suit1"), 5);
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(d->Selected(), 5);
+  EXPECT_EQ(FrameColour(*d, 5), QColor(Qt::blue));
+  EXPECT_EQ(FrameColour(*d, 0), QColor(Qt::white));
+  QTest::mouseClick(d->Image[12], Qt::RightButton);  // any button chooses
+  EXPECT_EQ(Value("Suit1"), 12);
+  EXPECT_TRUE(d->isVisible());
+
+  d->CancelButton->click();
+  EXPECT_EQ(Value("Suit"), 36);
+  EXPECT_EQ(Value("Suit1"), 0);
+  EXPECT_EQ(d->result(), QDialog::Rejected);
+  EXPECT_EQ(applied, 3);
+}
+
+TEST_F(PickerTest, EscRestoresTheBackgroundInUse) {
+  Set({{"ColorTable", 6}});
+  auto d = Open(0);
+  QTest::mouseClick(d->Image[2], Qt::LeftButton);
+  EXPECT_EQ(Value("ColorTable"), 2);
+  QTest::keyClick(d->OKButton, Qt::Key_Escape);
+  EXPECT_EQ(Value("ColorTable"), 6);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(applied, 2);
+}
+
+TEST_F(PickerTest, DoubleClickStoresClosesAndApplies) {
+  TColorForm d(store, 0, 0, Art(), apply);
+  QTimer::singleShot(0, &d, [&] { QTest::mouseDClick(d.Image[9], Qt::LeftButton); });
+  EXPECT_EQ(d.exec(), QDialog::Accepted);
+  EXPECT_EQ(Value("ColorTable"), 9);
+  EXPECT_GE(applied, 1);
+  EXPECT_EQ(store.writes.back(), (std::pair<std::string, int32_t>{"ColorTable", 9}));
+}
+
+TEST_F(PickerTest, OkAndTheCloseBoxKeepTheLastChoice) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "OK");
+    auto d = Open(1);
+    for (int k : {3, 11, 7}) QTest::mouseClick(d->Image[k], Qt::LeftButton);
+    const int appliedBefore = applied;
+    store.writes.clear();
+    if (closeBox)
+      d->close();
+    else
+      d->OKButton->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(store.writes.empty());
+    EXPECT_EQ(applied, appliedBefore);
+    EXPECT_EQ(Value("Suit"), 43);
+    EXPECT_EQ(Value("Suit1"), 7);
+    Set({{"Suit", 36}, {"Suit1", 0}});
+  }
+}
+
+TEST_F(PickerTest, ThePlayersClipboardIsLeftAlone) {
+  QClipboard* clip = QApplication::clipboard();
+  clip->setText(QStringLiteral("the player's own text"));
+  for (int mode : {1, 0}) {
+    auto d = Open(mode);
+    QTest::mouseClick(d->Image[4], Qt::LeftButton);
+    d->OKButton->click();
+  }
+  EXPECT_EQ(clip->text(), QStringLiteral("the player's own text"));
+  EXPECT_FALSE(clip->mimeData()->hasImage());
+}
+
+TEST_F(PickerTest, CaptionsByModeAndLanguage) {
+  struct Case {
+    int mode, language;
+    const char *title, *cancel;
+  };
+  for (const Case& c :
+       {Case{1, 0, "Рубашка", "Отмена"}, Case{0, 0, "Фон карточного стола", "Отмена"},
+        Case{1, 1, "Choice shirt", "Cancel"}, Case{0, 1, "Choice cards table", "Cancel"}}) {
+    TColorForm d(store, c.language, c.mode, Art(), apply);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
+    EXPECT_EQ(d.CancelButton->text(), QString::fromUtf8(c.cancel));
+    EXPECT_EQ(d.OKButton->text(), QStringLiteral("OK"));
+    EXPECT_EQ(d.size(), QSize(402, 232));
+  }
+}
+
+// --- About
+
+struct AboutTexts {
+  int language;
+  const char *caption, *title, *version, *mail, *web, *notice;
+};
+
+class AboutTest : public ::testing::TestWithParam<AboutTexts> {};
+
+TEST_P(AboutTest, TextsAndTheLinkOfTheLanguage) {
+  const AboutTexts& t = GetParam();
+  std::vector<QUrl> opened;
+  TAboutForm d(t.language, Art().GamePicture(), [&](const QUrl& u) { opened.push_back(u); });
+  d.show();
+  EXPECT_EQ(d.windowTitle(), QString::fromUtf8(t.caption));
+  EXPECT_EQ(d.TitleLabel->text(), QString::fromUtf8(t.title));
+  EXPECT_EQ(d.VersionLabel->text(), QString::fromUtf8(t.version));
+  EXPECT_EQ(d.EmailLabel->text(), QString::fromUtf8(t.mail));
+  EXPECT_EQ(d.InternetLabel->text(), QString::fromUtf8(t.web));
+  EXPECT_EQ(d.NoticeLabel->text(), QString::fromUtf8(t.notice));
+  EXPECT_FALSE(d.MakerLabel->text().isEmpty());
+  EXPECT_EQ(d.size(), QSize(343, 192));
+
+  QTest::mouseClick(d.EmailLabel, Qt::LeftButton);
+  QTest::mouseClick(d.InternetLabel, Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], TAboutForm::MailLink());
+  EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
+  EXPECT_EQ(opened[1], TAboutForm::WebPage(t.language));
+  EXPECT_TRUE(opened[1].scheme().startsWith(QStringLiteral("http")));
+  EXPECT_NE(TAboutForm::WebPage(0), TAboutForm::WebPage(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AboutTest,
+    ::testing::Values(AboutTexts{0, "О программе", "Карточная игра в тарвика",
+                                 "Версия  2.5                   25 мая 2002 г.", "Написать письмо",
+                                 "Страница в интернет",
+                                 "Программа не является коммерческим продуктом."},
+                      AboutTexts{1, "About programm", "Gambling in the tarvik",
+                                 "Version 2.5        25 may 2002 y.", "Write letter",
+                                 "Page of internet",
+                                 "This is programm is not commerse products."}));
+
+QColor TextColour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+void MoveOver(QWidget* w, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(w, &move);
+}
+
+TEST(AboutHover, ALinkTurnsBlueUnderTheMouseAndNavyAgainOverTheFreeArea) {
+  TAboutForm d(0, Art().GamePicture(), [](const QUrl&) {});
+  d.show();
+  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::LinkColor());
+  MoveOver(d.EmailLabel, {5, 5});
+  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::HoverColor());
+  EXPECT_EQ(TextColour(d.InternetLabel), TAboutForm::LinkColor());
+  MoveOver(d.TitleLabel, {5, 5});  // another control changes nothing
+  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::HoverColor());
+  MoveOver(d.InternetLabel, {5, 5});
+  EXPECT_EQ(TextColour(d.InternetLabel), TAboutForm::HoverColor());
+  MoveOver(&d, {200, 80});  // free area
+  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::LinkColor());
+  EXPECT_EQ(TextColour(d.InternetLabel), TAboutForm::LinkColor());
+}
+
+TEST(AboutPicture, GrowsOnEveryActivationAndKeepsItsWidthTheSecondTime) {
+  TAboutForm d(1, Art().GamePicture(), [](const QUrl&) {});
+  EXPECT_EQ(d.Image1->geometry(), QRect(47, 35, 0, 0));
+  d.show();
+  d.FormActivate();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Growing(); }, 3000));
+  EXPECT_EQ(d.Image1->geometry(), QRect(25, 12, 44, 48));
+
+  d.FormActivate();
+  int lowest = 1000;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        lowest = std::min(lowest, d.Image1->height());
+        EXPECT_EQ(d.Image1->width(), 44);
+        EXPECT_EQ(d.Image1->pos(), QPoint(25, 12));
+        return !d.Growing();
+      },
+      3000));
+  EXPECT_LT(lowest, 48);
+  EXPECT_EQ(d.Image1->geometry(), QRect(25, 12, 44, 48));
+}
+
+TEST(AboutKeys, EscAndOkClose) {
+  TAboutForm d(0, Art().GamePicture(), [](const QUrl&) {});
+  d.show();
+  QTest::keyClick(d.OkButton, Qt::Key_Escape);
+  EXPECT_FALSE(d.isVisible());
+  d.show();
+  d.OkButton->click();
+  EXPECT_FALSE(d.isVisible());
+}
+
+// --- Pictures of every dialog for a reviewer: TARVIK_DIALOG_SHOTS=folder.
+
+TEST_F(DialogTest, Screenshots) {
+  const char* dir = std::getenv("TARVIK_DIALOG_SHOTS");
+  if (!dir) GTEST_SKIP() << "set TARVIK_DIALOG_SHOTS to a folder to write the pictures";
+  QDir().mkpath(QString::fromUtf8(dir));
+  auto save = [&](QWidget& w, const QString& name) {
+    EXPECT_TRUE(w.grab().save(QString::fromUtf8(dir) + "/" + name + ".png"));
+  };
+  Set({{"Sound", 2}, {"StyleGame", 4}});
+  for (int lang : {0, 1}) {
+    const QString suffix = lang ? "_en" : "_ru";
+    TPropertieForm p(store, lang, apply);
+    p.show();
+    for (int page = 0; page < 5; ++page) {
+      p.PageControl1->setCurrentIndex(page);
+      save(p, QStringLiteral("options%1").arg(page) + suffix);
+    }
+    for (int mode : {1, 0}) {
+      TColorForm c(store, lang, mode, Art(), apply);
+      c.show();
+      save(c, (mode ? "backs" : "backgrounds") + suffix);
+    }
+    TAboutForm a(lang, Art().GamePicture(), [](const QUrl&) {});
+    a.show();
+    a.FormActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !a.Growing(); }, 3000));
+    MoveOver(a.EmailLabel, {5, 5});
+    save(a, "about" + suffix);
+  }
+}
+
+}  // namespace
+}  // namespace tarvik::ui
