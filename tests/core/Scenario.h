@@ -26,6 +26,7 @@ struct Scenario : TestGame {
     Use(kind, form, style);
     game.StoreSetting("Animation", 0);
     game.StoreSetting("CheckingSharper", 0);
+    s.CheckingSharper = 0;
     game.UndoPoints = false;
   }
   void Use(int kind, int form, int style = 5) {
