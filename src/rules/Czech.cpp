@@ -142,17 +142,50 @@ int CardEffect(Game& g, int byHuman, bool& ended) {
   return 0;
 }
 
+// The computer's card on the top card pile/slot, or -1. When nothing fits and
+// `mayDraw` allows, it draws one card and looks again; `drew` tells.
+int ChooseCard(Game& g, int pile, int slot, bool mayDraw, bool& drew) {
+  GameState& s = g.S;
+  drew = false;
+  // Keep the top card: drawing may turn the pile over and move it.
+  const bool anyCard = s.AttackCount == 0 || slot < 0 || slot >= kPileSlots;
+  const TCard top = anyCard ? TCard{} : s.Piles[pile][slot];
+  const int wild = WildRank(s);
+  const int match = s.FormGame == kPentagon ? kSix : top.Rank;
+  auto fits = [&](int i) {
+    const TCard& c = s.Piles[CompHand][i];
+    if (anyCard) return true;
+    if (s.FormGame == kPentagon) return c.Suit == s.Trump;
+    return c.Suit == s.Trump || c.Rank == match || c.Rank == wild;
+  };
+  for (int i = s.CompCount - 1; i >= 0; --i)
+    if (fits(i)) return i;
+  if (!mayDraw) return -1;
+  g.MovePause();
+  DrawFor(g, CompHand);
+  drew = true;
+  for (int i = 0; i < s.CompCount; ++i)
+    if (fits(i)) return i;
+  return -1;
+}
+
 // The computer plays until the human is to play. A special card that gives
 // the computer another card is a fresh turn of its own, taken here in a loop
 // rather than by calling the turn again. False when the game ended meanwhile.
 bool ComputerPlays(Game& g, bool pauseBeforeCard) {
   GameState& s = g.S;
+  // Aces (and the pentagon queen) drawn back from the turned-over pile could
+  // keep the computer playing forever: within one turn it draws no more cards
+  // than there were to draw when the turn began, then passes.
+  int drawsLeft = s.StockCount + (s.AttackCount > 1 ? s.AttackCount - 1 : 0);
   while (s.Mover == 0) {
-    const int c = g.CzechChooseCard(AttackRow, s.TablePos);
+    bool drew = false;
+    const int c = ChooseCard(g, AttackRow, s.TablePos, drawsLeft > 0, drew);
+    if (drew) --drawsLeft;
     if (c < 0) {
       // The simple version draws until a card fits, as long as there is
       // anything to draw at all.
-      if (s.FormGame != kSimple || !SomethingToDraw(s)) s.Mover = 1;
+      if (s.FormGame != kSimple || drawsLeft <= 0 || !SomethingToDraw(s)) s.Mover = 1;
       continue;
     }
     if (pauseBeforeCard) g.MovePause();
@@ -243,24 +276,8 @@ void Game::CallSuit(int suit) {
 }
 
 int Game::CzechChooseCard(int pile, int slot) {
-  // Keep the top card: drawing may turn the pile over and move it.
-  const bool anyCard = S.AttackCount == 0 || slot < 0 || slot >= kPileSlots;
-  const TCard top = anyCard ? TCard{} : S.Piles[pile][slot];
-  const int wild = WildRank(S);
-  const int match = S.FormGame == kPentagon ? kSix : top.Rank;
-  auto fits = [&](int i) {
-    const TCard& c = S.Piles[CompHand][i];
-    if (anyCard) return true;
-    if (S.FormGame == kPentagon) return c.Suit == S.Trump;
-    return c.Suit == S.Trump || c.Rank == match || c.Rank == wild;
-  };
-  for (int i = S.CompCount - 1; i >= 0; --i)
-    if (fits(i)) return i;
-  MovePause();
-  DrawFor(*this, CompHand);
-  for (int i = 0; i < S.CompCount; ++i)
-    if (fits(i)) return i;
-  return -1;
+  bool drew = false;
+  return ChooseCard(*this, pile, slot, true, drew);
 }
 
 int Game::CzechCardEffect(int byHuman) {

@@ -9,8 +9,8 @@
 namespace tarvik::testing {
 namespace {
 
-constexpr int kSimple = 3, kVersion1 = 4, kVersion2 = 5, kVersion3 = 6, kEnglish = 7,
-              kPharaoh = 8, kPentagon = 9;
+constexpr int kSimple = 3, kVersion1 = 4, kVersion2 = 5, kVersion3 = 6, kEnglish = 7, kPharaoh = 8,
+              kPentagon = 9;
 
 struct CzechTable : TestGame {
   int total = 0;
@@ -147,17 +147,16 @@ TEST_P(HumanSpecialCard, MakesTheComputerDrawAndLoseItsTurn) {
   t.ExpectCardsKept();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Czech, HumanSpecialCard,
-    ::testing::Values(EffectCase{"SixDrawsTwo", kVersion1, "6H", 2},
-                      EffectCase{"SevenSkips", kVersion1, "7H", 1},
-                      EffectCase{"Version2SevenDrawsTwo", kVersion2, "7H", 2},
-                      EffectCase{"Version2EightSkips", kVersion2, "8H", 1},
-                      EffectCase{"Version2SixIsPlain", kVersion2, "6H", -1},
-                      EffectCase{"Version1EightIsPlain", kVersion1, "8H", -1},
-                      EffectCase{"AcePlaysAgain", kVersion1, "AH", 0},
-                      EffectCase{"PentagonSixDrawsTwo", kPentagon, "6H", 2}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Czech, HumanSpecialCard,
+                         ::testing::Values(EffectCase{"SixDrawsTwo", kVersion1, "6H", 2},
+                                           EffectCase{"SevenSkips", kVersion1, "7H", 1},
+                                           EffectCase{"Version2SevenDrawsTwo", kVersion2, "7H", 2},
+                                           EffectCase{"Version2EightSkips", kVersion2, "8H", 1},
+                                           EffectCase{"Version2SixIsPlain", kVersion2, "6H", -1},
+                                           EffectCase{"Version1EightIsPlain", kVersion1, "8H", -1},
+                                           EffectCase{"AcePlaysAgain", kVersion1, "AH", 0},
+                                           EffectCase{"PentagonSixDrawsTwo", kPentagon, "6H", 2}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // --- The computer's cards
 
@@ -170,11 +169,14 @@ TEST(Czech, ComputerAcePlaysAgainWithTheDescribedPauses) {
   EXPECT_EQ(t.s.CompCount, 2);  // drew 8H after the ace, played it
   EXPECT_EQ(t.s.Mover, 1);
   const std::vector<std::string> expected = {
-      "AnimatePlayerCard(2,0,1)", "ShowPrompt(0,3)",
+      "AnimatePlayerCard(2,0,1)",
+      "ShowPrompt(0,3)",
       "Pause(300)",  // before the computer's card
-      "AnimateCompCard(2,0,2,0)", "Pause(300)",
+      "AnimateCompCard(2,0,2,0)",
+      "Pause(300)",
       "Pause(300)",  // nothing fits after the ace: a pause, then a draw
-      "AnimateCompCard(2,2,3,2)", "Pause(300)",
+      "AnimateCompCard(2,2,3,2)",
+      "Pause(300)",
       "ShowPrompt(0,3)"};
   EXPECT_EQ(t.Flow(), expected);
   t.ExpectCardsKept();
@@ -234,8 +236,8 @@ struct NoCardCase {
   const char* what;
   int form;
   const char* stock;
-  const char* top;    // top card afterwards
-  int compCount;      // computer's cards afterwards
+  const char* top;  // top card afterwards
+  int compCount;    // computer's cards afterwards
 };
 
 class ComputerWithoutCard : public ::testing::TestWithParam<NoCardCase> {};
@@ -255,11 +257,10 @@ TEST_P(ComputerWithoutCard, DrawsOnceOrUntilItFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Czech, ComputerWithoutCard,
-    ::testing::Values(
-        NoCardCase{"Version1DrawsOneThenPasses", kVersion1, "10S KC 10H", "9H", 3},
-        NoCardCase{"SimpleDrawsUntilItFits", kSimple, "10S KC 10H", "10H", 4},
-        // Nothing to draw and nothing that fits: the simple version passes too.
-        NoCardCase{"SimpleWithNothingToDrawPasses", kSimple, "", "9H", 2}),
+    ::testing::Values(NoCardCase{"Version1DrawsOneThenPasses", kVersion1, "10S KC 10H", "9H", 3},
+                      NoCardCase{"SimpleDrawsUntilItFits", kSimple, "10S KC 10H", "10H", 4},
+                      // Nothing to draw and nothing that fits: the simple version passes too.
+                      NoCardCase{"SimpleWithNothingToDrawPasses", kSimple, "", "9H", 2}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // --- The suit call
