@@ -158,6 +158,35 @@ INSTANTIATE_TEST_SUITE_P(Czech, HumanSpecialCard,
                                            EffectCase{"PentagonSixDrawsTwo", kPentagon, "6H", 2}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST(Czech, Version2IsDealtWithoutSixes) {
+  CzechTable t(kVersion2);
+  t.s.KeepMover = 1;  // the human leads: the deal stays as dealt
+  t.game.NewDeal();
+  EXPECT_EQ(CountAllCards(t.game), 32);
+  EXPECT_EQ(CheckCardInvariant(t.game, 32), "");
+  EXPECT_EQ(t.s.StockCount, 22);
+  for (const auto& pile : t.s.Piles)
+    for (const TCard& c : pile) EXPECT_FALSE(IsPresent(c) && c.Rank == 0) << Name(c);
+}
+
+TEST(Czech, HumansLastCardWinsTheDealAndScoresTheComputersCards) {
+  for (int form : {kVersion1, kPharaoh}) {
+    SCOPED_TRACE(form);
+    CzechTable t(form);
+    t.game.CreateSettingsKey();
+    t.game.StoreSetting("VidGame", Czech);
+    t.game.StoreSetting("FormGame", form);
+    t.Lay("8D 7C", "QH", "9H", "AC AD");
+    t.Play("QH");
+    ASSERT_FALSE(t.pres.messages.empty());
+    EXPECT_EQ(t.pres.messages[0], "Тарвик|   Вы выиграли !");
+    EXPECT_EQ(t.s.CompPoints, 15);
+    // Pharaoh: the winner went out on a queen.
+    EXPECT_EQ(t.s.PlayerPoints, form == kPharaoh ? -30 : 0);
+    EXPECT_EQ(t.s.SuitCallOpen, 0) << "the last card opens no call";
+  }
+}
+
 // --- The computer's cards
 
 TEST(Czech, ComputerAcePlaysAgainWithTheDescribedPauses) {
@@ -262,6 +291,28 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nothing to draw and nothing that fits: the simple version passes too.
                       NoCardCase{"SimpleWithNothingToDrawPasses", kSimple, "", "9H", 2}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Czech, ComputerDoesNotDrawItsOwnCardsBackForever) {
+  // Everything left to draw is a card that lets the computer play again:
+  // without a limit it would draw it back from the turned pile and replay it
+  // forever. It draws what there was to draw when its turn began, then passes.
+  const struct {
+    int form;
+    const char* pile;
+    const char* after;
+  } cases[] = {{kPentagon, "QS AS", "AS QS"}, {kSimple, "AC AS", "AS AC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    CzechTable t(c.form);
+    t.s.Mover = 0;
+    t.Lay("9D 8H", "KD 10C", c.pile);
+    t.game.CzechComputerTurn();
+    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(PileText(t.game, AttackRow), c.after);
+    EXPECT_EQ(PileText(t.game, CompHand), "9D 8H");
+    t.ExpectCardsKept();
+  }
+}
 
 // --- The suit call
 
