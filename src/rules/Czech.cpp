@@ -28,9 +28,13 @@ int DrawTwoRank(const GameState& s) { return s.FormGame == kVersion2 ? 1 : 0; }
 int SkipRank(const GameState& s) { return s.FormGame == kVersion2 ? 2 : 1; }
 int WildRank(const GameState& s) { return s.FormGame == kVersion3 ? kJack : kQueen; }
 
+// The top card of the played pile: slot TablePos, or the last card laid when
+// TablePos does not hold one (a restored game may bring any number).
 const TCard* TopCard(const GameState& s) {
-  if (s.AttackCount == 0 || s.TablePos < 0 || s.TablePos >= kPileSlots) return nullptr;
-  return &s.Piles[AttackRow][s.TablePos];
+  if (s.AttackCount <= 0 || s.AttackCount > kPileSlots) return nullptr;
+  if (s.TablePos >= 0 && s.TablePos < kPileSlots && s.Has(AttackRow, s.TablePos))
+    return &s.Piles[AttackRow][s.TablePos];
+  return &s.Piles[AttackRow][s.AttackCount - 1];
 }
 
 // The human's card against the pile: suit in force, match rank, wild card, or
@@ -72,10 +76,9 @@ void DrawFor(Game& g, int hand) {
 // Lays a card on the played pile: slot 0 on an empty pile, else the next slot.
 void PlayOnPile(Game& g, int hand, int slot) {
   GameState& s = g.S;
-  if (s.AttackCount == 0)
-    s.TablePos = 0;
-  else
-    ++s.TablePos;
+  int next = s.AttackCount == 0 ? 0 : s.TablePos + 1;
+  if (next < 0 || next >= kPileSlots || s.Has(AttackRow, next)) next = s.AttackCount;
+  s.TablePos = next;
   g.PlayCard(hand, slot, AttackRow, s.TablePos, true);
 }
 
@@ -148,8 +151,11 @@ int ChooseCard(Game& g, int pile, int slot, bool mayDraw, bool& drew) {
   GameState& s = g.S;
   drew = false;
   // Keep the top card: drawing may turn the pile over and move it.
-  const bool anyCard = s.AttackCount == 0 || slot < 0 || slot >= kPileSlots;
-  const TCard top = anyCard ? TCard{} : s.Piles[pile][slot];
+  const bool given =
+      pile >= 0 && pile < kPileCount && slot >= 0 && slot < kPileSlots && s.Has(pile, slot);
+  const TCard* shown = given ? &s.Piles[pile][slot] : TopCard(s);
+  const bool anyCard = s.AttackCount == 0 || !shown;
+  const TCard top = anyCard ? TCard{} : *shown;
   const int wild = WildRank(s);
   const int match = s.FormGame == kPentagon ? kSix : top.Rank;
   auto fits = [&](int i) {
