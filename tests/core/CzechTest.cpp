@@ -473,6 +473,16 @@ TEST(Czech, ComputerAfterAPassOnAnEmptyPileLeadsOntoTheFirstSlot) {
   t.ExpectCardsKept();
 }
 
+TEST(Czech, StaleTablePosFromARestoredGameIsNotTrusted) {
+  CzechTable t(kVersion1);
+  t.Lay("10S 8C", "KH 10D", "8D 9H", "AC 7D");
+  t.s.TablePos = 35;  // beyond the pile: the top card is the last card laid
+  t.Play("KH");
+  EXPECT_EQ(t.SlotOf(AttackRow, "KH"), 2);
+  EXPECT_EQ(t.s.TablePos, 2);
+  t.ExpectCardsKept();
+}
+
 // --- The opening of a deal
 
 TEST(Czech, OpeningByTheComputerLeadsOneCardAndHandsOver) {
