@@ -649,7 +649,8 @@ TEST(AboutPicture, GrowsOnEveryActivationAndKeepsItsWidthTheSecondTime) {
   TAboutForm d(1, Art().GamePicture(), [](const QUrl&) {});
   EXPECT_EQ(d.Image1->geometry(), QRect(47, 35, 0, 0));
   d.show();
-  d.FormActivate();
+  d.activateWindow();  // becoming active starts the growth
+  ASSERT_TRUE(QTest::qWaitFor([&] { return d.Growing(); }, 3000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Growing(); }, 3000));
   EXPECT_EQ(d.Image1->geometry(), QRect(25, 12, 44, 48));
 
