@@ -283,6 +283,18 @@ TEST_F(OptionsTest, TheSliderStoresEveryPositionAtOnceEvenWhenCancelled) {
             (std::vector<std::string>{"AnimationSpeed", "AnimationSpeed", "PropertiesPage"}));
 }
 
+TEST_F(OptionsTest, AKeyRemovedWhileOpenIsNotRecreatedHalfFull) {
+  auto d = Open();
+  const fs::path file = real.Location().toStdString();
+  fs::remove(file);
+  d->AnimationSpeedTrackBar->setValue(40);
+  d->ClearStatCheckBox->click();
+  d->OKButton->click();
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_EQ(applied, 1);  // the game reloads what it can
+}
+
 struct EnablingCase {
   int style, effects;
   bool level, sharper, voice;
