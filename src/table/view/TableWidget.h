@@ -1,0 +1,47 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+namespace tarvik::ui {
+
+// What the table surface needs from its owner: the pixels to show and where
+// to send the pointer. Coordinates are the table's own (the client area below
+// the menu bar), the ones every layout value is in.
+class TableHost {
+ public:
+  virtual ~TableHost() = default;
+  // A repaint the platform asked for (an expose). The host may compose the
+  // table first; the widget then copies the rectangle from FrameImage().
+  virtual void PaintTable() = 0;
+  virtual const QImage& FrameImage() const = 0;
+  virtual void TableMouseMove(int x, int y) = 0;
+  virtual void TableMouseUp(int button, int x, int y) = 0;  // 1 right, 0 any other
+};
+
+// The client area: shows rectangles of the frame image and reports the mouse.
+// It never draws the table itself; the frame image always holds what it shows.
+class TableWidget : public QWidget {
+  Q_OBJECT
+ public:
+  TableWidget(TableHost& host, QWidget* parent = nullptr);
+
+  // Shows a rectangle of the frame image now (a synchronous repaint, no
+  // composing). Every drawing step and animation frame goes through here.
+  void Blit(const QRect& r);
+  void BlitAll() { Blit(rect()); }
+  // Shows a rectangle of another image, for an animation's picture that is
+  // not in the frame image (a card stretched while it turns over).
+  void BlitFrom(const QImage& image, const QRect& r);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  TableHost& host_;
+  bool blitting_ = false;
+  const QImage* source_ = nullptr;
+};
+
+}  // namespace tarvik::ui

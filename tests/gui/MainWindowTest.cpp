@@ -1,0 +1,402 @@
+// The real main window under the offscreen platform: start and restart, the
+// menus and the language, keys and clicks, save/restore/undo and a whole game.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Doubles.h"
+#include "Fixture.h"
+#include "model/Texts.h"
+#include "shell/window/QtSettingsStore.h"
+#include "shell/window/TForm1.h"
+#include "table/Layout.h"
+
+namespace tarvik::testing {
+namespace {
+
+using ui::TForm1;
+
+QString ConfigFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Velmora2_5.conf");
+}
+
+int32_t Stored(const char* name) {
+  QtSettingsStore store;
+  int32_t v = -12345;
+  store.Read(name, &v);
+  return v;
+}
+
+QString Text(const char* s) { return QString::fromUtf8(s); }
+
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(ConfigFile());
+    QFile::remove(QStringLiteral("save.dat"));
+    TForm1::MessageHook = [this](const QString& text, const QString&) {
+      messages.push_back(text.toStdString());
+    };
+  }
+  void TearDown() override {
+    form.reset();
+    TForm1::MessageHook = nullptr;
+  }
+
+  // The first-run store with some values changed, written before the window starts.
+  void Seed(const std::map<std::string, int32_t>& values) {
+    RecordingPresentation presentation;
+    QtSettingsStore store;
+    LcgRandom random;
+    FixedClock clock;
+    Game game(presentation, store, random, clock);
+    game.CreateSettingsKey();
+    for (const auto& [name, value] : values) store.Write(name.c_str(), value);
+  }
+  // Quick play: no movements, the shortest pause between the computer's moves.
+  void SeedQuick(std::map<std::string, int32_t> values = {}) {
+    values.emplace("Animation", 0);
+    values.emplace("AnimationSpeed", 10);
+    Seed(values);
+  }
+
+  TForm1& Start() {
+    form = std::make_unique<TForm1>();
+    return *form;
+  }
+  GameState& S() { return form->Engine().S; }
+
+  void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+  }
+
+  // Lays out a plain game by hand: the hands, the turned-up trump card and
+  // the rest of the deck as the stock; the player attacks.
+  void LayTable(const std::string& comp, const std::string& player, const std::string& trumpCard) {
+    Game& g = form->Engine();
+    GameState& s = g.S;
+    for (auto& pile : s.Piles)
+      for (TCard& c : pile) ClearPresent(c);
+    for (TCard& c : s.Deck) ClearPresent(c);
+    bool used[36] = {};
+    auto put = [&](int pile, const std::vector<TCard>& cards) {
+      for (size_t i = 0; i < cards.size(); ++i) {
+        s.Piles[pile][i] = cards[i];
+        used[cards[i].Suit * 9 + cards[i].Rank] = true;
+      }
+    };
+    put(CompHand, Cards(comp));
+    put(PlayerHand, Cards(player));
+    put(TrumpCard, Cards(trumpCard));
+    int n = 0;
+    for (int i = 0; i < 36; ++i)
+      if (!used[i]) s.Piles[Stock][n++] = TCard{i / 9, i % 9, 1};
+    s.Trump = s.Piles[TrumpCard][0].Suit;
+    s.Mover = 1;
+    s.TablePos = 0;
+    s.FirstBoutDone = 0;
+    s.PileAttack = 0;
+    s.TransferBlocked = 1;
+    s.KeysArmed = 1;
+    g.CountPiles();
+    g.ShowPrompt(0, 0);
+    form->DrawTable();
+  }
+
+  std::string Piles() const {
+    std::string out;
+    for (int p = 0; p < kPileCount; ++p) out += PileText(form->Engine(), p) + "|";
+    return out;
+  }
+
+  void ClickHandCard(int slot, Qt::MouseButton button = Qt::LeftButton) {
+    const GameState& s = form->State();
+    const int x = HandCardX(s.L, s.PlayerCount, slot) + 4;
+    QTest::mouseClick(form->Table, button, Qt::NoModifier, QPoint(x, s.L.PlayerHandY + 40));
+  }
+
+  std::unique_ptr<TForm1> form;
+  std::vector<std::string> messages;
+};
+
+TEST_F(MainWindow, FirstStartCreatesTheStoreAndOpensPlainSimpleAtTheSmallestSize) {
+  ASSERT_FALSE(QFileInfo::exists(ConfigFile()));
+  TForm1& f = Start();
+  EXPECT_TRUE(QFileInfo::exists(ConfigFile()));
+  EXPECT_EQ(f.windowTitle(), Text("Простой тарвик"));
+  EXPECT_EQ(f.ApplicationTitle(), Text("Тарвик"));
+  EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_rus.hlp"));
+  // The stored first-run height of 437 is below the limit.
+  EXPECT_EQ(f.OuterWidth(), 600);
+  EXPECT_EQ(f.OuterHeight(), 457);
+  EXPECT_EQ(f.ClientHeight(), 411);
+  EXPECT_EQ(S().L.PlayerHandY, 288);
+  EXPECT_EQ(f.GameMenu->title(), Text("&Игра"));
+  EXPECT_TRUE(f.KindItems[Plain][0]->isChecked());
+  EXPECT_EQ(f.StatusPanels[2]->x(), 537);  // 284 + 253, then 55 for the clock
+  EXPECT_TRUE(f.StatusPanels[0]->text().startsWith(Text(" С вами играет ")));
+  EXPECT_EQ(S().PlayerCount, 6);
+  EXPECT_TRUE(messages.empty());
+  // The window shows the composed frame: a pixel of the computer's first card.
+  const QPoint p(HandCardX(S().L, S().CompCount, 0) + 30, S().L.CompHandY + 40);
+  EXPECT_EQ(f.Table->grab().toImage().pixel(p), f.FrameImage().pixel(p));
+}
+
+struct SizeCase {
+  int sizeWindowGame, maximized, width, height;
+  int outerW, outerH;  // expected, when not maximized
+};
+
+class StartSize : public MainWindow, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(StartSize, FollowsTheStoredSizeWithinTheLimits) {
+  const SizeCase c = GetParam();
+  SeedQuick({{"SizeWindowGame", c.sizeWindowGame},
+             {"SizeStateWindow", c.maximized},
+             {"Width", c.width},
+             {"Height", c.height}});
+  TForm1& f = Start();
+  if (c.maximized) {
+    EXPECT_TRUE(f.isMaximized());
+    return;
+  }
+  EXPECT_EQ(f.OuterWidth(), c.outerW);
+  EXPECT_EQ(f.OuterHeight(), c.outerH);
+  EXPECT_EQ(f.ClientHeight(), c.outerH - 46);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StartSize,
+                         ::testing::Values(SizeCase{1, 0, 800, 600, 800, 600},
+                                           SizeCase{0, 0, 800, 600, 600, 457},
+                                           SizeCase{1, 0, 300, 2000, 600, 1024},
+                                           SizeCase{1, 0, 5000, 100, 1280, 457},
+                                           SizeCase{1, 1, 800, 600, 0, 0}));
+
+TEST_F(MainWindow, ClosingStoresSizeAndGameAndARestartKeepsAChangedSetting) {
+  SeedQuick();
+  TForm1& f = Start();
+  Key(Qt::Key_F11);  // numbers -> percentages, stored at once
+  EXPECT_EQ(Stored("NumberOrPercent"), 1);
+  f.SetOuterSize(800, 600);
+  f.close();
+  EXPECT_EQ(Stored("Width"), 800);
+  EXPECT_EQ(Stored("Height"), 600);
+  EXPECT_EQ(Stored("SizeStateWindow"), 0);
+  EXPECT_EQ(QFileInfo(QStringLiteral("save.dat")).size(), 6152);
+
+  form.reset();
+  TForm1& again = Start();
+  EXPECT_EQ(again.OuterWidth(), 800);
+  EXPECT_EQ(again.OuterHeight(), 600);
+  EXPECT_EQ(again.State().NumberOrPercent, 1);
+  EXPECT_TRUE(again.StatusPanels[1]->text().contains(QLatin1Char('%')));
+}
+
+TEST_F(MainWindow, TheExitCommandStoresNeitherSizeNorGame) {
+  SeedQuick({{"SaveGame", 1}});
+  TForm1& f = Start();
+  f.SetOuterSize(800, 600);
+  EXPECT_EQ(f.MExit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+  f.MExit->trigger();
+  form.reset();
+  EXPECT_EQ(Stored("Width"), 600);
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("save.dat")));
+}
+
+TEST_F(MainWindow, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCards) {
+  SeedQuick({{"FormGame", 1}});
+  TForm1& f = Start();
+  const std::string cards = Piles();
+  const int prompt = S().PromptCode, button = S().ButtonCode;
+
+  f.SubEnglishMenu->trigger();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Throw up tarvik"));
+  EXPECT_EQ(f.GameMenu->title(), QStringLiteral("&Game"));
+  EXPECT_EQ(f.MNewGame->text(), QStringLiteral("&New game"));
+  EXPECT_EQ(f.KindMenus[Czech]->title(), QStringLiteral(" Czech "));
+  EXPECT_TRUE(f.SubEnglishMenu->isChecked());
+  EXPECT_FALSE(f.SubRussianMenu->isChecked());
+  EXPECT_EQ(f.Label1->text(), Text(PromptText(1, prompt, false)));
+  EXPECT_EQ(f.MoveButton->text(), Text(ButtonCaption(1, button)));
+  EXPECT_TRUE(f.StatusPanels[0]->text().startsWith(QStringLiteral(" You play with ")));
+  EXPECT_EQ(f.ApplicationTitle(), QStringLiteral("Tarvik"));
+  EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_eng.hlp"));
+  EXPECT_EQ(Stored("Language"), 1);
+  EXPECT_EQ(Piles(), cards);
+
+  // F9 switches back but leaves the task-bar title and the help file.
+  Key(Qt::Key_F9);
+  EXPECT_EQ(f.windowTitle(), Text("Подкидной тарвик"));
+  EXPECT_EQ(f.GameMenu->title(), Text("&Игра"));
+  EXPECT_EQ(f.Label1->text(), Text(PromptText(0, prompt, false)));
+  EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_eng.hlp"));
+  EXPECT_EQ(Piles(), cards);
+}
+
+TEST_F(MainWindow, F7TurnsThrowUpIntoTransferWithoutANewDeal) {
+  SeedQuick({{"FormGame", 1}});
+  TForm1& f = Start();
+  const std::string cards = Piles();
+  Key(Qt::Key_F7);
+  EXPECT_EQ(S().FormGame, 2);
+  EXPECT_EQ(f.windowTitle(), Text("Переводной тарвик"));
+  EXPECT_TRUE(f.KindItems[Plain][2]->isChecked());
+  EXPECT_EQ(Stored("FormGame"), 2);
+  EXPECT_EQ(Piles(), cards);
+}
+
+TEST_F(MainWindow, ResizeAcrossAThousandPixelsSwitchesTheLetterSpacedPrompt) {
+  SeedQuick({{"Language", 1}});
+  TForm1& f = Start();
+  const int code = S().PromptCode;
+  f.SetOuterSize(999, 700);
+  EXPECT_EQ(f.OuterWidth(), 999);
+  EXPECT_EQ(f.Label1->text(), Text(PromptText(1, code, false)));
+  f.SetOuterSize(1000, 700);
+  EXPECT_EQ(f.Label1->text(), Text(PromptText(1, code, true)));
+  // The layout, the label and the button follow the new size.
+  EXPECT_EQ(S().L.W, 1000);
+  EXPECT_EQ(S().L.H, 700);
+  EXPECT_EQ(f.Label1->x(), PromptLeft(S().L, S().PlayerCount, f.Label1->width()));
+  EXPECT_EQ(f.Label1->y(), PromptTop(S().L));
+  const Rect b = PlaceControlsGeometry(S().L, S().VidGame).MoveButton;
+  EXPECT_EQ(f.MoveButton->geometry(), QRect(b.Left, b.Top, b.Width, b.Height));
+  EXPECT_EQ(f.FrameImage().deviceIndependentSize().toSize(), QSize(1000, 700));
+}
+
+TEST_F(MainWindow, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
+  SeedQuick({{"Language", 1}});
+  TForm1& f = Start();
+  struct Case {
+    int kind, item;       // the item chosen
+    int vid, form;        // the game it gives
+    int markKind, markItem;
+  };
+  const Case cases[] = {
+      {Reverse, 1, Reverse, 1, Reverse, 1}, {Czech, 2, Czech, 5, Czech, 2},
+      {Czech, 0, Czech, 3, Czech, 0},       {Road, 0, Road, 1, Road, 0},
+      {Japanese, 2, Japanese, 2, Japanese, 2}, {Plain, 0, Plain, 0, Plain, 0},
+  };
+  for (const Case& c : cases) {
+    f.KindItems[c.kind][c.item]->trigger();
+    EXPECT_EQ(S().VidGame, c.vid);
+    EXPECT_EQ(S().FormGame, c.form);
+    EXPECT_EQ(f.windowTitle(), Text(GameTitle(c.vid, c.form, 1)));
+    for (int k = 0; k < 6; ++k)
+      for (int i = 0; i < KindMenuItemCount(k); ++i)
+        EXPECT_EQ(f.KindItems[k][i]->isChecked(), k == c.markKind && i == c.markItem)
+            << "after " << c.kind << "/" << c.item << ": item " << k << "/" << i;
+    EXPECT_EQ(f.TrumpPanel->isVisible(), c.vid == Czech);
+    EXPECT_EQ(f.PointsPanel->isVisible(), c.vid == Czech);
+    EXPECT_EQ(f.MoveButton->width(), c.vid == Czech ? 121 : 91);
+  }
+  EXPECT_EQ(f.KindItems[Czech][2]->text(), QStringLiteral("2 version"));
+
+  // The road transfer item only says it is not there yet; the mark stays.
+  f.KindItems[Road][0]->trigger();
+  messages.clear();
+  f.KindItems[Road][1]->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], RoadTransferMessage(1));
+  EXPECT_EQ(S().FormGame, 1);
+  EXPECT_TRUE(f.KindItems[Road][0]->isChecked());
+  EXPECT_FALSE(f.KindItems[Road][1]->isChecked());
+
+  S().CheckMode = 1;
+  f.RefreshMenus();
+  for (QAction* a : {f.MUndo, f.MSaveGame, f.MLoadGame, f.MSuit, f.MColorTable, f.MProperties})
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  for (QAction* a : {f.MNewGame, f.MExit, f.MHelp, f.MAbout, f.SubRussianMenu})
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  S().CheckMode = 0;
+  f.RefreshMenus();
+  EXPECT_TRUE(f.MUndo->isEnabled());
+}
+
+TEST_F(MainWindow, LeftThenUpPlaysTheFirstCardAndEnterPressesTheMoveButton) {
+  SeedQuick();
+  TForm1& f = Start();
+  LayTable("6S 7S 8S 9S 10S JS", "7C 8C 9D 10D QH KC", "6H");
+  const TCard first = S().Piles[PlayerHand][0];
+  S().SelectedCard = -1;
+
+  Key(Qt::Key_Left);
+  EXPECT_EQ(S().SelectedCard, 0);
+  EXPECT_EQ(f.focusWidget(), f.MoveButton);
+  Key(Qt::Key_Up);
+  ASSERT_EQ(S().PlayerCount, 5);
+  EXPECT_EQ(S().Piles[AttackRow][0].Suit, first.Suit);
+  EXPECT_EQ(S().Piles[AttackRow][0].Rank, first.Rank);
+
+  // Enter reaches the focused move button: the bout ends, the table is cleared.
+  ASSERT_EQ(f.focusWidget(), f.MoveButton);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(S().AttackCount, 0);
+}
+
+TEST_F(MainWindow, SaveUndoAndRestoreThroughTheMenu) {
+  SeedQuick();
+  TForm1& f = Start();
+  // The computer holds no trump: it takes the player's queen of trumps.
+  LayTable("6S 7S 8S 9S 10S JS", "7C 8C 9D 10D QH KC", "6H");
+  const std::string saved = Piles();
+  f.MSaveGame->trigger();
+  EXPECT_EQ(QFileInfo(QStringLiteral("save.dat")).size(), 6152);
+
+  ClickHandCard(0);
+  ASSERT_EQ(S().PlayerCount, 5);
+  QTest::mouseClick(f.MoveButton, Qt::LeftButton);
+  ASSERT_EQ(S().AttackCount, 0);
+  ASSERT_EQ(S().Mover, 1);
+  const std::string beforeSecond = Piles();
+  ClickHandCard(0);
+  ASSERT_NE(Piles(), beforeSecond);
+
+  f.MUndo->trigger();
+  EXPECT_EQ(Piles(), beforeSecond);
+  f.MLoadGame->trigger();
+  EXPECT_EQ(Piles(), saved);
+  EXPECT_EQ(S().Mover, 1);
+  EXPECT_EQ(f.Label1->text(), Text(PromptText(0, 0, false)));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, AWholeGamePlayedByClicksEndsWithItsMessageAndANewDeal) {
+  SeedQuick();
+  TForm1& f = Start();
+  const int before = Stored("StatMy") + Stored("StatComp") + Stored("StatNobodys");
+  for (int step = 0; step < 400 && messages.empty(); ++step) {
+    const int count = S().PlayerCount;
+    for (int i = 0; i < S().PlayerCount && S().PlayerCount == count && messages.empty(); ++i)
+      ClickHandCard(i);
+    if (S().PlayerCount == count && messages.empty() && f.MoveButton->isVisible())
+      QTest::mouseClick(f.MoveButton, Qt::LeftButton);
+  }
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.size(), 1u);
+  const std::string result = messages[0];
+  EXPECT_TRUE(result == ResultMessage(0, 0) || result == ResultMessage(0, 1) ||
+              result == ResultMessage(0, 2))
+      << result;
+  EXPECT_EQ(Stored("StatMy") + Stored("StatComp") + Stored("StatNobodys"), before + 1);
+  // The next game was dealt at once (and the computer may have led in it).
+  EXPECT_EQ(S().PlayerCount, 6);
+  EXPECT_EQ(S().CompCount + S().AttackCount, 6);
+}
+
+}  // namespace
+}  // namespace tarvik::testing
