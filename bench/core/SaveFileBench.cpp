@@ -23,8 +23,7 @@ struct BenchGame : TestGame {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "tarvik-save-bench";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarvik-save-bench";
 };
 
 void BM_WriteUndoPoint(benchmark::State& state) {
@@ -38,7 +37,8 @@ void BM_Undo(benchmark::State& state) {
   BenchGame t;
   t.game.WriteSaveFile(0);
   for (auto _ : state) t.game.UndoClick();
-  state.counters["restores/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["restores/s"] =
+      benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Undo);
 

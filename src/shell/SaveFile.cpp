@@ -31,8 +31,8 @@ void Put32(uint8_t*& p, int32_t v) {
 }
 
 int32_t Get32(const uint8_t*& p) {
-  const uint32_t u = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
-                     uint32_t{p[3]} << 24;
+  const uint32_t u =
+      uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
   p += 4;
   return static_cast<int32_t>(u);
 }
@@ -46,8 +46,8 @@ bool BuildPath(const Game& g, const char* suffix, char* out, size_t size) {
   if (!end) return false;
   const size_t len = static_cast<size_t>(static_cast<const char*>(end) - folder);
   const bool needsSep = len > 0 && folder[len - 1] != '/' && folder[len - 1] != '\\';
-  const int n = std::snprintf(out, size, "%s%s%s%s", folder, needsSep ? "/" : "", kSaveFileName,
-                              suffix);
+  const int n =
+      std::snprintf(out, size, "%s%s%s%s", folder, needsSep ? "/" : "", kSaveFileName, suffix);
   return n > 0 && static_cast<size_t>(n) < size;
 }
 
@@ -190,7 +190,8 @@ void Game::WriteSaveFile(int slot) {
   if (slot == 0 && !UndoPoints) return;
   char path[sizeof SaveFolder + 16];
   char temp[sizeof SaveFolder + 16];
-  if (!BuildPath(*this, "", path, sizeof path) || !BuildPath(*this, kTempSuffix, temp, sizeof temp)) {
+  if (!BuildPath(*this, "", path, sizeof path) ||
+      !BuildPath(*this, kTempSuffix, temp, sizeof temp)) {
     P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
     return;
   }
@@ -238,7 +239,8 @@ void Game::ReadSaveFile(int slot) {
   }
   uint8_t record[kRecordSize];
   size_t got = 0;
-  if (std::fseek(f, slot * kRecordSize, SEEK_SET) == 0) got = std::fread(record, 1, sizeof record, f);
+  if (std::fseek(f, slot * kRecordSize, SEEK_SET) == 0)
+    got = std::fread(record, 1, sizeof record, f);
   std::fclose(f);
   if (!RestoreRecord(*this, record, got))
     P.ShowMessage(SaveReadMessage(S.Language), GameName(S.Language));

@@ -13,7 +13,7 @@ struct GameState;
 
 constexpr int kRecordFields = 13;
 constexpr int kRecordSize = kRecordFields * 4 + kPileCount * kPileSlots * 12;  // 3076
-constexpr int kSaveFileSize = 2 * kRecordSize;                                // 6152
+constexpr int kSaveFileSize = 2 * kRecordSize;                                 // 6152
 constexpr const char* kSaveFileName = "save.dat";
 
 // One record, decoded but not yet trusted.

@@ -22,7 +22,8 @@ std::vector<uint8_t> ReadBytes(const fs::path& p) {
 
 void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // The presentation calls a restore makes, the window title aside (the kind's own).
@@ -118,12 +119,14 @@ TEST(SaveFile, ANewFileHoldsTheRecordInBothSlotsByteForByte) {
   ASSERT_EQ(bytes.size(), 6152u);
   EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 3076, bytes.begin() + 3076));
 
+  // clang-format off
   const std::vector<uint8_t> head = {
       1, 0, 0, 0,  0, 0, 0, 0,  2, 0, 0, 0,  3, 0, 0, 0,  1, 0, 0, 0,        // PileAttack..FirstBoutDone
       2, 0, 0, 0,  1, 0, 0, 0,  3, 0, 0, 0,  0, 0, 0, 0,                     // FormGame, VidGame, Trump, Mover
       7, 0, 0, 0,  4, 0, 0, 0,  0xFB, 0xFF, 0xFF, 0xFF,  0x2C, 0x01, 0, 0,  // prompts, points
       0, 0, 0, 0,  1, 0, 0, 0,  1, 0, 0, 0,                                  // CompHand 0: 7C
   };
+  // clang-format on
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + head.size()), head);
   auto slotAt = [&](int pile, int slot) {
     return std::vector<uint8_t>(bytes.begin() + 52 + (pile * 36 + slot) * 12,
@@ -188,16 +191,16 @@ TEST_P(RoundTrip, RestoresEveryRecordedFieldAndNothingElse) {
   EXPECT_EQ(RestoreCalls(t.pres), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveFile, RoundTrip,
-    ::testing::Values(KindCase{0, 0}, KindCase{0, 1}, KindCase{0, 2}, KindCase{1, 1},
-                      KindCase{2, 2}, KindCase{3, 0}, KindCase{4, 3}, KindCase{4, 4},
-                      KindCase{4, 5}, KindCase{4, 6}, KindCase{4, 7}, KindCase{4, 8},
-                      KindCase{4, 9}, KindCase{5, 1}, KindCase{5, 2}),
-    [](const auto& info) {
-      return "Kind" + std::to_string(info.param.vidGame) + "Form" +
-             std::to_string(info.param.formGame);
-    });
+INSTANTIATE_TEST_SUITE_P(SaveFile, RoundTrip,
+                         ::testing::Values(KindCase{0, 0}, KindCase{0, 1}, KindCase{0, 2},
+                                           KindCase{1, 1}, KindCase{2, 2}, KindCase{3, 0},
+                                           KindCase{4, 3}, KindCase{4, 4}, KindCase{4, 5},
+                                           KindCase{4, 6}, KindCase{4, 7}, KindCase{4, 8},
+                                           KindCase{4, 9}, KindCase{5, 1}, KindCase{5, 2}),
+                         [](const auto& info) {
+                           return "Kind" + std::to_string(info.param.vidGame) + "Form" +
+                                  std::to_string(info.param.formGame);
+                         });
 
 TEST(SaveFile, TheTwoSlotsAreIndependent) {
   SaveGame t;
@@ -271,7 +274,8 @@ struct HostileCase {
 };
 
 void Field(uint8_t* record, int index, int32_t value) {
-  for (int b = 0; b < 4; ++b) record[index * 4 + b] = static_cast<uint8_t>(uint32_t(value) >> (8 * b));
+  for (int b = 0; b < 4; ++b)
+    record[index * 4 + b] = static_cast<uint8_t>(uint32_t(value) >> (8 * b));
 }
 
 class HostileRecord : public ::testing::TestWithParam<HostileCase> {};
@@ -287,9 +291,9 @@ TEST_P(HostileRecord, IsReportedAsUnreadableAndChangesNothing) {
   GetParam().damage(r);
   // Re-encode the damaged record through a state-shaped copy.
   uint8_t* rec = bytes.data() + 3076;
-  const int32_t fields[13] = {r.PileAttack,   r.KeyNoTransfer, r.TablePos,     r.SelectedCard,
-                              r.FirstBoutDone, r.FormGame,     r.VidGame,      r.Trump,
-                              r.Mover,        r.PromptCode,    r.ButtonCode,   r.PlayerPoints,
+  const int32_t fields[13] = {r.PileAttack,    r.KeyNoTransfer, r.TablePos,   r.SelectedCard,
+                              r.FirstBoutDone, r.FormGame,      r.VidGame,    r.Trump,
+                              r.Mover,         r.PromptCode,    r.ButtonCode, r.PlayerPoints,
                               r.CompPoints};
   for (int i = 0; i < 13; ++i) Field(rec, i, fields[i]);
   for (int p = 0; p < 7; ++p)
@@ -337,10 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"EmptySlotBadRank", [](SaveRecord& r) { r.Piles[2][35].Rank = -1; }},
         HostileCase{"CardRankNine", [](SaveRecord& r) { r.Piles[0][0].Rank = 9; }},
         HostileCase{"PresentByteTwo", [](SaveRecord& r) { r.Piles[5][0].Present = 2; }},
-        HostileCase{"CardTwice",
-                    [](SaveRecord& r) { r.Piles[6][0] = r.Piles[0][0]; }},
-        HostileCase{"CardInHandAndTrump",
-                    [](SaveRecord& r) { r.Piles[1][0] = r.Piles[4][0]; }}),
+        HostileCase{"CardTwice", [](SaveRecord& r) { r.Piles[6][0] = r.Piles[0][0]; }},
+        HostileCase{"CardInHandAndTrump", [](SaveRecord& r) { r.Piles[1][0] = r.Piles[4][0]; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFile, ThirtySixCardsAreAcceptedAndTheUpperBytesOfPresentTravel) {

@@ -26,11 +26,11 @@ TEST(Settings, FirstRunWritesEveryValueOnceAndASecondStartRewritesNothing) {
   EXPECT_TRUE(t.store.exists);
   EXPECT_EQ(t.store.values.size(), 29u + 18u);
   const std::pair<const char*, int32_t> firstRun[] = {
-      {"StyleGame", 5}, {"Level", 1},        {"CheckingSharper", 1}, {"TrumpSuitOrOld", 1},
-      {"AnimationSpeed", 30}, {"Animation", 1}, {"Statistica", 1},   {"SizeWindowGame", 1},
-      {"Height", 437},  {"Width", 600},      {"SaveGame", 1},        {"StBar", 1},
-      {"Suit", 36},     {"Suit1", 0},        {"PanelColor", 0},      {"CallNewGame", 1},
-      {"Language", 0},  {"Sound", 0},        {"StatMy", 0},          {"StatNobodys_c", 0},
+      {"StyleGame", 5},       {"Level", 1},     {"CheckingSharper", 1}, {"TrumpSuitOrOld", 1},
+      {"AnimationSpeed", 30}, {"Animation", 1}, {"Statistica", 1},      {"SizeWindowGame", 1},
+      {"Height", 437},        {"Width", 600},   {"SaveGame", 1},        {"StBar", 1},
+      {"Suit", 36},           {"Suit1", 0},     {"PanelColor", 0},      {"CallNewGame", 1},
+      {"Language", 0},        {"Sound", 0},     {"StatMy", 0},          {"StatNobodys_c", 0},
       {"StatComp_road", 0},
   };
   for (const auto& [name, value] : firstRun) {

@@ -21,17 +21,14 @@ TEST_P(Percentages, FollowTheRoundingRules) {
   EXPECT_EQ(p[2], c.pd);
 }
 
-INSTANTIATE_TEST_SUITE_P(StatusText, Percentages,
-                         ::testing::Values(PercentCase{1, 1, 1, 33, 33, 34},
-                                           PercentCase{2, 1, 0, 66, 34, 0},
-                                           PercentCase{1, 2, 0, 34, 66, 0},
-                                           PercentCase{5, 3, 1, 55, 34, 11},
-                                           PercentCase{1, 5, 1, 14, 72, 14},
-                                           PercentCase{0, 0, 0, 0, 0, 0},
-                                           PercentCase{0, 0, 3, 0, 0, 100},
-                                           PercentCase{0, 2, 1, 0, 67, 33},
-                                           // sums of six kinds beyond 32 bits
-                                           PercentCase{6442450941, 0, 0, 100, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    StatusText, Percentages,
+    ::testing::Values(PercentCase{1, 1, 1, 33, 33, 34}, PercentCase{2, 1, 0, 66, 34, 0},
+                      PercentCase{1, 2, 0, 34, 66, 0}, PercentCase{5, 3, 1, 55, 34, 11},
+                      PercentCase{1, 5, 1, 14, 72, 14}, PercentCase{0, 0, 0, 0, 0, 0},
+                      PercentCase{0, 0, 3, 0, 0, 100}, PercentCase{0, 2, 1, 0, 67, 33},
+                      // sums of six kinds beyond 32 bits
+                      PercentCase{6442450941, 0, 0, 100, 0, 0}));
 
 TEST(StatusText, PercentagesAlwaysAddUpTo100AndEqualCountsStayEqual) {
   for (int w = 0; w <= 12; ++w)

@@ -70,8 +70,9 @@ TEST_F(QtSettingsStoreTest, FirstRunCreatesTheFileAtTheTopLevelOfTheConfigFolder
 
   const std::string text = ReadText(ConfigFile());
   EXPECT_EQ(text.rfind("[General]", 0), 0u) << text;
-  for (const char* line : {"\nStyleGame=5\n", "\nLevel=1\n", "\nHeight=437\n", "\nAnimationSpeed=30\n",
-                           "\nSuit=36\n", "\nStatNobodys_c=0\n", "\nStatComp_road=0\n"})
+  for (const char* line :
+       {"\nStyleGame=5\n", "\nLevel=1\n", "\nHeight=437\n", "\nAnimationSpeed=30\n", "\nSuit=36\n",
+        "\nStatNobodys_c=0\n", "\nStatComp_road=0\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   QSettings raw(QString::fromStdString(ConfigFile().string()), QSettings::IniFormat);
   EXPECT_EQ(raw.allKeys().size(), 47);
@@ -149,7 +150,7 @@ TEST_F(QtSettingsStoreTest, ADamagedFileIsReadAsFirstRunValuesAndMended) {
   replace("\nStyleGame=5\n", "\nStyleGame=abc\n");
   replace("\nLevel=1\n", "\nLevel=5000000000\n");
   replace("\nLanguage=0\n", "\n");
-  replace("\nSuit=36\n", "\nSuit=40\n");        // a good value that stays
+  replace("\nSuit=36\n", "\nSuit=40\n");         // a good value that stays
   replace("\nStatMy_p=0\n", "\nStatMy_p=12\n");  // and a good counter
   text += "this line is noise\n[Other]\nStyleGame=3\n";
   WriteConf(text);
