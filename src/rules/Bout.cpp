@@ -184,9 +184,9 @@ void Game::Retreat() {
     ClearPresent(S.Piles[AttackRow][i]);
     ClearPresent(S.Piles[DefenceRow][i]);
   }
+  S.AttackCount = S.DefenceCount = 0;
   S.TablePos = 0;
   S.FirstBoutDone = 1;
-  CountPiles();
 }
 
 void Game::TakeTable(int side) {
@@ -223,24 +223,26 @@ void Game::TakeTable(int side) {
 
 void Game::Refill(int side) {
   const int hand = side == 1 ? PlayerHand : CompHand;
-  const int n = side == 1 ? S.PlayerCount : S.CompCount;
+  int32_t& count = side == 1 ? S.PlayerCount : S.CompCount;
   P.SlideHand(side, 0);
-  for (int i = n; i < 6; ++i) {
+  bool drew = false;
+  for (int i = count; i < 6; ++i) {
     const bool fromStock = S.StockCount > 0 && S.Has(Stock, 0);
     if (!fromStock && !S.TrumpCardLies()) break;  // nothing left to draw: the hand stays short
     PlayEffect(4, -1);
     P.AnimateStockDraw(side, 0, i);
+    int to = i;  // the hand is packed; never overwrite a card all the same
+    while (to < kPileSlots - 1 && S.Has(hand, to)) ++to;
     TCard card;
-    if (fromStock) {
-      if (TakeCard(Stock, 0, &card)) PutCard(hand, i, true, card);
-      CountPiles();
-    } else {
-      // The turned-up trump card is always the last card drawn.
-      if (TakeCard(TrumpCard, 0, &card)) PutCard(hand, i, true, card);
-      CountPiles();
-      break;
-    }
+    // The trump card is always the last card drawn.
+    if (TakeCard(fromStock ? Stock : TrumpCard, 0, &card)) PutCard(hand, to, true, card);
+    // Counts and the packed stock are all the next draw needs; the hand is ordered once below.
+    count = i + 1;
+    S.StockCount = SortPile(Stock);
+    drew = true;
+    if (!fromStock) break;
   }
+  if (drew) CountPiles();
   P.DrawTable();
 }
 

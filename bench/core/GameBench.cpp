@@ -1,0 +1,55 @@
+// Whole games per second: the engine plays against a simple player with a
+// presentation that draws nothing and no undo file.
+#include <benchmark/benchmark.h>
+
+#include "Fixture.h"
+
+namespace tarvik::testing {
+namespace {
+
+struct Table : TestGame {
+  explicit Table(int kind, int form) {
+    pres.record = false;
+    clock.advance = true;  // every deal differs
+    game.UndoPoints = false;
+    game.CreateSettingsKey();
+    game.StoreSetting("VidGame", kind);
+    game.StoreSetting("FormGame", form);
+    game.StoreSetting("Animation", 0);
+    game.StoreSetting("CheckingSharper", 0);
+    game.LoadSettings();
+    game.NewDeal();
+  }
+
+  // The player lays the first card of his hand that the rules take, else presses the button.
+  void PlayOneGame() {
+    const int ended = s.GamesEnded;
+    for (int moves = 0; s.GamesEnded == ended && moves < 2000; ++moves) {
+      bool played = false;
+      for (int i = 0; i < s.PlayerCount && !played; ++i) {
+        const int before = s.PlayerCount;
+        game.PlayerCard(i);
+        played = s.PlayerCount != before || s.GamesEnded != ended;
+      }
+      if (!played) game.MoveButtonClick();
+    }
+  }
+};
+
+void BM_WholeGame(benchmark::State& state) {
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) t.PlayOneGame();
+  state.counters["games/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+}
+// Kind (plain, piled, reverse, Japanese, road) and form.
+BENCHMARK(BM_WholeGame)
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({3, 1})
+    ->Args({5, 1})
+    ->ArgNames({"kind", "form"});
+
+}  // namespace
+}  // namespace tarvik::testing
