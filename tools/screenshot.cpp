@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -61,7 +62,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
-  const std::string out = argv[1];
+  // Absolute: the tool works in a folder of its own.
+  const std::string out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath().toStdString();
   std::map<std::string, int> opt;
   bool figures = false;
   for (int i = 2; i < argc; ++i) {

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +326,28 @@ TEST_F(MainWindow, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
   S().CheckMode = 0;
   f.RefreshMenus();
   EXPECT_TRUE(f.MUndo->isEnabled());
+}
+
+TEST_F(MainWindow, InputDuringAHandlerIsDroppedAndAnErrorInOneIsShownAndSurvived) {
+  SeedQuick({{"VidGame", Road}, {"FormGame", 1}});
+  TForm1& f = Start();
+  const int animation = S().Animation;
+  int calls = 0;
+  TForm1::MessageHook = [&](const QString& text, const QString&) {
+    messages.push_back(text.toStdString());
+    if (++calls > 1) return;
+    // Still inside the menu command: a key now must not change the game.
+    Key(Qt::Key_F8);
+    throw std::runtime_error("store unreachable");
+  };
+  f.KindItems[Road][1]->trigger();  // the road transfer message
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], RoadTransferMessage(0));
+  EXPECT_EQ(messages[1], "store unreachable");
+  EXPECT_EQ(S().Animation, animation);
+  // The window goes on taking input.
+  Key(Qt::Key_F8);
+  EXPECT_EQ(S().Animation, 1 - animation);
 }
 
 TEST_F(MainWindow, LeftThenUpPlaysTheFirstCardAndEnterPressesTheMoveButton) {

@@ -18,6 +18,9 @@
 #include <exception>
 
 #include "dialogs/HelpViewer.h"
+#include "dialogs/TAboutForm.h"
+#include "dialogs/TColorForm.h"
+#include "dialogs/TPropertieForm.h"
 #include "model/Texts.h"
 #include "shell/StatusText.h"
 #include "shell/window/QtSettingsStore.h"
@@ -58,13 +61,24 @@ int32_t ReadOr(SettingsStore& store, const char* name, int32_t fallback) {
   return store.Read(name, &v) ? v : fallback;
 }
 
-// A panel's text squeezed sideways just enough to show whole in its width.
+// A label's text squeezed just enough to show whole in its width: narrower
+// letters first, then, if the font has no narrow enough face, a smaller size.
 void SetFittedText(QLabel* label, const QString& text) {
   QFont font = label->font();
+  if (!label->property("basePixelSize").isValid())
+    label->setProperty("basePixelSize", font.pixelSize());
+  font.setPixelSize(label->property("basePixelSize").toInt());
   font.setStretch(QFont::Unstretched);
   const int room = label->width() - 2 * label->frameWidth();
-  const int need = QFontMetrics(font).horizontalAdvance(text);
-  if (room > 0 && need > room) font.setStretch(std::max(60, room * 100 / need));
+  int need = QFontMetrics(font).horizontalAdvance(text);
+  if (room > 0 && need > room) {
+    font.setStretch(std::max(60, room * 100 / need));
+    need = QFontMetrics(font).horizontalAdvance(text);
+    while (need > room && font.pixelSize() > 8) {
+      font.setPixelSize(font.pixelSize() - 1);
+      need = QFontMetrics(font).horizontalAdvance(text);
+    }
+  }
   label->setFont(font);
   label->setText(text);
 }
@@ -92,6 +106,13 @@ TForm1::TForm1(QWidget* parent)
   BuildMenus();
   BuildStatusBar();
   animator_ = std::make_unique<Animator>(S, im_, art_, *Table, *this);
+  // Sounds inside the movements take the engine's road: its files and its reseed.
+  animator_->PlayEffect = [this](int effect, int voice) { game_.PlayEffect(effect, voice); };
+  animator_->HideControls = [this] {
+    MoveButton->hide();
+    TrumpPanel->hide();
+    PointsPanel->hide();
+  };
   sound_ = std::make_unique<tarvik::SoundPlayer>();
   qApp->installEventFilter(this);
   FormCreate();
@@ -150,7 +171,7 @@ void TForm1::BuildControls() {
   for (int i = 0; i < 3; ++i) {
     auto* l = new QLabel(PointsPanel);
     l->setFont(PixelFont(11, true));
-    l->setGeometry(4, 4 + i * 24, 142, 20);
+    l->setGeometry(3, 4 + i * 24, 144, 20);
     *texts[i] = l;
   }
   TrumpPanel->hide();
@@ -433,33 +454,41 @@ void TForm1::MLoadGameClick() {
   Handle([&] { game_.MLoadGameClick(); });
 }
 
-bool TForm1::OpenDialog() {
-  if (busy_) return false;
-  S.KeysArmed = 0;
-  return true;
-}
+// Keys typed in a dialog do not play: keyboard play waits for the pointer
+// to move over the table again, or for the next deal.
+void TForm1::PrepareDialog() { S.KeysArmed = 0; }
 
 // The dialogs land here: each opens its own modal window.
 void TForm1::MSuitClick() {
   Handle([&] {
     if (S.CheckMode) return;
-    OpenDialog();
+    PrepareDialog();
+    TColorForm form(*store_, S.Language, 1, art_, [this] { ApplySettings(); }, this);
+    form.exec();
   });
 }
 void TForm1::MColorTableClick() {
   Handle([&] {
     if (S.CheckMode) return;
-    OpenDialog();
+    PrepareDialog();
+    TColorForm form(*store_, S.Language, 0, art_, [this] { ApplySettings(); }, this);
+    form.exec();
   });
 }
 void TForm1::MPropertiesClick() {
   Handle([&] {
     if (S.CheckMode) return;
-    OpenDialog();
+    PrepareDialog();
+    TPropertieForm form(*store_, S.Language, [this] { ApplySettings(); }, this);
+    form.exec();
   });
 }
 void TForm1::MAboutClick() {
-  Handle([&] { OpenDialog(); });
+  Handle([&] {
+    PrepareDialog();
+    TAboutForm form(S.Language, art_.GamePicture(), {}, this);
+    form.exec();
+  });
 }
 
 void TForm1::MHelpClick() {
@@ -570,10 +599,10 @@ void TForm1::ShowPrompt(int label, int button) {
 
 void TForm1::SetPanelTexts() {
   const int lang = S.Language;
-  PointsLabel->setText(Utf8(PointsLabelText(lang)));
-  CompLabel->setText(Utf8(CompLabelPrefix(lang)) + QString::number(S.CompPoints));
-  PlayLabel->setText(Utf8(PlayLabelPrefix(lang)) + QString::number(S.PlayerPoints));
-  TrumpLabel->setText(Utf8(TrumpLabelText(lang)));
+  SetFittedText(PointsLabel, Utf8(PointsLabelText(lang)));
+  SetFittedText(CompLabel, Utf8(CompLabelPrefix(lang)) + QString::number(S.CompPoints));
+  SetFittedText(PlayLabel, Utf8(PlayLabelPrefix(lang)) + QString::number(S.PlayerPoints));
+  SetFittedText(TrumpLabel, Utf8(TrumpLabelText(lang)));
 }
 
 void TForm1::SetPromptVisible(bool visible) { Label1->setVisible(visible); }

@@ -184,7 +184,7 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   void SetLanguageExtras(int language);
   void SetPanelTexts();
   void SwitchLanguage(int language);
-  bool OpenDialog();
+  void PrepareDialog();
   void CatchUp();
   void AfterHandler();
   void ShowError(const QString& text);
