@@ -217,7 +217,7 @@ void TForm1::FormCreateSteps() {
   ApplyLimits();
   SetOuterSize(storedW, storedH);
   // The layout and the images exist before the settings are applied to them.
-  game_.Resize(OuterWidth(), OuterHeight(), ClientHeight());
+  ComputeLayout(S.L, OuterWidth(), OuterHeight(), ClientHeight());
   ResizeImages(im_, art_, OuterWidth(), OuterHeight());
   game_.LoadSettings();
   PlaceControls();
@@ -357,10 +357,8 @@ void TForm1::FormResize() {
   BusyScope busy(busy_);
   try {
     const int W = OuterWidth(), H = OuterHeight(), CH = ClientHeight();
+    // The layout, the statistics, the prompt and the controls; then the images.
     game_.Resize(W, H, CH);
-    game_.ShowStatistics();
-    game_.ShowPrompt(S.PromptCode, S.ButtonCode);
-    PlaceControls();
     ResizeImages(im_, art_, W, H);
     ApplyBackground();
     DrawTable();
