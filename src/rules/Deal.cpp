@@ -39,7 +39,8 @@ void Game::NewDeal() {
     S.FirstBoutDone = 0;
     S.EnglishAce = 0;
     S.CheatCount = 0;
-    for (TCard& c : S.CheatList) c = TCard{};
+    // Only the marks: the sharper still refuses last deal's cheat cards.
+    for (TCard& c : S.CheatList) ClearPresent(c);
     if (!S.KeepMover) S.Mover = 2;
 
     Reseed();

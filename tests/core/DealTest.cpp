@@ -326,6 +326,7 @@ TEST(Deal, NewGameResetsThePerGameStateButNotTheStatistics) {
   EXPECT_EQ(t.s.EnglishAce, 0);
   EXPECT_EQ(t.s.CheatCount, 0);
   EXPECT_FALSE(IsPresent(t.s.CheatList[2]));
+  EXPECT_EQ(Name(t.s.CheatList[2]), "AS");
   EXPECT_EQ(t.s.Stat[0][0], 5);
   EXPECT_EQ(t.store.writes, 0);
 }
