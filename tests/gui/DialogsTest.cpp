@@ -30,6 +30,7 @@
 #include "dialogs/TPropertieForm.h"
 #include "shell/Settings.h"
 #include "shell/window/QtSettingsStore.h"
+#include "shell/window/TForm1.h"
 #include "table/view/CardArt.h"
 
 namespace tarvik::ui {
@@ -688,6 +689,88 @@ TEST(AboutKeys, EscAndOkClose) {
   d.show();
   d.OkButton->click();
   EXPECT_FALSE(d.isVisible());
+}
+
+// --- Opened from the main window
+
+class FromMainWindow : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Set({{"Animation", 0}, {"AnimationSpeed", 10}});
+    form = std::make_unique<TForm1>();
+  }
+  void TearDown() override { form.reset(); }
+
+  // Runs a menu command; `inDialog` acts on the modal dialog it opened, if any.
+  // Answers whether a dialog opened.
+  template <class D>
+  bool Run(void (TForm1::*command)(), const std::function<void(D&)>& inDialog) {
+    bool opened = false;
+    QTimer::singleShot(0, form.get(), [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* d = qobject_cast<D*>(modal)) {
+        opened = true;
+        keysArmedInside = form->State().KeysArmed;
+        inDialog(*d);
+      }
+      if (modal && modal->isVisible()) modal->close();  // never leave the test waiting
+    });
+    (form.get()->*command)();
+    QApplication::processEvents();
+    return opened;
+  }
+
+  std::unique_ptr<TForm1> form;
+  int keysArmedInside = -1;
+};
+
+TEST_F(FromMainWindow, EachCommandOpensItsDialogWithKeyboardPlayStopped) {
+  GameState& s = form->Engine().S;
+  s.KeysArmed = 1;
+  EXPECT_TRUE(Run<TColorForm>(&TForm1::MSuitClick, [&](TColorForm& d) {
+    EXPECT_EQ(d.PickingBack(), 1);
+    QTest::mouseClick(d.Image[5], Qt::LeftButton);
+    EXPECT_EQ(s.BackIndex, 41);  // on the table at once
+    EXPECT_EQ(s.LyingBackIndex, 5);
+  }));
+  EXPECT_EQ(keysArmedInside, 0);
+  EXPECT_EQ(s.KeysArmed, 0);  // until the pointer moves over the table
+
+  s.KeysArmed = 1;
+  EXPECT_TRUE(Run<TColorForm>(&TForm1::MColorTableClick, [&](TColorForm& d) {
+    EXPECT_EQ(d.PickingBack(), 0);
+    QTest::mouseClick(d.Image[9], Qt::LeftButton);
+    EXPECT_EQ(s.ColorTable, 9);
+    d.CancelButton->click();
+    EXPECT_EQ(s.ColorTable, 0);
+  }));
+  EXPECT_EQ(keysArmedInside, 0);
+
+  s.KeysArmed = 1;
+  EXPECT_TRUE(Run<TPropertieForm>(&TForm1::MPropertiesClick, [&](TPropertieForm& d) {
+    d.StyleGameRadioGroup->Item(1)->click();
+    d.OKButton->click();
+  }));
+  EXPECT_EQ(keysArmedInside, 0);
+  EXPECT_EQ(s.StyleGame, 1);
+
+  s.KeysArmed = 1;
+  EXPECT_TRUE(Run<TAboutForm>(&TForm1::MAboutClick, [&](TAboutForm&) {}));
+  EXPECT_EQ(keysArmedInside, 0);
+}
+
+TEST_F(FromMainWindow, DuringTheCheckGameOnlyTheAboutDialogOpens) {
+  GameState& s = form->Engine().S;
+  s.CheckMode = 1;
+  s.KeysArmed = 1;
+  const std::function<void(QDialog&)> nothing = [](QDialog&) {};
+  EXPECT_FALSE(Run<QDialog>(&TForm1::MSuitClick, nothing));
+  EXPECT_FALSE(Run<QDialog>(&TForm1::MColorTableClick, nothing));
+  EXPECT_FALSE(Run<QDialog>(&TForm1::MPropertiesClick, nothing));
+  EXPECT_EQ(s.KeysArmed, 1);
+  EXPECT_TRUE(Run<QDialog>(&TForm1::MAboutClick, nothing));
+  EXPECT_EQ(s.KeysArmed, 0);
 }
 
 // --- Pictures of every dialog for a reviewer: TARVIK_DIALOG_SHOTS=folder.
