@@ -17,8 +17,10 @@ void Game::ComputerTurn() {
     return;
   }
   if (S.PileAttack) {
+    const int ended = S.GamesEnded;
     DefendPile();
-    CheckGameEnd();
+    // The simple form's answer may already have ended the game (and dealt the next one).
+    if (S.GamesEnded == ended) CheckGameEnd();
     return;
   }
   if (S.FirstBoutDone == 0) S.FirstBoutDone = 1;
