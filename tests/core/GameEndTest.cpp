@@ -188,21 +188,27 @@ TEST(GameEnd, ALossToTheSharperStartsTheCheckGameInsteadOfRecording) {
 }
 
 TEST(GameEnd, AGameEndedInsideTheAnswerToAPileIsNotEndedTwice) {
-  Scenario t(Plain, 0, 4);
-  t.s.CheckingSharper = 1;
-  t.game.StoreSetting("CheckingSharper", 1);
-  // Both sevens beaten; the simple form ends the bout at once and the computer leads its last
-  // card against a player holding two: lost, and the check game begins - once.
-  t.Table(1, Hearts, "8C 8S 9D", "7C 7S 6D 6H");
-  t.Click("7C", RightButton);
-  t.Click("7S", RightButton);
-  t.game.MoveButtonClick();
-  EXPECT_EQ(t.s.CheckMode, 1);
-  EXPECT_EQ(t.s.GamesEnded, 1);
-  int checkPrompts = 0;
-  for (const Prompt& p : t.pres.prompts) checkPrompts += p == Prompt(9, 5);
-  EXPECT_EQ(checkPrompts, 1);
-  EXPECT_EQ(t.LastPrompt(), Prompt(9, 5));
+  // The pile is answered on the move button or on a left click.
+  for (const bool button : {true, false}) {
+    Scenario t(Plain, 0, 4);
+    t.s.CheckingSharper = 1;
+    t.game.StoreSetting("CheckingSharper", 1);
+    // Both sevens beaten; the simple form ends the bout at once and the computer leads its last
+    // card against a player holding two: lost, and the check game begins - once.
+    t.Table(1, Hearts, "8C 8S 9D", "7C 7S 6D 6H");
+    t.Click("7C", RightButton);
+    t.Click("7S", RightButton);
+    if (button)
+      t.game.MoveButtonClick();
+    else
+      t.Click("6D");
+    EXPECT_EQ(t.s.CheckMode, 1) << "button " << button;
+    EXPECT_EQ(t.s.GamesEnded, 1) << "button " << button;
+    int checkPrompts = 0;
+    for (const Prompt& p : t.pres.prompts) checkPrompts += p == Prompt(9, 5);
+    EXPECT_EQ(checkPrompts, 1) << "button " << button;
+    EXPECT_EQ(t.LastPrompt(), Prompt(9, 5)) << "button " << button;
+  }
 }
 
 TEST(GameEnd, CzechWinsAndLossesGoToThePointsDrawsToTheStatistics) {
