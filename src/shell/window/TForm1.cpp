@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <exception>
 
 #include "dialogs/HelpViewer.h"
@@ -106,13 +107,6 @@ TForm1::TForm1(QWidget* parent)
   BuildMenus();
   BuildStatusBar();
   animator_ = std::make_unique<Animator>(S, im_, art_, *Table, *this);
-  // Sounds inside the movements take the engine's road: its files and its reseed.
-  animator_->PlayEffect = [this](int effect, int voice) { game_.PlayEffect(effect, voice); };
-  animator_->HideControls = [this] {
-    MoveButton->hide();
-    TrumpPanel->hide();
-    PointsPanel->hide();
-  };
   sound_ = std::make_unique<tarvik::SoundPlayer>();
   qApp->installEventFilter(this);
   FormCreate();
@@ -587,7 +581,7 @@ void TForm1::ErasePromptArea() {
 void TForm1::ShowPrompt(int label, int button) {
   Label1->hide();
   const int lang = S.Language;
-  Label1->setText(Utf8(PromptText(lang, label, OuterWidth() >= 1000)));
+  Label1->setText(Utf8(PromptText(lang, label, S.L.W >= 1000)));
   MoveButton->setText(Utf8(ButtonCaption(lang, button)));
   if (S.VidGame == Czech) SetPanelTexts();
   Label1->adjustSize();
