@@ -99,6 +99,21 @@ TEST(DefendPile, BeatenInTheSimpleFormTheBoutEndsAtOnce) {
   EXPECT_EQ(t.Invariant(), "");
 }
 
+TEST(DefendPile, APileOnTopOfADeclinedCardIsAnsweredWhole) {
+  // The computer declined the lead; a pile of nines and sevens follows: five cards of two ranks.
+  Scenario t;
+  t.Table(1, Hearts, "6S 6D 10S 10D JS", "7C 7S 7D 7H 9D 9S", "", "", "AH", "KH QH 10H");
+  t.Click("7C");
+  ASSERT_EQ(t.LastPrompt(), Prompt(2, 0));
+  for (const char* card : {"9D", "7S", "7D", "7H"}) t.Click(card, RightButton);
+  EXPECT_EQ(t.Attack(), "7C 9D 7S 7D 7H");
+  t.game.MoveButtonClick();
+  EXPECT_EQ(t.s.CompCount, 10);  // all taken
+  EXPECT_EQ(t.s.AttackCount, 0);
+  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.Invariant(), "");
+}
+
 TEST(ComputerTurn, TheReverseKindTakesAnUncoveredFirstCard) {
   Scenario t(Reverse, 1);
   t.Table(0, Hearts, "AC KC", "6D", "10S", "", "AH", kStock);
