@@ -62,8 +62,8 @@ void PlayerAttacks(Game& g, int slot) {
     else
       answer();
   } else {
-    const bool covered = s.AttackCount == s.DefenceCount && s.AttackCount != s.BoutLimit &&
-                         s.CompCount > 0;
+    const bool covered =
+        s.AttackCount == s.DefenceCount && s.AttackCount != s.BoutLimit && s.CompCount > 0;
     // A computer that takes never faces more cards than it can take.
     if (!covered && (s.AttackCount <= s.DefenceCount || s.AttackCount == s.BoutLimit ||
                      s.AttackCount >= s.CompCount + s.DefenceCount))

@@ -40,8 +40,7 @@ int Game::CheckGameEnd() {
     loss = S.Has(PlayerHand, 0) && !S.Has(CompHand, 0);
   } else {
     win = S.PlayerCount == 0 && S.CompCount > 0;
-    loss = S.CompCount == 0 &&
-           (S.PlayerCount > 1 || (S.PlayerCount == 1 && LastCardCannotMeet(S)));
+    loss = S.CompCount == 0 && (S.PlayerCount > 1 || (S.PlayerCount == 1 && LastCardCannotMeet(S)));
   }
   if (!win && !loss) draw = S.CompCount == 0 && S.PlayerCount == 0;
   if (!win && !loss && !draw) return 1;

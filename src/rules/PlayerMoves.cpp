@@ -86,8 +86,8 @@ void Game::ClickCard(int button, int x, int y) {
   }
 
   if (S.FormGame == 0 && S.AttackCount == 1 && S.Mover == 1) return;
-  if (!rightDefence && S.FormGame == 2 && HasLedRank(S, a) && S.DefenceCount == 0 &&
-      S.Mover == 0 && S.CompCount > 1)
+  if (!rightDefence && S.FormGame == 2 && HasLedRank(S, a) && S.DefenceCount == 0 && S.Mover == 0 &&
+      S.CompCount > 1)
     S.TransferBlocked = 0;
   if (S.VidGame == Road && S.Mover == 1 && S.DefenceCount < S.AttackCount) return;
   if (S.VidGame == Reverse && S.PromptCode == 8) return;

@@ -19,8 +19,8 @@ bool Game::TryPlayerTransfer(int slot) {
     return false;
 
   const TCard& card = S.Piles[PlayerHand][slot];
-  const bool ledRank = S.Has(PlayerHand, slot) && S.Has(AttackRow, 0) &&
-                       card.Rank == S.Piles[AttackRow][0].Rank;
+  const bool ledRank =
+      S.Has(PlayerHand, slot) && S.Has(AttackRow, 0) && card.Rank == S.Piles[AttackRow][0].Rank;
   // The computer must be able to face one card more than now lie on the table.
   if (ledRank && S.AttackCount < S.CompCount) {
     if (UndoPoints) WriteSaveFile(0);

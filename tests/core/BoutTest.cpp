@@ -55,8 +55,7 @@ class BoutLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(BoutLimit, HoldsForThePlayersThrowIns) {
   Scenario t;
-  t.Table(1, Hearts, "9C 9S 9D 10C 10S 10D", "6D 7C", "6C 6S 7S 7D", "8C 8S JS 8D", "AH",
-          kStock);
+  t.Table(1, Hearts, "9C 9S 9D 10C 10S 10D", "6D 7C", "6C 6S 7S 7D", "8C 8S JS 8D", "AH", kStock);
   t.s.FirstBoutDone = GetParam().firstBoutDone;
   t.Click("6D");
   EXPECT_EQ(t.s.AttackCount, 5);
@@ -139,8 +138,8 @@ TEST(Bout, TheComputerThrowsInAfterTheCoverOneCardAtATime) {
 TEST(Bout, AtTheLimitCoveringTheLastCardEndsTheBoutWithoutAThrowIn) {
   Scenario t;
   // The computer holds a seven, which it would throw in below the limit.
-  t.Table(0, Hearts, "7D 7S", "QC AD",
-          "6C 6S 7C 8C 8S 9C", "10C 10S JC QS JS", "AH", "6D 8D 9D 10D JD QD KD");
+  t.Table(0, Hearts, "7D 7S", "QC AD", "6C 6S 7C 8C 8S 9C", "10C 10S JC QS JS", "AH",
+          "6D 8D 9D 10D JD QD KD");
   t.s.FirstBoutDone = 1;
   t.Click("QC");
   EXPECT_EQ(t.s.AttackCount, 0);

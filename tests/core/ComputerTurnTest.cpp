@@ -55,11 +55,25 @@ INSTANTIATE_TEST_SUITE_P(
         // The computer takes; only the player refills and attacks again.
         EndCase{"ComputerTakes", 1, "10C", "", "10C 9S 9D", "KH QH 10H 9H 8H 6C", 1, {0, 0}, 0},
         // Beaten off after the player's attack: he draws first, the computer leads.
-        EndCase{"PlayerBeatenOff", 1, "10C", "JC", "7H 9S 8D 7D 6D", "KH QH 10H 9H 8H 6C", 0,
-                {1, 1}, 1},
+        EndCase{"PlayerBeatenOff",
+                1,
+                "10C",
+                "JC",
+                "7H 9S 8D 7D 6D",
+                "KH QH 10H 9H 8H 6C",
+                0,
+                {1, 1},
+                1},
         // The player beat the computer off: the computer draws first, the player leads.
-        EndCase{"ComputerBeatenOff", 0, "10C", "JC", "KH QH 10H 9H 9S 9D", "8H 7H 8D 7D 6C 6D", 1,
-                {0, 0}, 0}),
+        EndCase{"ComputerBeatenOff",
+                0,
+                "10C",
+                "JC",
+                "KH QH 10H 9H 9S 9D",
+                "8H 7H 8D 7D 6C 6D",
+                1,
+                {0, 0},
+                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DefendPile, AllOrNothing) {

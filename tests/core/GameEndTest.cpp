@@ -68,18 +68,17 @@ TEST_P(FinalPosition, DecidesTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameEnd, FinalPosition,
-    ::testing::Values(
-        EndCase{"PlayerShed", "6C", "", "", "", Win},
-        EndCase{"ComputerShedPlayerHoldsTwo", "", "6C 7C", "", "", Loss},
-        EndCase{"BothShed", "", "", "", "", Draw},
-        EndCase{"LastCardBeatsInSuit", "", "JS", "10S", "", GoesOn},
-        EndCase{"LastCardTooLow", "", "9S", "10S", "", Loss},
-        EndCase{"LastCardATrump", "", "6H", "10S", "", GoesOn},
-        EndCase{"LastCardOfAnotherSuit", "", "AD", "10S", "", Loss},
-        EndCase{"PlainCardOnATrump", "", "AS", "10H", "", Loss},
-        EndCase{"HigherTrumpOnATrump", "", "JH", "10H", "", GoesOn},
-        EndCase{"ComputersLastCardCovered", "", "AS", "10S", "JS", Loss},
-        EndCase{"BothHold", "6C", "7C", "", "", GoesOn}),
+    ::testing::Values(EndCase{"PlayerShed", "6C", "", "", "", Win},
+                      EndCase{"ComputerShedPlayerHoldsTwo", "", "6C 7C", "", "", Loss},
+                      EndCase{"BothShed", "", "", "", "", Draw},
+                      EndCase{"LastCardBeatsInSuit", "", "JS", "10S", "", GoesOn},
+                      EndCase{"LastCardTooLow", "", "9S", "10S", "", Loss},
+                      EndCase{"LastCardATrump", "", "6H", "10S", "", GoesOn},
+                      EndCase{"LastCardOfAnotherSuit", "", "AD", "10S", "", Loss},
+                      EndCase{"PlainCardOnATrump", "", "AS", "10H", "", Loss},
+                      EndCase{"HigherTrumpOnATrump", "", "JH", "10H", "", GoesOn},
+                      EndCase{"ComputersLastCardCovered", "", "AS", "10S", "JS", Loss},
+                      EndCase{"BothHold", "6C", "7C", "", "", GoesOn}),
     [](const auto& info) { return std::string(info.param.name); });
 
 int IndexOf(const Scenario& t, const std::string& call) {

@@ -92,7 +92,7 @@ class GameSoak : public ::testing::TestWithParam<SoakCase> {
   }
 
   void PressKey() {
-    static const Key kKeys[] = {Key::Up,   Key::Up,  Key::Up,   Key::Down, Key::Left,
+    static const Key kKeys[] = {Key::Up,    Key::Up,   Key::Up,  Key::Down, Key::Left,
                                 Key::Right, Key::Ctrl, Key::End, Key::Other};
     const Key key = kKeys[Roll(9)];
     if (key == Key::Up && Roll(2) == 0) t.game.PlayKey(Key::Right);  // pick another card first
@@ -158,8 +158,7 @@ TEST_P(GameSoak, EveryGameEndsAndNoCardIsLostOrDoubled) {
     const std::string broken = CheckCardInvariant(t.game, 36);
     ASSERT_EQ(broken, "") << "after action " << actions.load() << ": kind " << t.s.VidGame
                           << " form " << t.s.FormGame << "\ncomp " << t.Comp() << "\nplayer "
-                          << t.Player() << "\nattack " << t.Attack() << "\ndefence "
-                          << t.Defence();
+                          << t.Player() << "\nattack " << t.Attack() << "\ndefence " << t.Defence();
     ASSERT_EQ(t.s.CheckMode, 0) << "no check game without the check switched on";
     if (t.s.GamesEnded != ended) {
       finished += t.s.GamesEnded - ended;
@@ -168,9 +167,8 @@ TEST_P(GameSoak, EveryGameEndsAndNoCardIsLostOrDoubled) {
       ASSERT_LT(++sinceGame, kMaxActionsPerGame)
           << "a game that does not end: kind " << t.s.VidGame << " form " << t.s.FormGame
           << " mover " << t.s.Mover << " prompt " << t.s.PromptCode << "\ncomp " << t.Comp()
-          << "\nplayer " << t.Player() << "\nattack " << t.Attack() << "\ndefence "
-          << t.Defence() << "\nstock " << t.s.StockCount << " trump card "
-          << t.s.TrumpCardLies();
+          << "\nplayer " << t.Player() << "\nattack " << t.Attack() << "\ndefence " << t.Defence()
+          << "\nstock " << t.s.StockCount << " trump card " << t.s.TrumpCardLies();
     }
   }
   // Each finished game was recorded once, in the statistics of its kind.
