@@ -38,8 +38,12 @@ struct Table : TestGame {
 
 void BM_WholeGame(benchmark::State& state) {
   Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const int before = t.s.GamesEnded;
   for (auto _ : state) t.PlayOneGame();
   state.counters["games/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+  // 1 when every measured game was played to its end.
+  state.counters["ended"] =
+      static_cast<double>(t.s.GamesEnded - before) / static_cast<double>(state.iterations());
 }
 // Kind (plain, piled, reverse, Japanese, road) and form.
 BENCHMARK(BM_WholeGame)
