@@ -81,50 +81,48 @@ namespace {
 // Stable move of the present cards to the front; the same result as the
 // repeated neighbour exchanges, in one pass.
 int Pack(TCard* pile) {
+  // Already packed (the usual case): nothing to move.
+  int n = 0;
+  while (n < kPileSlots && IsPresent(pile[n])) ++n;
+  int i = n;
+  while (i < kPileSlots && !IsPresent(pile[i])) ++i;
+  if (i == kPileSlots) return n;
   TCard empty[kPileSlots];
-  int n = 0, e = 0;
-  for (int i = 0; i < kPileSlots; ++i) {
-    if (IsPresent(pile[i]))
-      pile[n++] = pile[i];
+  int e = 0;
+  for (int k = n; k < kPileSlots; ++k) {
+    if (IsPresent(pile[k]))
+      pile[n++] = pile[k];
     else
-      empty[e++] = pile[i];
+      empty[e++] = pile[k];
   }
-  for (int i = 0; i < e; ++i) pile[n + i] = empty[i];
+  for (int k = 0; k < e; ++k) pile[n + k] = empty[k];
   return n;
 }
 
-// Orders the n packed cards of a hand. Cards are placed in the order the
-// loops name them, from the left (or from the right when mirrored).
+// Orders the n packed cards of a hand (stable counting sort by display key).
 void OrderHand(TCard* pile, int n, int trump, bool bySuit, bool mirrored) {
-  TCard cards[kPileSlots];
-  bool used[kPileSlots] = {};
-  for (int i = 0; i < n; ++i) cards[i] = pile[i];
-  int placed = 0;
-  auto put = [&](int suit, int rank) {
-    for (int i = 0; i < n; ++i) {
-      if (!used[i] && cards[i].Suit == suit && cards[i].Rank == rank) {
-        used[i] = true;
-        pile[mirrored ? n - 1 - placed : placed] = cards[i];
-        ++placed;
-      }
-    }
+  // Trumps first by rank, then the other suits; a card outside the deck (only
+  // from damaged data) keeps a place at the end. Room for four plain suits, so
+  // a trump outside 0..3 cannot run off the table.
+  constexpr int kLast = 9 + 4 * 9;
+  auto key = [&](const TCard& c) {
+    if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return kLast;
+    if (c.Suit == trump) return 8 - c.Rank;
+    const int p = c.Suit - (trump >= 0 && trump < c.Suit ? 1 : 0);
+    return bySuit ? 9 + p * 9 + (8 - c.Rank) : 9 + (8 - c.Rank) * 4 + p;
   };
-  for (int r = 8; r >= 0; --r) put(trump, r);
-  if (bySuit) {
-    for (int s = 0; s < 4; ++s)
-      if (s != trump)
-        for (int r = 8; r >= 0; --r) put(s, r);
-  } else {
-    for (int r = 8; r >= 0; --r)
-      for (int s = 0; s < 4; ++s)
-        if (s != trump) put(s, r);
-  }
-  // A card outside the deck (only from damaged data) keeps a place at the end.
+  int start[kLast + 2] = {};
+  int keys[kPileSlots];
+  TCard cards[kPileSlots];
   for (int i = 0; i < n; ++i) {
-    if (!used[i]) {
-      pile[mirrored ? n - 1 - placed : placed] = cards[i];
-      ++placed;
-    }
+    cards[i] = pile[i];
+    keys[i] = key(cards[i]);
+    ++start[keys[i] + 1];
+  }
+  for (int k = 1; k < kLast + 2; ++k) start[k] += start[k - 1];
+  for (int i = 0; i < n; ++i) {
+    const int placed = start[keys[i]]++;
+    pile[mirrored ? n - 1 - placed : placed] = cards[i];
   }
 }
 
