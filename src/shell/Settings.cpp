@@ -105,9 +105,19 @@ int32_t ReadSettingOrMend(SettingsStore& store, const char* name) {
 void Game::CreateSettingsKey() {
   if (Store.Exists()) return;
   Store.Create();
-  for (const SettingInfo& s : kSettings) Store.Write(s.Name, s.FirstRun);
+  const char* names[kSettingCount + kKindCount * 3];
+  int32_t values[kSettingCount + kKindCount * 3];
+  int n = 0;
+  for (const SettingInfo& s : kSettings) {
+    names[n] = s.Name;
+    values[n++] = s.FirstRun;
+  }
   for (const auto& kind : kCounters)
-    for (const SettingInfo& c : kind) Store.Write(c.Name, c.FirstRun);
+    for (const SettingInfo& c : kind) {
+      names[n] = c.Name;
+      values[n++] = c.FirstRun;
+    }
+  Store.WriteMany(names, values, n);
 }
 
 void Game::StoreSetting(const char* name, int32_t value) { WriteIfKeyExists(Store, name, value); }

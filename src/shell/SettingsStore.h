@@ -13,6 +13,12 @@ class SettingsStore {
   virtual bool Read(const char* name, int32_t* value) = 0;
   // False when the write did not reach the store.
   virtual bool Write(const char* name, int32_t value) = 0;
+  // Several values at once; a store that commits each write may commit once here.
+  virtual bool WriteMany(const char* const* names, const int32_t* values, int count) {
+    bool ok = true;
+    for (int i = 0; i < count; ++i) ok = Write(names[i], values[i]) && ok;
+    return ok;
+  }
 };
 
 }  // namespace tarvik

@@ -69,4 +69,14 @@ bool QtSettingsStore::Write(const char* name, int32_t value) {
   return false;
 }
 
+// One sync for the lot: the first start writes every value, and a sync per
+// value made it slow.
+bool QtSettingsStore::WriteMany(const char* const* names, const int32_t* values, int count) {
+  QSettings s = Open(location_);
+  for (int i = 0; i < count; ++i)
+    s.setValue(QString::fromLatin1(names[i]), static_cast<int>(values[i]));
+  s.sync();
+  return s.status() == QSettings::NoError;
+}
+
 }  // namespace tarvik

@@ -16,6 +16,7 @@ class QtSettingsStore final : public SettingsStore {
   void Create() override;
   bool Read(const char* name, int32_t* value) override;
   bool Write(const char* name, int32_t value) override;
+  bool WriteMany(const char* const* names, const int32_t* values, int count) override;
 
   // The file or registry key behind the store.
   const QString& Location() const { return location_; }
