@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,14 +108,21 @@ class FrameHost : public ui::TableHost {
 
 class AnimationTest : public ::testing::Test {
  public:
-  static void SetUpTestSuite() { art_ = new CardArt(1.0); }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
+  static void SetUpTestSuite() {
+    arts_[0] = new CardArt(1.0);
+    arts_[1] = new CardArt(2.0);
   }
-  static const CardArt& Art() { return *art_; }
+  static void TearDownTestSuite() {
+    for (CardArt*& art : arts_) {
+      delete art;
+      art = nullptr;
+    }
+  }
+  // The art of a plain screen, or of a dense one (two pixels a point).
+  const CardArt& Art() const { return *arts_[dense ? 1 : 0]; }
 
   void SetUp() override {
+    animator = std::make_unique<Animator>(s, im, Art(), widget, pres);
     game.Resize(600, 457, 411);
     s.Animation = 1;
     s.AnimationSpeed = 90;
@@ -122,19 +130,20 @@ class AnimationTest : public ::testing::Test {
     s.ColorTable = 0;
     ui::ResizeImages(im, Art(), s.L.W, s.L.H);
     ui::ApplyBackground(im, Art(), s);
-    pres.m = &animator;
-    animator.Sleep = [this](int ms) { sleeps.push_back(ms); };
-    animator.LetEventsRun = [this] { ++events; };
-    animator.PlayEffect = [this](int effect, int voice) {
+    pres.m = animator.get();
+    animator->Sleep = [this](int ms) { sleeps.push_back(ms); };
+    animator->LetEventsRun = [this] { ++events; };
+    animator->PlayEffect = [this](int effect, int voice) {
       effects.push_back(effect);
       game.PlayEffect(effect, voice);
     };
-    animator.HideControls = [this] { ++hidden; };
-    animator.Shown = [this](const QImage& source, const QRect& r) {
+    animator->HideControls = [this] { ++hidden; };
+    animator->Shown = [this](const QImage& source, const QRect& r) {
       ++shows;
+      const qreal d = source.devicePixelRatio();
       QPainter p(&window);
       p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(r.topLeft(), source, r);
+      p.drawImage(QRectF(r), source, QRectF(r.x() * d, r.y() * d, r.width() * d, r.height() * d));
     };
     widget.resize(s.L.W, s.L.H);
     widget.show();
@@ -190,6 +199,21 @@ class AnimationTest : public ::testing::Test {
     const TCard c = Card(card);
     return c.Suit * 9 + c.Rank;
   }
+  // Deals without animation, the player to move (no first move is made),
+  // then animates that deal from the bare table.
+  void AnimateDealInStyle(int style) {
+    s.Animation = 0;
+    s.KeepMover = 1;
+    s.Mover = 1;
+    game.NewDeal();
+    ASSERT_EQ(s.AttackCount, 0);
+    s.Animation = 1;
+    s.DealStyle = style;
+    s.DealRunning = 1;
+    window = im.Frame.copy();
+    animator->AnimateDeal();
+    s.DealRunning = 0;
+  }
   int Pauses(int ms) const { return int(std::count(sleeps.begin(), sleeps.end(), ms)); }
 
   MovingPresentation pres;
@@ -201,15 +225,16 @@ class AnimationTest : public ::testing::Test {
   ui::TableImages im;
   FrameHost host{im};
   ui::TableWidget widget{host};
-  Animator animator{s, im, Art(), widget, pres};
+  bool dense = false;
+  std::unique_ptr<Animator> animator;
   QImage window;
   std::vector<int> sleeps, effects;
   int events = 0, hidden = 0, shows = 0;
 
  private:
-  static CardArt* art_;
+  static CardArt* arts_[2];
 };
-CardArt* AnimationTest::art_ = nullptr;
+CardArt* AnimationTest::arts_[2] = {};
 
 TEST_F(AnimationTest, StepRatioHalvesUntilARunWouldBeOnePixel) {
   struct Case {
@@ -305,7 +330,7 @@ TEST_F(AnimationTest, RetreatSlidesEveryPairOffTheLeftEdge) {
 TEST_F(AnimationTest, RetreatAtTheEndOfAGameTakesAnUncoveredCardToo) {
   Setup(Diamonds, "", "AS 7D", "6C 6H", "7C", "", "");
   Show();
-  animator.AnimateRetreat();
+  animator->AnimateRetreat();
   GameState after = s;
   for (auto* row : {&after.Piles[AttackRow], &after.Piles[DefenceRow]})
     for (TCard& c : *row) ClearPresent(c);
@@ -440,7 +465,7 @@ TEST_F(AnimationTest, LosersHandLeavesCardByCard) {
     Setup(Diamonds, "", hand);
     Show();
     const int n = s.PlayerCount;
-    animator.SlideHand(1, 1);
+    animator->SlideHand(1, 1);
     EXPECT_EQ(std::count(effects.begin(), effects.end(), 3), n);
     GameState after = s;
     for (TCard& c : after.Piles[PlayerHand]) ClearPresent(c);
@@ -461,7 +486,7 @@ TEST_F(AnimationTest, OnePausePerSpeedSteps) {
   s.AnimationSpeed = 10;
   Setup(Diamonds, "10S", "AS", "6C", "7C", "6H", kStock);
   Show();
-  animator.AnimateRetreat();
+  animator->AnimateRetreat();
   const int steps = (s.L.DefenceX + 71) + (s.L.AttackX + 71);
   EXPECT_EQ(Pauses(1), steps / 10);
   EXPECT_EQ(int(sleeps.size()), steps / 10);
@@ -473,23 +498,23 @@ TEST_F(AnimationTest, WithAnimationOffNothingMovesOrWaits) {
   Setup(Diamonds, "10S 9S 6D", "AS 7D 9C QC JH 6S", "6C", "7C", "6H", kStock);
   Show();
   const QImage before = im.Frame.copy();
-  animator.AnimatePlayerCard(AttackRow, 0, 1);
-  animator.AnimateCompCard(AttackRow, 0, 1, 2);
-  animator.AnimateRetreat();
-  animator.AnimateTake(1);
-  animator.SlideHand(0, 0);
-  animator.SlideHand(1, 1);
-  animator.AnimateStockDraw(0, 0, 3);
-  animator.AnimateCzechDraw(0);
-  animator.AnimateDeal();
-  animator.TurnHand(1);
+  animator->AnimatePlayerCard(AttackRow, 0, 1);
+  animator->AnimateCompCard(AttackRow, 0, 1, 2);
+  animator->AnimateRetreat();
+  animator->AnimateTake(1);
+  animator->SlideHand(0, 0);
+  animator->SlideHand(1, 1);
+  animator->AnimateStockDraw(0, 0, 3);
+  animator->AnimateCzechDraw(0);
+  animator->AnimateDeal();
+  animator->TurnHand(1);
   EXPECT_EQ(shows, 0);
   EXPECT_TRUE(sleeps.empty());
   EXPECT_TRUE(effects.empty());
   EXPECT_EQ(hidden, 0);
   EXPECT_TRUE(SamePixels(im.Frame, before));
-  EXPECT_TRUE(animator.TakeRedraw()) << "the owner redraws instead";
-  EXPECT_FALSE(animator.TakeRedraw());
+  EXPECT_TRUE(animator->TakeRedraw()) << "the owner redraws instead";
+  EXPECT_FALSE(animator->TakeRedraw());
 }
 
 // --- The deal
@@ -513,17 +538,7 @@ TEST_P(DealTest, EndsOnTheComposedTable) {
   const DealCase c = GetParam();
   s.VidGame = c.kind;
   s.FormGame = c.variant;
-  // Dealt without animation, the player to move: no first move is made.
-  s.Animation = 0;
-  s.KeepMover = 1;
-  s.Mover = 1;
-  game.NewDeal();
-  ASSERT_EQ(s.AttackCount, 0);
-  s.Animation = 1;
-  s.DealStyle = c.style;
-  s.DealRunning = 1;
-  window = im.Frame.copy();
-  animator.AnimateDeal();
+  AnimateDealInStyle(c.style);
   ExpectComposed();
   EXPECT_EQ(hidden, 1);
   EXPECT_GT(events, 0);
@@ -551,6 +566,32 @@ TEST_F(AnimationTest, AnimatedNewDealAndFirstMoveEndOnTheComposedTable) {
   EXPECT_EQ(s.DealStyle, 0) << "three deals, three styles";
 }
 
+// --- A dense screen
+
+class DenseAnimationTest : public AnimationTest {
+ public:
+  DenseAnimationTest() { dense = true; }
+};
+
+// Two image pixels a point: every copy and stretch works in the images' own
+// pixels, and the table still ends as composed.
+TEST_F(DenseAnimationTest, MovementsDealsAndTurnsEndOnTheComposedTable) {
+  s.Mover = 1;
+  Setup(Diamonds, kSixComp, kSixPlayer, "", "", "6H", kStock);
+  Show();
+  game.PlayCard(PlayerHand, SlotOf(PlayerHand, "9C"), AttackRow, 0, true);
+  ExpectComposed();
+  game.Retreat();
+  ExpectComposed();
+  for (int style : {1, 2}) {
+    AnimateDealInStyle(style);
+    ExpectComposed();
+  }
+  s.CallNewGame = 0;
+  game.ChangeGameKind(0, Reverse);
+  ExpectComposed();
+}
+
 // --- Turning over
 
 TEST_F(AnimationTest, KindChangeTurnsBothHandsOver) {
@@ -575,7 +616,7 @@ TEST_F(AnimationTest, LowestTrumpIsShownAndHiddenAgain) {
           "AS 7D 9C QC JH 6S", "", "", kind == Plain ? "6H" : "", kind == Plain ? kStock : "");
     Show();
     const QImage before = im.Frame.copy();
-    animator.ShowLowestTrump(0, game.LowestTrump(CompHand), 2);
+    animator->ShowLowestTrump(0, game.LowestTrump(CompHand), 2);
     EXPECT_EQ(Pauses(1000), kind == Plain ? 2 : 1);
     EXPECT_TRUE(SamePixels(im.Frame, before));
     EXPECT_TRUE(SamePixels(window, before)) << "the window shows the back again";
@@ -588,7 +629,7 @@ TEST_F(AnimationTest, CaughtCardBlinksSixTimesAndStaysFaceUp) {
   s.CheckMode = 1;
   Setup(Hearts, "", "6C 7C 8C 9C", "AH KS");
   Show();
-  animator.BlinkCheckCard(1);
+  animator->BlinkCheckCard(1);
   EXPECT_EQ(Pauses(200), 6);
   EXPECT_EQ(shows, 6);
   ExpectComposed();
@@ -607,12 +648,12 @@ TEST_F(AnimationTest, CalledSuitBlinksAndStaysShown) {
                  (panel.Top - s.L.UpperLineY) / 2 + s.L.UpperLineY - 9, 18, 18);
   }();
   std::vector<bool> drawn;
-  auto shown = animator.Shown;
-  animator.Shown = [&](const QImage& source, const QRect& r) {
+  auto shown = animator->Shown;
+  animator->Shown = [&](const QImage& source, const QRect& r) {
     shown(source, r);
     drawn.push_back(!bool(SamePixels(window.copy(square), im.Table.copy(square))));
   };
-  animator.BlinkSuit(Spades);
+  animator->BlinkSuit(Spades);
   EXPECT_EQ(drawn,
             (std::vector<bool>{false, true, false, true, false, true, false, true, false, true}));
   EXPECT_EQ(Pauses(150), 10);
