@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "Fixture.h"
+#include "FrameHost.h"
 #include "table/view/Animator.h"
 #include "table/view/CardArt.h"
 #include "table/view/TableRenderer.h"
@@ -27,18 +28,6 @@ bool MakeApplication() {
   return true;
 }
 const bool kApplication = MakeApplication();
-
-class Host : public ui::TableHost {
- public:
-  explicit Host(ui::TableImages& im) : im_(im) {}
-  void PaintTable() override {}
-  const QImage& FrameImage() const override { return im_.Frame; }
-  void TableMouseMove(int, int) override {}
-  void TableMouseUp(int, int, int) override {}
-
- private:
-  ui::TableImages& im_;
-};
 
 // A 600 x 457 table with its widget on the screen and an animator that
 // counts its pauses (and really sleeps unless told not to).
@@ -70,7 +59,7 @@ struct Bench {
 
   TestGame t;
   ui::TableImages im;
-  Host host{im};
+  FrameHost host{im};
   ui::TableWidget widget{host};
   std::unique_ptr<ui::Animator> animator;
   const ui::CardArt* art_ = nullptr;

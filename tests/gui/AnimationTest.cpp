@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "FrameHost.h"
 #include "table/view/Animator.h"
 #include "table/view/CardArt.h"
 #include "table/view/TableRenderer.h"
@@ -75,18 +76,6 @@ class MovingPresentation : public RecordingPresentation {
     RecordingPresentation::BlinkSuit(suit);
     m->BlinkSuit(suit);
   }
-};
-
-class FrameHost : public ui::TableHost {
- public:
-  explicit FrameHost(ui::TableImages& im) : im_(im) {}
-  void PaintTable() override {}
-  const QImage& FrameImage() const override { return im_.Frame; }
-  void TableMouseMove(int, int) override {}
-  void TableMouseUp(int, int, int) override {}
-
- private:
-  ui::TableImages& im_;
 };
 
 // Pixels of `got` that differ from `want`, outside `except`.
