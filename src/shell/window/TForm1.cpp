@@ -107,6 +107,13 @@ TForm1::TForm1(QWidget* parent)
   BuildMenus();
   BuildStatusBar();
   animator_ = std::make_unique<Animator>(S, im_, art_, *Table, *this);
+  // Sounds inside the movements take the engine's road: its files and its reseed.
+  animator_->PlayEffect = [this](int effect, int voice) { game_.PlayEffect(effect, voice); };
+  animator_->HideControls = [this] {
+    MoveButton->hide();
+    TrumpPanel->hide();
+    PointsPanel->hide();
+  };
   sound_ = std::make_unique<tarvik::SoundPlayer>();
   qApp->installEventFilter(this);
   FormCreate();
