@@ -224,6 +224,9 @@ void HumanPasses(Game& g) {
 void Game::CzechOpening() {
   P.PlaceControls();
   CloseSuitCall(*this);
+  // The button is up before the computer's opening cards, not after them.
+  S.MoveButtonVisible = 1;
+  P.SetMoveButtonVisible(true);
   P.LetEventsRun();
   if (S.Mover == 1) {
     ShowPrompt(0, 3);

@@ -2,6 +2,7 @@
 // computer's cards, the move button and the points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "Fixture.h"
@@ -504,6 +505,12 @@ TEST(Czech, OpeningByTheComputerLeadsOneCardAndHandsOver) {
   EXPECT_EQ(flow[1], "ShowPrompt(0,3)");
   EXPECT_EQ(flow[2].rfind("AnimateCompCard(2,", 0), 0u);
   EXPECT_EQ(flow[3], "Pause(300)");
+  // The move button is shown before the computer's first card.
+  const auto& calls = t.pres.calls;
+  const auto shown = std::find(calls.begin(), calls.end(), "SetMoveButtonVisible(1)");
+  const auto waited = std::find(calls.begin(), calls.end(), "Pause(150)");
+  EXPECT_TRUE(shown < waited);
+  EXPECT_EQ(t.s.MoveButtonVisible, 1);
   t.ExpectCardsKept();
 }
 
