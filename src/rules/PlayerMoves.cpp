@@ -69,8 +69,11 @@ void Game::ClickCard(int button, int x, int y) {
   if (button == RightButton) {
     if (S.VidGame == Road) return;
     // Pile attack: cards of one rank laid without an answer; the computer answers them together.
+    // On a table the computer takes, a pile is still a throw-in: only the rank already there.
+    const bool ledRank = HasLedRank(S, a);
     if (S.Mover == 1 && HasPartner(a) && S.AttackCount < S.CompCount &&
-        ((S.PileAttack == 0 && S.DefenceCount == 0) || (S.PileAttack == 1 && HasLedRank(S, a)))) {
+        ((S.PileAttack == 0 && S.DefenceCount == 0 && (S.AttackCount == 0 || ledRank)) ||
+         (S.PileAttack == 1 && ledRank))) {
       if (UndoPoints) WriteSaveFile(0);
       PlayCard(PlayerHand, a, AttackRow, S.TablePos, true);
       ++S.TablePos;
@@ -223,7 +226,8 @@ void Game::PlayKey(Key key) {
       S.KeyNoTransfer = 0;
       break;
     case Key::Up:
-      if (sel != -1 && n > 0 && sel < n) {
+      // A selection past the hand still goes to the card handler: it answers a pending pile.
+      if (sel >= 0 && n > 0 && sel < kPileSlots) {
         if (S.CheckMode) {
           CheckGuess(sel);
           break;

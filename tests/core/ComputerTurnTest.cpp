@@ -114,15 +114,19 @@ TEST(DefendPile, BeatenInTheSimpleFormTheBoutEndsAtOnce) {
 }
 
 TEST(DefendPile, APileOnTopOfADeclinedCardIsAnsweredWhole) {
-  // The computer declined the lead; a pile of nines and sevens follows: five cards of two ranks.
+  // The computer declined the lead; a pile of the led rank follows.
   Scenario t;
   t.Table(1, Hearts, "6S 6D 10S 10D JS", "7C 7S 7D 7H 9D 9S", "", "", "AH", "KH QH 10H");
   t.Click("7C");
   ASSERT_EQ(t.LastPrompt(), Prompt(2, 0));
-  for (const char* card : {"9D", "7S", "7D", "7H"}) t.Click(card, RightButton);
-  EXPECT_EQ(t.Attack(), "7C 9D 7S 7D 7H");
+  t.Click("9D", RightButton);  // a pair in hand, but no nine on the table
+  EXPECT_EQ(t.Attack(), "7C");
+  EXPECT_EQ(t.s.PileAttack, 0);
+  for (const char* card : {"7S", "7D", "7H"}) t.Click(card, RightButton);
+  EXPECT_EQ(t.Attack(), "7C 7S 7D 7H");
+  EXPECT_EQ(t.s.PileAttack, 1);
   t.game.MoveButtonClick();
-  EXPECT_EQ(t.s.CompCount, 10);  // all taken
+  EXPECT_EQ(t.s.CompCount, 9);  // all taken
   EXPECT_EQ(t.s.AttackCount, 0);
   EXPECT_EQ(t.s.Mover, 1);
   EXPECT_EQ(t.Invariant(), "");

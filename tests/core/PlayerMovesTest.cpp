@@ -232,6 +232,18 @@ TEST(Keys, UpPlaysTheCardUnderThePointerAndFocusesTheButtonWhenNothingWasPlayed)
   EXPECT_TRUE(t.pres.Called("FocusMoveButton"));
 }
 
+TEST(Keys, UpOnASelectionPastTheHandStillAnswersAPendingPile) {
+  Scenario t;
+  t.Table(1, Hearts, "8C 8S 10D AD", "7C 7S 9D", "", "", "AH", kStock);
+  t.Click("7S", RightButton);  // the hand's last card: the selection now lies past the hand
+  ASSERT_EQ(t.s.SelectedCard, t.s.PlayerCount);
+  t.game.PlayKey(Key::Up);
+  EXPECT_EQ(t.Defence(), "8S");
+  EXPECT_EQ(t.s.PileAttack, 0);
+  EXPECT_EQ(t.LastPrompt(), Prompt(3, 2));
+  EXPECT_EQ(t.Invariant(), "");
+}
+
 TEST(Keys, DownPressesTheMoveButtonAndNothingPlaysWhileDisarmed) {
   Scenario t;
   t.Table(0, Hearts, "9C 10S", "7C 8S", "6S", "", "AH", kStock);
