@@ -1,4 +1,8 @@
 // The computer's turn: the move button, answering a pile, the lead rule.
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -64,25 +68,29 @@ void Game::ComputerTurn() {
 }
 
 void Game::DefendPile() {
-  // Trial pass: every attack card must get a card of its own, or none is beaten.
+  // Trial pass: every attack card must get a card of its own, or none is beaten. The sharper's
+  // choice swaps a card in; the trial must leave the hand and the cheat records as they were, or
+  // the real pass swaps a second time and throws the first cheat card away.
+  TCard hand[kPileSlots];
+  TCard cheats[std::extent_v<decltype(GameState::CheatList)>];
+  std::copy(std::begin(S.Piles[CompHand]), std::end(S.Piles[CompHand]), hand);
+  std::copy(std::begin(S.CheatList), std::end(S.CheatList), cheats);
+  const int cheatCount = S.CheatCount;
   int chosen[kPileSlots];
-  bool hidden[kPileSlots] = {};
   int found = 0;
   for (int i = 0; i < S.AttackCount && i < kPileSlots; ++i) {
     chosen[i] = -1;
     const int c = ChooseDefence(AttackRow, i);
     if (c < 0 || c >= kPileSlots) continue;
     chosen[i] = c;
-    if (S.Has(CompHand, c)) {
-      ClearPresent(S.Piles[CompHand][c]);
-      hidden[c] = true;
-    }
+    ClearPresent(S.Piles[CompHand][c]);
     int same = 0;
     for (int k = 0; k <= i; ++k) same += chosen[k] == c;
     if (same < 2) ++found;
   }
-  for (int c = 0; c < kPileSlots; ++c)
-    if (hidden[c]) SetPresent(S.Piles[CompHand][c]);
+  std::copy(std::begin(hand), std::end(hand), S.Piles[CompHand]);
+  std::copy(std::begin(cheats), std::end(cheats), S.CheatList);
+  S.CheatCount = cheatCount;
 
   if (found == S.AttackCount) {
     S.TablePos = 0;

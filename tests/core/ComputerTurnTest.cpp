@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Scenario.h"
 
@@ -129,6 +130,22 @@ TEST(DefendPile, APileOnTopOfADeclinedCardIsAnsweredWhole) {
   EXPECT_EQ(t.s.CompCount, 9);  // all taken
   EXPECT_EQ(t.s.AttackCount, 0);
   EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.Invariant(), "");
+}
+
+TEST(DefendPile, TheTrialPassLeavesTheSharpersHandAsItWas) {
+  // Two cards gone out of play beat the seven; the sharper swaps one in, once.
+  Scenario t(Plain, 1, 4);
+  t.Table(1, Hearts, "9S 6C", "7C 7S", "", "", "AH", "KH QH 10H");
+  for (const auto& [slot, card] : {std::pair{20, "8C"}, std::pair{21, "JC"}}) {
+    t.s.Piles[DefenceRow][slot] = Card(card);
+    ClearPresent(t.s.Piles[DefenceRow][slot]);
+  }
+  t.Click("7C", RightButton);
+  t.game.MoveButtonClick();
+  EXPECT_EQ(t.s.CheatCount, 1);
+  EXPECT_EQ(t.Defence(), "JC");
+  EXPECT_EQ(t.Comp(), "9S");
   EXPECT_EQ(t.Invariant(), "");
 }
 
