@@ -63,6 +63,19 @@ class Hangcheck {
   std::thread thread_;
 };
 
+// The shape of a bout: nothing added beyond the bout limit, and while nothing is covered the
+// table holds a lead and cards of its rank only (transfers, piles, cards for a taker).
+std::string BoutShape(const GameState& s) {
+  const int limit = s.FirstBoutDone ? 6 : 5;
+  if (s.AttackCount > limit) return "more attack cards than the bout allows";
+  if (s.DefenceCount > s.AttackCount) return "more covering cards than attack cards";
+  if (s.DefenceCount == 0)
+    for (int i = 1; i < s.AttackCount; ++i)
+      if (s.Piles[AttackRow][i].Rank != s.Piles[AttackRow][0].Rank)
+        return "an uncovered attack of two ranks";
+  return "";
+}
+
 struct SoakCase {
   int kind, form, style, level;
 };
@@ -160,6 +173,9 @@ TEST_P(GameSoak, EveryGameEndsAndNoCardIsLostOrDoubled) {
                           << " form " << t.s.FormGame << "\ncomp " << t.Comp() << "\nplayer "
                           << t.Player() << "\nattack " << t.Attack() << "\ndefence " << t.Defence();
     ASSERT_EQ(t.s.CheckMode, 0) << "no check game without the check switched on";
+    ASSERT_EQ(BoutShape(t.s), "") << "after action " << actions.load() << ": kind " << t.s.VidGame
+                                  << " form " << t.s.FormGame << "\nattack " << t.Attack()
+                                  << "\ndefence " << t.Defence();
     if (t.s.GamesEnded != ended) {
       finished += t.s.GamesEnded - ended;
       sinceGame = 0;
