@@ -2,7 +2,8 @@
 // seeded random player through the same handlers as the window: clicks with
 // either button at the cards' pixels, the move button, the playing keys, F7
 // and now and then another kind or a new game. After every action each of the
-// 36 cards is in exactly one place; every game ends within a bound.
+// 36 cards is in exactly one place and the bout keeps its shape; every game
+// ends within a bound.
 // TARVIK_SOAK_GAMES sets the games per case (default 24, about 2300 games in all).
 #include <gtest/gtest.h>
 
