@@ -31,6 +31,9 @@ void AttackerWrongCard(Game& g, int slot) {
   s.Mover = 0;
   g.ComputerLeads();
   g.Redraw();
+  // No other prompt, but the end test: the lead may have been the computer's last card, and a
+  // finished game must not wait for the player's next action (nor be dropped by a new deal).
+  g.CheckGameEnd();
 }
 
 // The player attacks: lead, throw-in to a covered table, or a card added for a computer that takes.

@@ -44,6 +44,16 @@ TEST(Reverse, AnAttackCardOfARankNotOnTheTableMakesThePlayerTakeAndTheComputerLe
   EXPECT_EQ(t.Invariant(), "");
 }
 
+TEST(Reverse, AWrongCardThatLetsTheComputerLeadItsLastCardLosesAtOnce) {
+  Scenario t(Reverse, 1);
+  // The stock is gone; the player takes the table back and the computer leads its only card.
+  t.Table(1, Hearts, "10S", "8D 6S", "7C", "9C");
+  t.Click("8D");
+  EXPECT_EQ(t.store.values["StatComp_r"], 1);
+  EXPECT_EQ(t.pres.messages.size(), 1u);
+  EXPECT_EQ(t.s.GamesEnded, 1);
+}
+
 TEST(Reverse, AFullyCoveredAttackWaitsForTheButton) {
   Scenario t(Reverse, 1);
   t.Table(0, Hearts, "AC KC QC", "JS 6D", "10S", "", "AH", kStock);
