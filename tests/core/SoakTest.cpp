@@ -65,11 +65,17 @@ class Hangcheck {
 };
 
 // The shape of a bout: nothing added beyond the bout limit, and while nothing is covered the
-// table holds a lead and cards of its rank only (transfers, piles, cards for a taker).
+// table holds a lead and cards of its rank only (transfers, piles, cards for a taker). Once the
+// stock is gone no finished position is left standing: the game has ended at once (a reverse-kind
+// wrong card waits for the player's take).
 std::string BoutShape(const GameState& s) {
   const int limit = s.FirstBoutDone ? 6 : 5;
   if (s.AttackCount > limit) return "more attack cards than the bout allows";
   if (s.DefenceCount > s.AttackCount) return "more covering cards than attack cards";
+  if (s.TablePos < 0 || s.TablePos > s.AttackCount) return "the pair in play off the table";
+  if (!s.TrumpCardLies() && s.PromptCode != 8 &&
+      (s.PlayerCount == 0 || (s.CompCount == 0 && s.PlayerCount > 1)))
+    return "a finished game not ended";
   if (s.DefenceCount == 0)
     for (int i = 1; i < s.AttackCount; ++i)
       if (s.Piles[AttackRow][i].Rank != s.Piles[AttackRow][0].Rank)
