@@ -387,6 +387,12 @@ TEST(Czech, PentagonAcceptsCardsWhileTheCallIsOpen) {
   t.Play("6C");  // a six always matches here, and draws two
   EXPECT_EQ(t.Top(), "6C");
   EXPECT_EQ(t.s.CompCount, 5);
+  // A call stays open until a suit button or a pass, a played card does not close it.
+  EXPECT_EQ(t.s.SuitCallOpen, 1);
+  t.game.CallSuit(Hearts);
+  EXPECT_EQ(t.s.Trump, Hearts);
+  EXPECT_EQ(t.s.SuitCallOpen, 0);
+  EXPECT_EQ(t.s.Mover, 1);
   t.ExpectCardsKept();
 }
 
