@@ -157,6 +157,8 @@ bool RestoreRecord(Game& g, const uint8_t* data, size_t size) {
   g.ShowPrompt(r.PromptCode, r.ButtonCode);
   std::memcpy(s.Piles, r.Piles, sizeof s.Piles);
   g.SetGameKind(s.FormGame, s.VidGame, s.Language, false);
+  // A suit call open before the restore belongs to the move being undone.
+  s.SuitCallOpen = 0;
   g.P.PlaceControls();
   g.ShowStatistics();
   g.CountPiles();

@@ -202,6 +202,16 @@ INSTANTIATE_TEST_SUITE_P(SaveFile, RoundTrip,
                                   std::to_string(info.param.formGame);
                          });
 
+TEST(SaveFile, UndoAfterAQueenClosesTheSuitCallItOpened) {
+  SaveGame t;
+  t.Deal(1, Czech, 4);
+  t.game.WriteSaveFile(0);
+  t.s.SuitCallOpen = 1;  // the queen laid after the undo point opened a call
+  t.game.UndoClick();
+  EXPECT_EQ(t.s.SuitCallOpen, 0);
+  EXPECT_TRUE(t.pres.messages.empty());
+}
+
 TEST(SaveFile, TheTwoSlotsAreIndependent) {
   SaveGame t;
   t.Deal(1, Plain, 1);
