@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "model/Texts.h"
 #include "shell/window/TForm1.h"
 
 namespace {
@@ -21,10 +22,16 @@ class TarvikApplication : public QApplication {
     }
     return false;
   }
+  // The box carries the game's title in the language in use, as the window's
+  // own error boxes do; before the window exists, the first caption.
   static void Report(const QString& text) {
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+    const QString title = Form ? Form->ApplicationTitle() : QString::fromUtf8(tarvik::GameName(0));
+    QMessageBox::critical(Form, title, text);
   }
+  static tarvik::ui::TForm1* Form;
 };
+
+tarvik::ui::TForm1* TarvikApplication::Form = nullptr;
 
 }  // namespace
 
@@ -32,10 +39,15 @@ int main(int argc, char** argv) {
   TarvikApplication app(argc, argv);
   try {
     tarvik::ui::TForm1 form;
-    return app.exec();
+    TarvikApplication::Form = &form;
+    const int rc = app.exec();
+    TarvikApplication::Form = nullptr;
+    return rc;
   } catch (const std::exception& ex) {
+    TarvikApplication::Form = nullptr;
     TarvikApplication::Report(QString::fromUtf8(ex.what()));
   } catch (...) {
+    TarvikApplication::Form = nullptr;
     TarvikApplication::Report(QStringLiteral("Unknown error"));
   }
   return 1;

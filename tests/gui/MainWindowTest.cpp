@@ -6,14 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,10 +55,13 @@ class MainWindow : public ::testing::Test {
     TForm1::MessageHook = [this](const QString& text, const QString&) {
       messages.push_back(text.toStdString());
     };
+    // Every step of the movements and pauses runs, without the waiting.
+    TForm1::SleepHook = [](int) {};
   }
   void TearDown() override {
     form.reset();
     TForm1::MessageHook = nullptr;
+    TForm1::SleepHook = nullptr;
   }
 
   // The first-run store with some values changed, written before the window starts.
@@ -207,6 +214,16 @@ TEST_F(MainWindow, ClosingStoresSizeAndGameAndARestartKeepsAChangedSetting) {
   EXPECT_TRUE(again.StatusPanels[1]->text().contains(QLatin1Char('%')));
 }
 
+TEST_F(MainWindow, ClosingAfterTheStoreWasRemovedDoesNotCreateItAgain) {
+  SeedQuick({{"SaveGame", 1}});
+  TForm1& f = Start();
+  ASSERT_TRUE(QFile::remove(ConfigFile()));
+  f.close();
+  EXPECT_FALSE(QFileInfo::exists(ConfigFile()));
+  // SaveGame can no longer be read: the game is not saved either.
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("save.dat")));
+}
+
 TEST_F(MainWindow, TheExitCommandStoresNeitherSizeNorGame) {
   SeedQuick({{"SaveGame", 1}});
   TForm1& f = Start();
@@ -283,13 +300,13 @@ TEST_F(MainWindow, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
   SeedQuick({{"Language", 1}});
   TForm1& f = Start();
   struct Case {
-    int kind, item;       // the item chosen
-    int vid, form;        // the game it gives
+    int kind, item;  // the item chosen
+    int vid, form;   // the game it gives
     int markKind, markItem;
   };
   const Case cases[] = {
-      {Reverse, 1, Reverse, 1, Reverse, 1}, {Czech, 2, Czech, 5, Czech, 2},
-      {Czech, 0, Czech, 3, Czech, 0},       {Road, 0, Road, 1, Road, 0},
+      {Reverse, 1, Reverse, 1, Reverse, 1},    {Czech, 2, Czech, 5, Czech, 2},
+      {Czech, 0, Czech, 3, Czech, 0},          {Road, 0, Road, 1, Road, 0},
       {Japanese, 2, Japanese, 2, Japanese, 2}, {Plain, 0, Plain, 0, Plain, 0},
   };
   for (const Case& c : cases) {
@@ -419,6 +436,235 @@ TEST_F(MainWindow, AWholeGamePlayedByClicksEndsWithItsMessageAndANewDeal) {
   // The next game was dealt at once (and the computer may have led in it).
   EXPECT_EQ(S().PlayerCount, 6);
   EXPECT_EQ(S().CompCount + S().AttackCount, 6);
+}
+
+// A menu as lines: "-" a separator, "name >" a submenu, else the caption and
+// its shortcut after a tab.
+std::vector<std::string> MenuLines(const QMenu* menu) {
+  std::vector<std::string> lines;
+  for (const QAction* a : menu->actions()) {
+    if (a->isSeparator())
+      lines.push_back("-");
+    else if (a->menu())
+      lines.push_back(a->text().toStdString() + " >");
+    else if (a->shortcut().isEmpty())
+      lines.push_back(a->text().toStdString());
+    else
+      lines.push_back(a->text().toStdString() + "\t" +
+                      a->shortcut().toString(QKeySequence::PortableText).toStdString());
+  }
+  return lines;
+}
+
+std::vector<std::string> TopLevelTitles(QMenuBar* bar) {
+  std::vector<std::string> titles;
+  for (const QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
+  return titles;
+}
+
+struct MenuTexts {
+  int language;
+  std::vector<std::string> titles, game, help, languages;
+  std::vector<std::vector<std::string>> kinds;
+};
+
+class MenuBar : public MainWindow, public ::testing::WithParamInterface<MenuTexts> {};
+
+TEST_P(MenuBar, ReadsItemByItemAndFitsOneRowAtTheSmallestSize) {
+  const MenuTexts& m = GetParam();
+  SeedQuick({{"Language", m.language}});
+  TForm1& f = Start();
+  EXPECT_EQ(TopLevelTitles(f.menuBar()), m.titles);
+  EXPECT_EQ(MenuLines(f.GameMenu), m.game);
+  EXPECT_EQ(MenuLines(f.HelpMenu), m.help);
+  EXPECT_EQ(MenuLines(f.LanguageMenu), m.languages);
+  for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(MenuLines(f.KindMenus[kind]), m.kinds[kind]);
+
+  // Eight menus in one row: a second row would eat into the table.
+  ASSERT_EQ(f.OuterWidth(), 600);
+  const QList<QAction*> top = f.menuBar()->actions();
+  const QRect first = f.menuBar()->actionGeometry(top.front());
+  for (QAction* a : top) {
+    const QRect r = f.menuBar()->actionGeometry(a);
+    EXPECT_EQ(r.top(), first.top()) << a->text().toStdString();
+    EXPECT_LE(r.right(), f.menuBar()->width()) << a->text().toStdString();
+  }
+}
+
+const std::vector<std::vector<std::string>> kRussianKinds = {
+    {"Простой", "Подкидной", "Переводной"},
+    {"Простой", "Подкидной", "Переводной"},
+    {"Простой", "Подкидной", "Переводной"},
+    {"Простой", "Подкидной", "Переводной"},
+    {"Простой", "1 вариант", "2 вариант", "3 вариант", "Английский", "Фараон", "Пентагон"},
+    {"Подкидной", "Переводной"},
+};
+const std::vector<std::vector<std::string>> kEnglishKinds = {
+    {"Simple ", "Throw up", "Transfer"},
+    {"Simple", "Throw up", "Transfer"},
+    {"Simple", "Throw up", "Transfer"},
+    {"Simple", "Throw up", "Transfer"},
+    {"Simple", "1 version", "2 version", "3 version", "English", "Pharaoh", "Pentagon"},
+    {"Throw up", "Transfer"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MenuBar,
+    ::testing::Values(
+        MenuTexts{0,
+                  {"&Игра", "&Справка", " Простой ", " Наваленный ", " Оборотный ", " Японский ",
+                   " Чешский ", " Дорожный "},
+                  {"&Новая игра\tF2", "-", "&Отменить ход\tCtrl+Z", "&Сохранить игру\tCtrl+S",
+                   "&Восстановить игру\tCtrl+V", "-", "&Рубашка...\tF3", "&Фон стола...\tF4",
+                   "&Параметры...\tF5", "-", "&Выход\tAlt+F4"},
+                  {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
+                  {"&Русский", "&Английский"},
+                  kRussianKinds},
+        MenuTexts{
+            1,
+            {"&Game", "&Help", " Simple ", " Piled ", " Reverse ", " Japan ", " Czech ", " Road "},
+            {"&New game\tF2", "-", "&Undo the move\tCtrl+Z", "&Save the game\tCtrl+S",
+             "&Restore the game\tCtrl+V", "-", "S&hirt...\tF3", "&Background...\tF4",
+             "&Options...\tF5", "-", "&Exit\tAlt+F4"},
+            {"&Help\tF1", "&About the game\tF6", "-", "&Language >"},
+            {"&Russian", "&English"},
+            kEnglishKinds}));
+
+TEST_F(MainWindow, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) {
+  SeedQuick();
+  TForm1& f = Start();
+  LayTable("6S 7S 8S 9S 10S JS", "7C 8C 9D 10D QH KC", "6H");
+  f.MoveButton->setFocus();
+  const std::string laid = Piles();
+
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(QFileInfo(QStringLiteral("save.dat")).size(), 6152);
+  Key(Qt::Key_F2);
+  EXPECT_NE(Piles(), laid);  // dealt anew
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Piles(), laid);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, EachSuitButtonCallsItsSuitLeftToRight) {
+  SeedQuick(
+      {{"VidGame", Czech}, {"FormGame", 9}, {"Language", 1}});  // pentagon: the player goes on
+  TForm1& f = Start();
+  QToolButton* const buttons[4] = {f.TrumpCrestButton, f.TrumpPickButton, f.TrumpBubButton,
+                                   f.TrumpChervButton};
+  for (int suit = 0; suit < 4; ++suit) {
+    if (suit > 0) {
+      EXPECT_GT(buttons[suit]->x(), buttons[suit - 1]->x());
+    }
+    const int other = (suit + 1) % 4;
+    S().Trump = other;
+    // A closed call: the buttons do nothing.
+    QTest::mouseClick(buttons[suit], Qt::LeftButton);
+    EXPECT_EQ(S().Trump, other);
+
+    S().Mover = 1;
+    S().SuitCallOpen = 1;
+    f.SetSuitCallEnabled(true);
+    QTest::mouseClick(buttons[suit], Qt::LeftButton);
+    EXPECT_EQ(S().Trump, suit);
+    EXPECT_EQ(S().SuitCallOpen, 0);
+    EXPECT_FALSE(f.TrumpLabel->isEnabled());
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Your move !"));
+    EXPECT_EQ(f.MoveButton->text(), QStringLiteral("Take card"));
+  }
+}
+
+TEST_F(MainWindow, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
+  SeedQuick({{"VidGame", Czech}, {"FormGame", 4}});
+  TForm1& f = Start();
+  const Layout& l = S().L;
+  ASSERT_EQ(l.W, 600);
+  ASSERT_EQ(l.H, 457);
+  EXPECT_EQ(f.TrumpPanel->geometry(), QRect(428, 170, 121, 50));
+  EXPECT_EQ(f.MoveButton->geometry(), QRect(428, 240, 121, 30));
+  const int playedPileX = l.HandLayout[4].FirstX + l.HandLayout[4].Step - 13;
+  EXPECT_EQ(f.PointsPanel->geometry(), QRect((playedPileX - 150) / 2, l.TableY, 150, 77));
+  EXPECT_TRUE(f.TrumpPanel->isVisible() && f.TrumpPanel->isEnabled());
+  EXPECT_TRUE(f.PointsPanel->isVisible() && f.PointsPanel->isEnabled());
+
+  S().CompPoints = 17;
+  S().PlayerPoints = 5;
+  struct Case {
+    QAction* item;
+    const char *points, *comp, *play, *call;
+  };
+  const Case cases[] = {
+      {f.SubEnglishMenu, "Game until 100 points", "Computer :    17", "Player :         5",
+       "    Choice suit"},
+      {f.SubRussianMenu, "Игра ведется до 100 очков", "Компьютер :    17", "Игрок :             5",
+       "Заказать масть"},
+  };
+  for (const Case& c : cases) {
+    c.item->trigger();
+    EXPECT_EQ(f.PointsLabel->text(), Text(c.points));
+    EXPECT_EQ(f.CompLabel->text(), Text(c.comp));
+    EXPECT_EQ(f.PlayLabel->text(), Text(c.play));
+    EXPECT_EQ(f.TrumpLabel->text(), Text(c.call));
+  }
+}
+
+struct StatusCase {
+  int statistica, stBar, width;
+  QRect panels[3];  // an empty one is hidden
+};
+
+class StatusBar : public MainWindow, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusBar, PanelsSpanTheWindowWithTheClockAtTheRight) {
+  const StatusCase& c = GetParam();
+  SeedQuick(
+      {{"Statistica", c.statistica}, {"StBar", c.stBar}, {"Width", c.width}, {"Height", 600}});
+  TForm1& f = Start();
+  ASSERT_EQ(f.OuterWidth(), c.width);
+  EXPECT_EQ(f.StatusBar1->isVisible(), c.stBar == 1);
+  const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* panel = f.StatusPanels[i];
+    EXPECT_EQ(!panel->isHidden(), !c.panels[i].isEmpty()) << i;
+    if (!c.panels[i].isEmpty()) {
+      EXPECT_EQ(panel->geometry(), c.panels[i]) << i;
+    }
+    EXPECT_EQ(panel->alignment() & Qt::AlignHorizontal_Mask, align[i]) << i;
+    EXPECT_FALSE(panel->font().bold());
+  }
+  EXPECT_EQ(f.StatusBar1->height(), 19);
+  EXPECT_FALSE(f.StatusBar1->isSizeGripEnabled());
+  // The panels fill the client width exactly.
+  EXPECT_EQ(c.panels[2].right() + 1, c.width - 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, StatusBar,
+    ::testing::Values(StatusCase{1, 1, 600, {{0, 0, 284, 19}, {284, 0, 253, 19}, {537, 0, 55, 19}}},
+                      StatusCase{0, 1, 600, {{0, 0, 537, 19}, {}, {537, 0, 55, 19}}},
+                      StatusCase{1, 1, 800, {{0, 0, 484, 19}, {484, 0, 253, 19}, {737, 0, 55, 19}}},
+                      StatusCase{
+                          1, 0, 600, {{0, 0, 284, 19}, {284, 0, 253, 19}, {537, 0, 55, 19}}}));
+
+TEST_F(MainWindow, FontsAndThePromptColourFollowTheTable) {
+  struct Case {
+    int colorTable;
+    bool dark;
+  };
+  for (const Case c : {Case{1, false}, Case{0, true}}) {
+    SeedQuick({{"ColorTable", c.colorTable}});
+    TForm1& f = Start();
+    EXPECT_EQ(f.font().pixelSize(), 13);
+    EXPECT_TRUE(f.font().bold());
+    EXPECT_EQ(f.Label1->font().pixelSize(), 13);
+    EXPECT_TRUE(f.Label1->font().bold());
+    EXPECT_EQ(f.MoveButton->font().pixelSize(), 11);
+    EXPECT_TRUE(f.MoveButton->font().bold());
+    const QColor expected =
+        c.dark ? QGuiApplication::palette().color(QPalette::Button) : QColor(Qt::black);
+    EXPECT_EQ(f.Label1->palette().color(QPalette::WindowText), expected) << c.colorTable;
+    form.reset();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The game and help menus and the six kind menus, in both languages.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -43,8 +44,11 @@ void TForm1::BuildMenus() {
   QMenuBar* bar = menuBar();
   // A small font and narrow item margins keep all eight menus in one row at
   // the smallest width.
-  QFont font = bar->font();
+  // The platform's menu face, not the window's bold one: the weight is set
+  // outright, or the bar would take it from the window.
+  QFont font = QApplication::font(bar);
   font.setPixelSize(11);
+  font.setBold(false);
   bar->setFont(font);
   bar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
   auto item = [this](QMenu* menu, void (TForm1::*handler)(), const QKeySequence& keys) {
@@ -95,12 +99,21 @@ void TForm1::RefreshMenus() {
   const GameState& s = State();
   const int lang = s.Language == 1 ? 1 : 0;
   const Captioned captioned[] = {
-      {GameMenu->menuAction(), &kGameMenu},   {HelpMenu->menuAction(), &kHelpMenu},
+      {GameMenu->menuAction(), &kGameMenu},
+      {HelpMenu->menuAction(), &kHelpMenu},
       {LanguageMenu->menuAction(), &kLanguageMenu},
-      {MNewGame, &kNewGame},  {MUndo, &kUndo},         {MSaveGame, &kSave},
-      {MLoadGame, &kRestore}, {MSuit, &kSuit},         {MColorTable, &kBackground},
-      {MProperties, &kOptions}, {MExit, &kExit},       {MHelp, &kHelp},
-      {MAbout, &kAbout},      {SubRussianMenu, &kRussian}, {SubEnglishMenu, &kEnglish},
+      {MNewGame, &kNewGame},
+      {MUndo, &kUndo},
+      {MSaveGame, &kSave},
+      {MLoadGame, &kRestore},
+      {MSuit, &kSuit},
+      {MColorTable, &kBackground},
+      {MProperties, &kOptions},
+      {MExit, &kExit},
+      {MHelp, &kHelp},
+      {MAbout, &kAbout},
+      {SubRussianMenu, &kRussian},
+      {SubEnglishMenu, &kEnglish},
   };
   for (const Captioned& c : captioned) c.action->setText(QString::fromUtf8(c.caption->text[lang]));
 

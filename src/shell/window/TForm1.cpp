@@ -32,6 +32,7 @@
 namespace tarvik::ui {
 
 std::function<void(const QString&, const QString&)> TForm1::MessageHook;
+std::function<void(int)> TForm1::SleepHook;
 
 namespace {
 
@@ -56,6 +57,14 @@ QFont PixelFont(int px, bool bold) {
 }
 
 QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+void Sleep(int ms) {
+  if (ms <= 0) return;
+  if (TForm1::SleepHook)
+    TForm1::SleepHook(ms);
+  else
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 int32_t ReadOr(SettingsStore& store, const char* name, int32_t fallback) {
   int32_t v = fallback;
@@ -103,12 +112,14 @@ TForm1::TForm1(QWidget* parent)
       S(game_.S),
       art_(qApp ? qApp->devicePixelRatio() : 1.0) {
   setWindowTitle(Utf8(GameName(0)));
+  setFont(PixelFont(13, true));
   BuildControls();
   BuildMenus();
   BuildStatusBar();
   animator_ = std::make_unique<Animator>(S, im_, art_, *Table, *this);
   // Sounds inside the movements take the engine's road: its files and its reseed.
   animator_->PlayEffect = [this](int effect, int voice) { game_.PlayEffect(effect, voice); };
+  animator_->Sleep = [](int ms) { Sleep(ms); };
   animator_->HideControls = [this] {
     MoveButton->hide();
     TrumpPanel->hide();
@@ -145,8 +156,15 @@ void TForm1::BuildControls() {
   TrumpPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   TrumpPanel->setAutoFillBackground(true);
   TrumpPanel->resize(121, 50);
-  QToolButton** suitButtons[4] = {&TrumpCrestButton, &TrumpPickButton, &TrumpBubButton,
-                                  &TrumpChervButton};
+  // Left to right by suit: clubs, spades, diamonds, hearts.
+  struct SuitButton {
+    QToolButton** button;
+    void (TForm1::*click)();
+  };
+  const SuitButton suitButtons[4] = {{&TrumpCrestButton, &TForm1::TrumpCrestButtonClick},
+                                     {&TrumpPickButton, &TForm1::TrumpPickButtonClick},
+                                     {&TrumpBubButton, &TForm1::TrumpBubButtonClick},
+                                     {&TrumpChervButton, &TForm1::TrumpChervButtonClick}};
   for (int suit = 0; suit < 4; ++suit) {
     auto* b = new QToolButton(TrumpPanel);
     b->setAutoRaise(true);
@@ -154,10 +172,8 @@ void TForm1::BuildControls() {
     b->setGeometry(1 + suit * 30, 1, 30, 30);
     b->setIcon(QIcon(QPixmap::fromImage(art_.SuitIcon(suit))));
     b->setIconSize(QSize(18, 18));
-    connect(b, &QToolButton::clicked, this, [this, suit] {
-      Handle([&] { game_.CallSuit(suit); });
-    });
-    *suitButtons[suit] = b;
+    connect(b, &QToolButton::clicked, this, suitButtons[suit].click);
+    *suitButtons[suit].button = b;
   }
   TrumpLabel = new QLabel(TrumpPanel);
   TrumpLabel->setFont(PixelFont(11, true));
@@ -184,7 +200,8 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildStatusBar() {
-  QStatusBar* bar = statusBar();
+  StatusBar1 = statusBar();
+  QStatusBar* bar = StatusBar1;
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(kStatusHeight);
   bar->setContentsMargins(0, 0, 0, 0);
@@ -277,6 +294,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::FormClose() {
   BusyScope busy(busy_);
   try {
+    // The key is opened, never created: one removed while the game ran stays removed.
+    if (!store_->Exists()) return;
     if (ReadOr(*store_, "SaveGame", 0) == 1) game_.WriteSaveFile(1);
     store_->Write("SizeStateWindow", isMaximized() ? 1 : 0);
     store_->Write("Width", OuterWidth());
@@ -462,7 +481,8 @@ void TForm1::MSuitClick() {
   Handle([&] {
     if (S.CheckMode) return;
     PrepareDialog();
-    TColorForm form(*store_, S.Language, 1, art_, [this] { ApplySettings(); }, this);
+    TColorForm form(
+        *store_, S.Language, 1, art_, [this] { ApplySettings(); }, this);
     form.exec();
   });
 }
@@ -470,7 +490,8 @@ void TForm1::MColorTableClick() {
   Handle([&] {
     if (S.CheckMode) return;
     PrepareDialog();
-    TColorForm form(*store_, S.Language, 0, art_, [this] { ApplySettings(); }, this);
+    TColorForm form(
+        *store_, S.Language, 0, art_, [this] { ApplySettings(); }, this);
     form.exec();
   });
 }
@@ -478,7 +499,8 @@ void TForm1::MPropertiesClick() {
   Handle([&] {
     if (S.CheckMode) return;
     PrepareDialog();
-    TPropertieForm form(*store_, S.Language, [this] { ApplySettings(); }, this);
+    TPropertieForm form(
+        *store_, S.Language, [this] { ApplySettings(); }, this);
     form.exec();
   });
 }
@@ -544,10 +566,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     bool function;
   };
   static const KeyMap kKeys[] = {
-      {Qt::Key_F7, tarvik::Key::F7, true},       {Qt::Key_F8, tarvik::Key::F8, true},
-      {Qt::Key_F9, tarvik::Key::F9, true},       {Qt::Key_F11, tarvik::Key::F11, true},
-      {Qt::Key_F12, tarvik::Key::F12, true},     {Qt::Key_1, tarvik::Key::One, true},
-      {Qt::Key_2, tarvik::Key::Two, true},       {Qt::Key_Left, tarvik::Key::Left, false},
+      {Qt::Key_F7, tarvik::Key::F7, true},        {Qt::Key_F8, tarvik::Key::F8, true},
+      {Qt::Key_F9, tarvik::Key::F9, true},        {Qt::Key_F11, tarvik::Key::F11, true},
+      {Qt::Key_F12, tarvik::Key::F12, true},      {Qt::Key_1, tarvik::Key::One, true},
+      {Qt::Key_2, tarvik::Key::Two, true},        {Qt::Key_Left, tarvik::Key::Left, false},
       {Qt::Key_Right, tarvik::Key::Right, false}, {Qt::Key_Up, tarvik::Key::Up, false},
       {Qt::Key_Down, tarvik::Key::Down, false},   {Qt::Key_Control, tarvik::Key::Ctrl, false},
       {Qt::Key_End, tarvik::Key::End, false},
@@ -697,13 +719,13 @@ void TForm1::SetStatusTexts(const char* opponent, const char* statistics, int wi
   SetFittedText(StatusPanels[2], StatusPanels[2]->text());
 }
 
-void TForm1::SetStatusBarVisible(bool visible) { statusBar()->setVisible(visible); }
+void TForm1::SetStatusBarVisible(bool visible) { StatusBar1->setVisible(visible); }
 
 // --- Presentation: time and pointer
 
 void TForm1::Pause(int ms) {
   CatchUp();
-  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+  Sleep(ms);
   // Repaints and the clock pass; the player's input waits for the move's end.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStatusBar;
 class QTimer;
 class QToolButton;
 
@@ -42,6 +43,9 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
 
   // Messages and error boxes go here instead of a modal box when set (tests).
   static std::function<void(const QString& text, const QString& caption)> MessageHook;
+  // Every pause, of the rules and of the movements, goes here instead of a real
+  // sleep when set (tests: the same steps without the waiting).
+  static std::function<void(int ms)> SleepHook;
 
   tarvik::Game& Engine() { return game_; }
   const GameState& State() const { return game_.S; }
@@ -77,6 +81,7 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   QLabel* PointsLabel = nullptr;
   QLabel* CompLabel = nullptr;
   QLabel* PlayLabel = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanels[3] = {};
   QTimer* Timer1 = nullptr;
 
