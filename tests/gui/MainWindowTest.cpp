@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -62,6 +63,7 @@ class MainWindow : public ::testing::Test {
     form.reset();
     TForm1::MessageHook = nullptr;
     TForm1::SleepHook = nullptr;
+    TForm1::FrameHook = nullptr;
   }
 
   // The first-run store with some values changed, written before the window starts.
@@ -212,6 +214,32 @@ TEST_F(MainWindow, ClosingStoresSizeAndGameAndARestartKeepsAChangedSetting) {
   EXPECT_EQ(again.OuterHeight(), 600);
   EXPECT_EQ(again.State().NumberOrPercent, 1);
   EXPECT_TRUE(again.StatusPanels[1]->text().contains(QLatin1Char('%')));
+}
+
+TEST_F(MainWindow, AWindowManagersFrameArrivingAfterTheStartKeepsTheStoredSize) {
+  SeedQuick({{"Width", 800}, {"Height", 600}});
+  QMargins frame;  // none until the window manager wraps the window
+  TForm1::FrameHook = [&] { return frame; };
+  TForm1& f = Start();
+  ASSERT_EQ(f.OuterWidth(), 800);
+  ASSERT_EQ(f.OuterHeight(), 600);
+
+  // A thinner frame than the window was sized for; it shows first as a move.
+  frame = QMargins(1, 20, 1, 5);
+  f.move(f.pos() + QPoint(1, 20));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.OuterWidth(), 800);
+  EXPECT_EQ(f.OuterHeight(), 600);
+  EXPECT_EQ(S().L.W, 800);
+  EXPECT_EQ(S().L.H, 600);
+  EXPECT_EQ(S().L.CH, f.ClientHeight());
+  // The limits hold for the outer size in that frame.
+  EXPECT_EQ(f.minimumWidth() + 2, 600);
+  EXPECT_EQ(f.minimumHeight() + 25, 457);
+
+  f.close();
+  EXPECT_EQ(Stored("Width"), 800);
+  EXPECT_EQ(Stored("Height"), 600);
 }
 
 TEST_F(MainWindow, ClosingAfterTheStoreWasRemovedDoesNotCreateItAgain) {

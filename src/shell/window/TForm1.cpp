@@ -33,6 +33,7 @@ namespace tarvik::ui {
 
 std::function<void(const QString&, const QString&)> TForm1::MessageHook;
 std::function<void(int)> TForm1::SleepHook;
+std::function<QMargins()> TForm1::FrameHook;
 
 namespace {
 
@@ -327,17 +328,21 @@ int TForm1::MenuBarHeight() const {
   return bar->isVisible() ? bar->height() : bar->sizeHint().height();
 }
 
-bool TForm1::HasRealFrame() const {
+QMargins TForm1::WindowFrame() const {
+  if (FrameHook) return FrameHook();
   // The offscreen platform invents a thin frame of its own: not a window manager's.
   static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-  return !offscreen && frameGeometry().size() != geometry().size();
+  if (offscreen) return {};
+  const QRect outer = frameGeometry(), inner = geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
+bool TForm1::HasRealFrame() const { return !WindowFrame().isNull(); }
+
 QSize TForm1::FrameExtra() const {
-  if (HasRealFrame()) {
-    const QRect outer = frameGeometry(), inner = geometry();
-    return {outer.width() - inner.width(), outer.height() - inner.height()};
-  }
+  const QMargins m = WindowFrame();
+  if (!m.isNull()) return {m.left() + m.right(), m.top() + m.bottom()};
   return {kFrameW, kFrameH - MenuBarHeight()};
 }
 
@@ -349,10 +354,23 @@ void TForm1::SetOuterSize(int W, int H) {
   W = std::clamp(W, kMinW, kMaxW);
   H = std::clamp(H, kMinH, kMaxH);
   const QSize extra = FrameExtra();
-  int w = W - extra.width();
-  int h = H - extra.height();
-  if (!HasRealFrame()) h = H - kFrameH + MenuBarHeight();
-  resize(w, h);
+  sizedExtra_ = extra;
+  resize(W - extra.width(), H - extra.height());
+}
+
+// A window manager wraps the window in its frame only after it is shown, and
+// seldom in the frame it was sized for: once that frame is known, the window
+// takes the outer size it was given again, or it would reopen smaller at each
+// start. Later changes of the frame (a maximized window loses its borders)
+// move only the limits.
+void TForm1::FollowFrame() {
+  if (!isVisible()) return;
+  const bool first = !frameSeen_ && HasRealFrame();
+  const QSize meant = size() + sizedExtra_;
+  ApplyLimits();
+  if (!first) return;
+  frameSeen_ = true;
+  if (!isMaximized() && !isFullScreen()) SetOuterSize(meant.width(), meant.height());
 }
 
 void TForm1::ApplyLimits() {
@@ -370,7 +388,15 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     resizePending_ = true;
     return;
   }
+  FollowFrame();
   FormResize();
+}
+
+void TForm1::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  // The window manager's frame shows first as a move; during a move of the
+  // game the handler's end sees to it.
+  if (!busy_) FollowFrame();
 }
 
 void TForm1::FormResize() {
@@ -408,9 +434,9 @@ void TForm1::Handle(F&& action) {
 void TForm1::AfterHandler() {
   CatchUp();
   RefreshMenus();
+  FollowFrame();
   if (resizePending_) {
     resizePending_ = false;
-    ApplyLimits();
     FormResize();
   }
   if (closePending_) {

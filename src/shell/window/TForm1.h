@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   // Every pause, of the rules and of the movements, goes here instead of a real
   // sleep when set (tests: the same steps without the waiting).
   static std::function<void(int ms)> SleepHook;
+  // The frame a window manager put around the window, when set (tests);
+  // unset, the platform's. No margins: no frame known yet.
+  static std::function<QMargins()> FrameHook;
 
   tarvik::Game& Engine() { return game_; }
   const GameState& State() const { return game_.S; }
@@ -166,6 +170,7 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
   // TableHost
@@ -184,8 +189,10 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   QSize StoredSize();
   void ApplyLimits();
   int MenuBarHeight() const;
+  QMargins WindowFrame() const;
   QSize FrameExtra() const;
   bool HasRealFrame() const;
+  void FollowFrame();
   void SetLanguageExtras(int language);
   void SetPanelTexts();
   void SwitchLanguage(int language);
@@ -215,6 +222,10 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   bool busy_ = false;
   bool exiting_ = false;
   bool resizePending_ = false;
+  // The frame the window was last sized for, and whether a window manager's
+  // frame has been seen yet.
+  QSize sizedExtra_;
+  bool frameSeen_ = false;
   bool closePending_ = false;
 };
 
