@@ -416,6 +416,24 @@ TEST_F(MainWindow, LeftThenUpPlaysTheFirstCardAndEnterPressesTheMoveButton) {
   EXPECT_EQ(S().AttackCount, 0);
 }
 
+TEST_F(MainWindow, ThePromptIsShownAgainAfterTheComputerLeadsWithAnimation) {
+  Seed({{"Animation", 1}, {"AnimationSpeed", 90}});
+  TForm1& f = Start();
+  LayTable("8C 7S 8S 9S 10S JS", "7C 8D 9D 10D QH KC", "6H");
+  int seven = -1;
+  for (int i = 0; i < S().PlayerCount; ++i)
+    if (S().Piles[PlayerHand][i].Suit == Clubs && S().Piles[PlayerHand][i].Rank == 1) seven = i;
+  ASSERT_GE(seven, 0);
+  ClickHandCard(seven);
+  ASSERT_EQ(S().DefenceCount, 1);  // the computer beat it
+  // Retreat, refill, and the computer's lead flies over the prompt's place.
+  QTest::mouseClick(f.MoveButton, Qt::LeftButton);
+  ASSERT_EQ(S().Mover, 0);
+  ASSERT_EQ(S().AttackCount, 1);
+  EXPECT_TRUE(f.Label1->isVisible());
+  EXPECT_EQ(f.Label1->text(), Text(PromptText(0, 1, false)));
+}
+
 TEST_F(MainWindow, SaveUndoAndRestoreThroughTheMenu) {
   SeedQuick();
   TForm1& f = Start();

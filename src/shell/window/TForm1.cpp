@@ -433,6 +433,8 @@ void TForm1::Handle(F&& action) {
 
 void TForm1::AfterHandler() {
   CatchUp();
+  // A flight after the last prompt (the computer's lead after a retreat) hid it.
+  if (promptWanted_ && !Label1->isVisible()) Label1->show();
   RefreshMenus();
   FollowFrame();
   if (resizePending_) {
@@ -629,7 +631,7 @@ void TForm1::DrawTable() {
 
 void TForm1::ErasePromptArea() {
   // The label floats over the table; hidden, it shows the table beneath. The
-  // next ShowPrompt brings it back.
+  // next ShowPrompt or the end of the handler brings it back.
   Label1->hide();
 }
 
@@ -642,6 +644,7 @@ void TForm1::ShowPrompt(int label, int button) {
   Label1->adjustSize();
   Label1->move(PromptLeft(S.L, S.PlayerCount, Label1->width()), PromptTop(S.L));
   Label1->show();
+  promptWanted_ = true;
 }
 
 void TForm1::SetPanelTexts() {
@@ -652,7 +655,10 @@ void TForm1::SetPanelTexts() {
   SetFittedText(TrumpLabel, Utf8(TrumpLabelText(lang)));
 }
 
-void TForm1::SetPromptVisible(bool visible) { Label1->setVisible(visible); }
+void TForm1::SetPromptVisible(bool visible) {
+  Label1->setVisible(visible);
+  promptWanted_ = visible;
+}
 void TForm1::SetMoveButtonVisible(bool visible) { MoveButton->setVisible(visible); }
 void TForm1::FocusMoveButton() {
   if (MoveButton->isVisible()) MoveButton->setFocus(Qt::OtherFocusReason);

@@ -220,6 +220,8 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   QString helpFile_;
   QString appTitle_;
   bool busy_ = false;
+  // The rules want the prompt shown; a card flight only hides it for its way.
+  bool promptWanted_ = false;
   bool exiting_ = false;
   bool resizePending_ = false;
   // The frame the window was last sized for, and whether a window manager's
