@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "model/Texts.h"
-#include "shell/window/TForm1.h"
+#include "window/TForm1.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <random>
 
-#include "table/view/CardArt.h"
-#include "table/view/TableRenderer.h"
+#include "table/CardArt.h"
+#include "table/TableRenderer.h"
 
 using namespace tarvik;
 using namespace tarvik::ui;

@@ -1,7 +1,7 @@
 # Sourced by ./play and ./test: installs the Debian packages the build and the
 # tests need, only when one is missing.
 TARVIK_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

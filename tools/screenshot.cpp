@@ -24,7 +24,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/window/TForm1.h"
+#include "window/TForm1.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "Fixture.h"
-#include "shell/SaveFile.h"
+#include "store/SaveFile.h"
 
 namespace tarvik::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 
 #include "Fixture.h"
-#include "table/view/CardArt.h"
-#include "table/view/TableRenderer.h"
+#include "table/CardArt.h"
+#include "table/TableRenderer.h"
 
 namespace tarvik::testing {
 namespace {

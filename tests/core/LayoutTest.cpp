@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "table/Layout.h"
+#include "model/Layout.h"
 
 namespace tarvik::testing {
 namespace {

@@ -8,7 +8,8 @@
 #include <iterator>
 
 #include "Fixture.h"
-#include "shell/SaveFile.h"
+#include "rules/SaveGame.h"
+#include "store/SaveFile.h"
 
 namespace tarvik::testing {
 namespace {
@@ -561,7 +562,7 @@ TEST(SaveFile, ASingleCardHandPointsAtIt) {
 // The fuzzer's seed inputs go through the same reader: names starting with
 // "valid" must be restored, every other one refused without a change.
 TEST(SaveFile, TheFuzzCorpusReplays) {
-  const fs::path corpus = fs::path(__FILE__).parent_path().parent_path() / "fuzz-corpus";
+  const fs::path corpus = fs::path(TARVIK_SOURCE_DIR) / "tests" / "fuzz-corpus";
   ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
   int files = 0;
   for (const auto& entry : fs::directory_iterator(corpus)) {

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "Fixture.h"
-#include "shell/Settings.h"
+#include "store/Settings.h"
 
 namespace tarvik::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "shell/StatusText.h"
+#include "model/StatusText.h"
 
 namespace tarvik::testing {
 namespace {

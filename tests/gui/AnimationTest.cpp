@@ -12,10 +12,10 @@
 
 #include "Fixture.h"
 #include "FrameHost.h"
-#include "table/view/Animator.h"
-#include "table/view/CardArt.h"
-#include "table/view/TableRenderer.h"
-#include "table/view/TableWidget.h"
+#include "table/Animator.h"
+#include "table/CardArt.h"
+#include "table/TableRenderer.h"
+#include "table/TableWidget.h"
 
 namespace tarvik::testing {
 namespace {

@@ -28,10 +28,10 @@
 #include "dialogs/TAboutForm.h"
 #include "dialogs/TColorForm.h"
 #include "dialogs/TPropertieForm.h"
-#include "shell/Settings.h"
-#include "shell/window/QtSettingsStore.h"
-#include "shell/window/TForm1.h"
-#include "table/view/CardArt.h"
+#include "store/Settings.h"
+#include "window/QtSettingsStore.h"
+#include "window/TForm1.h"
+#include "table/CardArt.h"
 
 namespace tarvik::ui {
 namespace {

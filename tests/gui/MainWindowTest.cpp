@@ -25,9 +25,9 @@
 #include "Doubles.h"
 #include "Fixture.h"
 #include "model/Texts.h"
-#include "shell/window/QtSettingsStore.h"
-#include "shell/window/TForm1.h"
-#include "table/Layout.h"
+#include "window/QtSettingsStore.h"
+#include "window/TForm1.h"
+#include "model/Layout.h"
 
 namespace tarvik::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "Doubles.h"
-#include "model/Random.h"
+#include "ports/Random.h"
 #include "rules/Game.h"
-#include "shell/Settings.h"
-#include "shell/window/QtSettingsStore.h"
+#include "store/Settings.h"
+#include "window/QtSettingsStore.h"
 
 namespace tarvik::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "table/view/SoundPlayer.h"
+#include "table/SoundPlayer.h"
 
 namespace tarvik {
 namespace {

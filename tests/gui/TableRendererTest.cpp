@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Fixture.h"
-#include "table/view/CardArt.h"
-#include "table/view/TableRenderer.h"
+#include "table/CardArt.h"
+#include "table/TableRenderer.h"
 
 namespace tarvik::testing {
 namespace {

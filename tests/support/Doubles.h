@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/Clock.h"
-#include "shell/SettingsStore.h"
-#include "table/Presentation.h"
+#include "ports/Clock.h"
+#include "ports/SettingsStore.h"
+#include "ports/Presentation.h"
 
 namespace tarvik::testing {
 

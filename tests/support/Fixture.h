@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Doubles.h"
-#include "model/Random.h"
+#include "ports/Random.h"
 #include "rules/Game.h"
 
 namespace tarvik::testing {

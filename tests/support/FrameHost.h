@@ -2,8 +2,8 @@
 // A table widget's owner for window tests and benchmarks: the widget shows
 // the frame image as it is, nothing is composed on a repaint, and the mouse
 // goes nowhere.
-#include "table/view/TableRenderer.h"
-#include "table/view/TableWidget.h"
+#include "table/TableRenderer.h"
+#include "table/TableWidget.h"
 
 namespace tarvik::testing {
 

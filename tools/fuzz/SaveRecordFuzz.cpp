@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "Fixture.h"
-#include "shell/SaveFile.h"
+#include "rules/SaveGame.h"
+#include "store/SaveFile.h"
 
 using namespace tarvik;
 using namespace tarvik::testing;

@@ -1,0 +1,116 @@
+// The status bar texts.
+#include "model/StatusText.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "model/GameState.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr const char* kOpponent[2] = {" С вами играет ", " You play with "};
+
+constexpr const char* kStyleNames[2][8] = {
+    {"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал низкого уровня",
+     "профессионал среднего уровня", "профессионал высокого уровня"},
+    {"child", "simpleton", "enthusiast", "aggressor", "sharper", "professional low level",
+     "professional average level", "professional high level"},
+};
+
+constexpr const char* kStatTexts[2][3] = {
+    {"Выигрыш: ", "   Проигрыш: ", "   Ничьи: "},
+    {"Victory: ", "   Loss:  ", "   Nobody's: "},
+};
+
+constexpr int32_t kStatisticsWidth = 253;
+constexpr int32_t kClockWidth = 55;
+
+int LanguageIndex(const GameState& s) { return s.Language == 1 ? 1 : 0; }
+
+}  // namespace
+
+void WholePercentages(int64_t w, int64_t l, int64_t d, int64_t out[3]) {
+  if (w == 0 && l == 0 && d == 0) {
+    out[0] = out[1] = out[2] = 0;
+    return;
+  }
+  int64_t t = w + l + d;
+  if (t == 0) t = 1;
+  int64_t& pw = out[0];
+  int64_t& pl = out[1];
+  int64_t& pd = out[2];
+  pw = w * 100 / t;
+  pl = l * 100 / t;
+  pd = d * 100 / t;
+  while (pw + pl + pd < 100) {
+    if (w == l && w > 0)
+      ++pd;
+    else if (w == d && w > 0)
+      ++pl;
+    else if (l == d && l > 0)
+      ++pw;
+    else if (pw < pl && w > 0)
+      ++pw;
+    else if (pw > pl && l > 0)
+      ++pl;
+    else if (pw == pl && d > 0)
+      ++pd;
+    else if (w > 0)
+      ++pw;
+    else if (l > 0)
+      ++pl;
+    else if (d > 0)
+      ++pd;
+    else
+      ++pw;
+  }
+}
+
+void OpponentText(const GameState& s, char* out, int size) {
+  int index = s.StyleGame + (s.StyleGame == 5 ? s.Level : 0);
+  // Values from outside are mended on loading; this only keeps the index safe.
+  if (s.StyleGame < 0 || s.StyleGame > 5 || index < 0 || index > 7) index = 6;
+  const int lang = LanguageIndex(s);
+  std::snprintf(out, size, "%s%s", kOpponent[lang], kStyleNames[lang][index]);
+}
+
+void StatisticsText(const GameState& s, char* out, int size) {
+  int64_t v[3] = {0, 0, 0};
+  if (s.StatisticaSeparate == 1) {
+    const int k = s.VidGame >= 0 && s.VidGame < 6 ? s.VidGame : 0;
+    for (int c = 0; c < 3; ++c) v[c] = s.Stat[k][c];
+  } else {
+    for (const auto& kind : s.Stat)
+      for (int c = 0; c < 3; ++c) v[c] += kind[c];
+  }
+  const char* suffix = "";
+  if (s.NumberOrPercent == 1) {
+    int64_t p[3];
+    WholePercentages(v[0], v[1], v[2], p);
+    for (int c = 0; c < 3; ++c) v[c] = p[c];
+    suffix = "%";
+  }
+  const auto& t = kStatTexts[LanguageIndex(s)];
+  std::snprintf(out, size, "%s%" PRId64 "%s%s%" PRId64 "%s%s%" PRId64 "%s", t[0], v[0], suffix,
+                t[1], v[1], suffix, t[2], v[2], suffix);
+}
+
+void StatusWidths(const GameState& s, int32_t windowWidth, int32_t widths[3]) {
+  const bool shown = s.Statistica == 1;
+  widths[0] = windowWidth - kClockWidth - 8 - (shown ? kStatisticsWidth : 0);
+  widths[1] = shown ? kStatisticsWidth : 0;
+  widths[2] = kClockWidth;
+}
+
+void ClockText(int64_t startMs, int64_t nowMs, char out[kClockTextSize]) {
+  constexpr int64_t kDayMs = 24 * 3600 * 1000;
+  int64_t elapsed = (nowMs - startMs) % kDayMs;
+  if (elapsed < 0) elapsed += kDayMs;
+  const int64_t seconds = elapsed / 1000;
+  std::snprintf(out, kClockTextSize, " %02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+}
+
+}  // namespace tarvik

@@ -1,0 +1,26 @@
+// The status bar and the resize step of the engine.
+#include "model/StatusText.h"
+#include "rules/Game.h"
+
+namespace tarvik {
+
+void Game::ShowStatistics() {
+  char opponent[128];
+  OpponentText(S, opponent, sizeof opponent);
+  if (S.Statistica == 1) StatisticsText(S, S.StatusStatistics, sizeof S.StatusStatistics);
+  int32_t widths[3];
+  StatusWidths(S, S.L.W, widths);
+  P.SetStatusTexts(opponent, S.StatusStatistics, widths[0], widths[1], widths[2]);
+}
+
+
+// The core half of the window's resize; the window then resizes its images,
+// lays the background and the two table lines, and draws the table.
+void Game::Resize(int W, int H, int CH) {
+  ComputeLayout(S.L, W, H, CH);
+  ShowStatistics();
+  ShowPrompt(S.PromptCode, S.ButtonCode);
+  P.PlaceControls();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,41 @@
+#pragma once
+// save.dat: two records of 3076 bytes, slot 0 the undo snapshot and slot 1
+// the saved game. Every field is a little-endian signed 32-bit integer.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/Card.h"
+
+namespace tarvik {
+
+struct GameState;
+
+constexpr int kRecordFields = 13;
+constexpr int kRecordSize = kRecordFields * 4 + kPileCount * kPileSlots * 12;  // 3076
+constexpr int kSaveFileSize = 2 * kRecordSize;                                 // 6152
+constexpr const char* kSaveFileName = "save.dat";
+
+// One record, decoded but not yet trusted.
+struct SaveRecord {
+  int32_t PileAttack = 0, KeyNoTransfer = 0, TablePos = 0, SelectedCard = -1, FirstBoutDone = 0;
+  int32_t FormGame = 0, VidGame = 0, Trump = 0, Mover = 0, PromptCode = 0, ButtonCode = 0;
+  int32_t PlayerPoints = 0, CompPoints = 0;
+  TCard Piles[kPileCount][kPileSlots];
+};
+
+void EncodeRecord(const GameState& s, uint8_t out[kRecordSize]);
+void DecodeRecord(const uint8_t in[kRecordSize], SaveRecord* r);
+
+// True when every field lies in its range, every slot holds a real card,
+// no card is present twice and at most 36 are present.
+bool ValidRecord(const SaveRecord& r);
+
+// Decodes and checks `size` bytes; false for a short or damaged record.
+bool ReadRecord(const uint8_t* data, size_t size, SaveRecord* r);
+
+// The messages of the save file, in the language given.
+const char* SaveOpenMessage(int language);    // the file cannot be opened
+const char* SaveReadMessage(int language);    // the slot is short or damaged
+const char* SaveCreateMessage(int language);  // the file cannot be written
+
+}  // namespace tarvik

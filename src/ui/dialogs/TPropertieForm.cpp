@@ -1,0 +1,383 @@
+#include "dialogs/TPropertieForm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "dialogs/DialogParts.h"
+#include "store/Settings.h"
+
+namespace tarvik::ui {
+
+namespace {
+
+// Styles and effects as the store numbers them.
+constexpr int kSharper = 4;
+constexpr int kProfessional = 5;
+constexpr int kVoice = 2;
+constexpr int kSoundAndVoice = 3;
+
+// What "default" shows and what OK writes while it is checked.
+struct DefaultValue {
+  const char* name;
+  int32_t value;
+};
+constexpr DefaultValue kDefaults[] = {
+    {"StyleGame", 5},
+    {"Level", 1},
+    {"LevelSharper", 0},
+    {"CheckingSharper", 1},
+    {"TrumpLeftOrRight", 0},
+    {"TrumpSuitOrOld", 1},
+    {"AnimationSpeed", 30},
+    {"Animation", 1},
+    {"Statistica", 1},
+    {"NumberOrPercent", 0},
+    {"StatisticaSeparate", 0},
+    {"SizeWindowGame", 1},
+    {"StBar", 1},
+    {"SaveGame", 1},
+    {"Sound", 0},
+    {"VoiceOld", 0},
+    {"VoiceSex", 0},
+    {"CallNewGame", 1},
+};
+
+int32_t Default(const char* name) {
+  for (const DefaultValue& d : kDefaults)
+    if (qstrcmp(d.name, name) == 0) return d.value;
+  return 0;
+}
+
+int32_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+}  // namespace
+
+TPropertieForm::TPropertieForm(SettingsStore& store, int language,
+                               std::function<void()> applySettings, QWidget* parent)
+    : QDialog(parent),
+      store_(store),
+      english_(language == 1),
+      applySettings_(std::move(applySettings)) {
+  MakeFixedDialog(this, 402, 232);
+  setWindowTitle(Text("Параметры", "Options"));
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setGeometry(1, 0, 401, 192);
+  PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
+  const char* tabs[5][2] = {{"  Игра  ", "Game"},
+                            {" Карты  ", "Cards"},
+                            {"Звук", "Sound"},
+                            {"Статистика", "Statistics"},
+                            {" Общие ", "Common"}};
+  QWidget* pages[5];
+  for (int i = 0; i < 5; ++i) {
+    pages[i] = new QWidget;
+    PageControl1->addTab(pages[i], Text(tabs[i][0], tabs[i][1]));
+  }
+  BuildGamePage(pages[GamePage]);
+  BuildCardsPage(pages[CardsPage]);
+  BuildSoundPage(pages[SoundPage]);
+  BuildStatisticsPage(pages[StatisticsPage]);
+  BuildCommonPage(pages[CommonPage]);
+
+  defaultCheckBox = new QCheckBox(Text("Все параметры по умолчанию", "default"), this);
+  defaultCheckBox->setGeometry(20, 203, 212, 17);
+  // The Cyrillic letters in both languages.
+  OKButton = new QPushButton(QStringLiteral("\u041E\u041A"), this);
+  OKButton->setGeometry(234, 201, 75, 23);
+  CancelButton = new QPushButton(Text("Отмена", "Cancel"), this);
+  CancelButton->setGeometry(320, 201, 75, 23);
+  // Enter and Esc are the dialog's own keys, whatever has the focus.
+  OKButton->setAutoDefault(false);
+  CancelButton->setAutoDefault(false);
+
+  connect(defaultCheckBox, &QCheckBox::clicked, this, &TPropertieForm::defaultCheckBoxClick);
+  connect(OKButton, &QPushButton::clicked, this, &TPropertieForm::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TPropertieForm::CancelButtonClick);
+  connect(StyleGameRadioGroup, &RadioGroup::Changed, this,
+          &TPropertieForm::StyleGameRadioGroupClick);
+  connect(EffectRadioGroup, &RadioGroup::Changed, this, &TPropertieForm::EffectRadioGroupClick);
+  connect(AnimationSpeedTrackBar, &QSlider::valueChanged, this,
+          &TPropertieForm::AnimationSpeedTrackBarChange);
+
+  FillOptions(false);
+  InstallKeyPreview(this, this);
+  CancelButton->setFocus();
+}
+
+QString TPropertieForm::Text(const char* russian, const char* english) const {
+  return QString::fromUtf8(english_ ? english : russian);
+}
+
+QStringList TPropertieForm::Texts(std::initializer_list<const char*> russian,
+                                  std::initializer_list<const char*> english) const {
+  QStringList out;
+  for (const char* t : english_ ? english : russian) out << QString::fromUtf8(t);
+  return out;
+}
+
+// --- The pages. Places are in the page's own pixels.
+
+void TPropertieForm::BuildGamePage(QWidget* page) {
+  StyleGameRadioGroup = new RadioGroup(
+      Text("Стиль игры компьютера", "Style of the game"),
+      Texts({"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал"},
+            {"child", "simpleton", "enthusiast", "aggressive", "sharper", "professional"}),
+      2, page);
+  StyleGameRadioGroup->setGeometry(6, 4, 236, 84);
+  LevelRadioGroup =
+      new RadioGroup(Text("Уровень игры", "Level"),
+                     Texts({"низкий", "средний", "высокий"}, {"low", "average", "high"}), 1, page);
+  LevelRadioGroup->setGeometry(250, 4, 138, 84);
+  CheckingSharperCheckBox =
+      new QCheckBox(Text("Проверка на мухлеж каталы", "Checking game with sharper"), page);
+  CheckingSharperCheckBox->setGeometry(14, 112, 228, 17);
+  LevelSharperRadioGroup = new RadioGroup(Text("Уровень мухлежа", "Level of the sharper"),
+                                          Texts({"низкий", "высокий"}, {"low", "high"}), 1, page);
+  LevelSharperRadioGroup->setGeometry(250, 94, 138, 62);
+}
+
+void TPropertieForm::BuildCardsPage(QWidget* page) {
+  TrumpLeftOrRightRadioGroup =
+      new RadioGroup(Text("Показ козырей", "Show the trumps"),
+                     Texts({"козыри слева", "козыри справа"}, {"left", "right"}), 1, page);
+  TrumpLeftOrRightRadioGroup->setGeometry(6, 4, 186, 62);
+  TrumpSuitOrOldRadioGroup =
+      new RadioGroup(Text("Сортировка карт", "Sort of the cards"),
+                     Texts({"по мастям", "по старшинству"}, {"suit", "seniority"}), 1, page);
+  TrumpSuitOrOldRadioGroup->setGeometry(200, 4, 188, 62);
+
+  AnimationGroupBox = new QGroupBox(Text("Движения карт", "Animation"), page);
+  AnimationGroupBox->setGeometry(6, 72, 382, 88);
+  AnimationSpeedTrackBar = new QSlider(Qt::Horizontal, AnimationGroupBox);
+  AnimationSpeedTrackBar->setRange(10, 90);
+  AnimationSpeedTrackBar->setSingleStep(1);
+  AnimationSpeedTrackBar->setPageStep(10);
+  AnimationSpeedTrackBar->setTickPosition(QSlider::TicksBelow);
+  AnimationSpeedTrackBar->setTickInterval(5);
+  AnimationSpeedTrackBar->setGeometry(8, 16, 366, 26);
+  SlowLabel = new QLabel(Text("медленно", "slow"), AnimationGroupBox);
+  SlowLabel->setGeometry(10, 43, 120, 14);
+  FastLabel = new QLabel(Text("быстро", "speed"), AnimationGroupBox);
+  FastLabel->setGeometry(252, 43, 120, 14);
+  FastLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  AnimationCheckBox =
+      new QCheckBox(Text("включить движение карт", "include the animation"), AnimationGroupBox);
+  AnimationCheckBox->setGeometry(10, 63, 360, 17);
+}
+
+void TPropertieForm::BuildSoundPage(QWidget* page) {
+  EffectRadioGroup = new RadioGroup(
+      Text("Эффекты", "Effects"),
+      Texts({"нет", "звук", "голос", "звук и голос"}, {"no", "sound", "voice", "sound and voice"}),
+      1, page);
+  EffectRadioGroup->setGeometry(6, 4, 186, 152);
+  VoiceOldRadioGroup = new RadioGroup(Text("Голос", "Voice"),
+                                      Texts({"взрослый", "ребенок"}, {"adult", "child"}), 1, page);
+  VoiceOldRadioGroup->setGeometry(200, 4, 188, 72);
+  VoiceSexRadioGroup =
+      new RadioGroup(Text("Пол", "Sex"), Texts({"мужской", "женский"}, {"man", "woman"}), 1, page);
+  VoiceSexRadioGroup->setGeometry(200, 84, 188, 72);
+}
+
+void TPropertieForm::BuildStatisticsPage(QWidget* page) {
+  SightGroupBox = new QGroupBox(Text("Вид", "Sight"), page);
+  SightGroupBox->setGeometry(6, 4, 186, 62);
+  StatisticaCheckBox =
+      new QCheckBox(Text("показывать статистику", "show the statistics"), SightGroupBox);
+  StatisticaCheckBox->setGeometry(8, 20, 174, 17);
+  ClearStatCheckBox =
+      new QCheckBox(Text("обнулить статистику", "clear the statistics"), SightGroupBox);
+  ClearStatCheckBox->setGeometry(8, 40, 174, 17);
+  NumberOrPercentRadioGroup =
+      new RadioGroup(Text("Показ статистики", "Show the statistics"),
+                     Texts({"в количестве", "в процентах"}, {"number", "per cent"}), 1, page);
+  NumberOrPercentRadioGroup->setGeometry(200, 4, 188, 62);
+  StatisticaSeparateRadioGroup =
+      new RadioGroup(Text("Статистика", "Statistics"),
+                     Texts({"общая - сумма статистик всех видов игр",
+                            "раздельная - для каждого вида игры своя статистика"},
+                           {"common statistics", "separate statistics"}),
+                     1, page);
+  StatisticaSeparateRadioGroup->setGeometry(6, 72, 382, 84);
+}
+
+void TPropertieForm::BuildCommonPage(QWidget* page) {
+  SizeWindowGameCheckBox =
+      new QCheckBox(Text("Сохранять размер окна игры", "Save size of the window"), page);
+  SizeWindowGameCheckBox->setGeometry(16, 14, 360, 17);
+  SaveGameCheckBox =
+      new QCheckBox(Text("Сохранять игру при выходе", "Save the game, after exit"), page);
+  SaveGameCheckBox->setGeometry(16, 42, 360, 17);
+  StBarCheckBox = new QCheckBox(Text("Показывать полосу состояния", "Show the status bar"), page);
+  StBarCheckBox->setGeometry(16, 70, 360, 17);
+  CallNewGameCheckBox = new QCheckBox(
+      Text("При переключении на другой вид", "At switching on other kind of game"), page);
+  CallNewGameCheckBox->setGeometry(16, 98, 360, 17);
+  // The second line of the box's caption sits under its text.
+  const int indent =
+      style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, CallNewGameCheckBox) +
+      style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CallNewGameCheckBox);
+  CallNewGameLabel =
+      new QLabel(Text("игры, раздавать карты заново", "to distribute to cards anew"), page);
+  CallNewGameLabel->setGeometry(16 + indent, 115, 340, 15);
+}
+
+// --- Filling and the enabling rules
+
+void TPropertieForm::FillOptions(bool restoring) {
+  auto shown = [this](const char* name) { return ShownSetting(store_, name); };
+
+  EffectRadioGroup->SetItemIndex(shown("Sound"));
+  VoiceOldRadioGroup->SetItemIndex(shown("VoiceOld"));
+  VoiceSexRadioGroup->SetItemIndex(shown("VoiceSex"));
+  EffectRadioGroupClick();
+
+  if (!restoring) PageControl1->setCurrentIndex(shown("PropertiesPage"));
+
+  SizeWindowGameCheckBox->setChecked(shown("SizeWindowGame") != 0);
+  StBarCheckBox->setChecked(shown("StBar") != 0);
+  SaveGameCheckBox->setChecked(shown("SaveGame") != 0);
+  CallNewGameCheckBox->setChecked(shown("CallNewGame") != 0);
+  StatisticaCheckBox->setChecked(shown("Statistica") != 0);
+  NumberOrPercentRadioGroup->SetItemIndex(shown("NumberOrPercent"));
+  StatisticaSeparateRadioGroup->SetItemIndex(shown("StatisticaSeparate"));
+
+  if (!restoring) rememberedStyle_ = shown("StyleGame");
+  StyleGameRadioGroup->SetItemIndex(rememberedStyle_);
+  LevelRadioGroup->SetItemIndex(shown("Level"));
+  StyleGameRadioGroupClick();
+
+  LevelSharperRadioGroup->SetItemIndex(shown("LevelSharper"));
+  CheckingSharperCheckBox->setChecked(shown("CheckingSharper") != 0);
+  TrumpLeftOrRightRadioGroup->SetItemIndex(shown("TrumpLeftOrRight"));
+  TrumpSuitOrOldRadioGroup->SetItemIndex(shown("TrumpSuitOrOld"));
+  AnimationCheckBox->setChecked(shown("Animation") != 0);
+  if (!restoring) {
+    sliderAtOpening_ = shown("AnimationSpeed");
+    filling_ = true;
+    AnimationSpeedTrackBar->setValue(sliderAtOpening_);
+    filling_ = false;
+  } else {
+    AnimationSpeedTrackBar->setValue(sliderAtOpening_);
+  }
+}
+
+void TPropertieForm::StyleGameRadioGroupClick() {
+  const int style = StyleGameRadioGroup->ItemIndex();
+  LevelRadioGroup->setEnabled(style == kProfessional);
+  CheckingSharperCheckBox->setEnabled(style == kSharper);
+  LevelSharperRadioGroup->setEnabled(style == kSharper);
+}
+
+void TPropertieForm::EffectRadioGroupClick() {
+  const int effects = EffectRadioGroup->ItemIndex();
+  const bool voice = effects == kVoice || effects == kSoundAndVoice;
+  VoiceOldRadioGroup->setEnabled(voice);
+  VoiceSexRadioGroup->setEnabled(voice);
+}
+
+void TPropertieForm::AnimationSpeedTrackBarChange() {
+  if (filling_) return;
+  StoreIfKeyExists(store_, "AnimationSpeed", AnimationSpeedTrackBar->value());
+}
+
+void TPropertieForm::defaultCheckBoxClick() {
+  if (!defaultCheckBox->isChecked()) {
+    FillOptions(true);
+    return;
+  }
+  rememberedStyle_ = StyleGameRadioGroup->ItemIndex();
+  StyleGameRadioGroup->SetItemIndex(Default("StyleGame"));
+  LevelRadioGroup->SetItemIndex(Default("Level"));
+  LevelSharperRadioGroup->SetItemIndex(Default("LevelSharper"));
+  CheckingSharperCheckBox->setChecked(Default("CheckingSharper") != 0);
+  TrumpLeftOrRightRadioGroup->SetItemIndex(Default("TrumpLeftOrRight"));
+  TrumpSuitOrOldRadioGroup->SetItemIndex(Default("TrumpSuitOrOld"));
+  AnimationSpeedTrackBar->setValue(Default("AnimationSpeed"));
+  AnimationCheckBox->setChecked(Default("Animation") != 0);
+  StatisticaCheckBox->setChecked(Default("Statistica") != 0);
+  NumberOrPercentRadioGroup->SetItemIndex(Default("NumberOrPercent"));
+  StatisticaSeparateRadioGroup->SetItemIndex(Default("StatisticaSeparate"));
+  SizeWindowGameCheckBox->setChecked(Default("SizeWindowGame") != 0);
+  SaveGameCheckBox->setChecked(Default("SaveGame") != 0);
+  StBarCheckBox->setChecked(Default("StBar") != 0);
+  EffectRadioGroup->SetItemIndex(Default("Sound"));
+  VoiceOldRadioGroup->SetItemIndex(Default("VoiceOld"));
+  VoiceSexRadioGroup->SetItemIndex(Default("VoiceSex"));
+  CallNewGameCheckBox->setChecked(Default("CallNewGame") != 0);
+  StyleGameRadioGroupClick();
+  EffectRadioGroupClick();
+}
+
+// --- Closing
+
+void TPropertieForm::AcceptOptions() {
+  // One pass into a key that exists; a key removed from outside gets nothing.
+  if (store_.Exists()) {
+    auto put = [this](const char* name, int32_t value) { store_.Write(name, value); };
+    put("PropertiesPage", PageControl1->currentIndex());
+    put("StyleGame", StyleGameRadioGroup->ItemIndex());
+    put("Level", LevelRadioGroup->ItemIndex());
+    put("LevelSharper", LevelSharperRadioGroup->ItemIndex());
+    put("CheckingSharper", Flag(CheckingSharperCheckBox));
+    put("TrumpLeftOrRight", TrumpLeftOrRightRadioGroup->ItemIndex());
+    put("TrumpSuitOrOld", TrumpSuitOrOldRadioGroup->ItemIndex());
+    put("Animation", Flag(AnimationCheckBox));
+    put("Statistica", Flag(StatisticaCheckBox));
+    if (ClearStatCheckBox->isChecked())
+      for (int kind = 0; kind < kKindCount; ++kind)
+        for (int column = 0; column < 3; ++column) put(CounterName(kind, column), 0);
+    put("NumberOrPercent", NumberOrPercentRadioGroup->ItemIndex());
+    put("StatisticaSeparate", StatisticaSeparateRadioGroup->ItemIndex());
+    put("SizeWindowGame", Flag(SizeWindowGameCheckBox));
+    put("SaveGame", Flag(SaveGameCheckBox));
+    put("StBar", Flag(StBarCheckBox));
+    put("Sound", EffectRadioGroup->ItemIndex());
+    put("VoiceOld", VoiceOldRadioGroup->ItemIndex());
+    put("VoiceSex", VoiceSexRadioGroup->ItemIndex());
+    put("CallNewGame", Flag(CallNewGameCheckBox));
+    if (defaultCheckBox->isChecked())
+      for (const DefaultValue& d : kDefaults) put(d.name, d.value);
+  }
+  accept();
+  if (applySettings_) applySettings_();
+}
+
+void TPropertieForm::CancelOptions() {
+  StoreIfKeyExists(store_, "PropertiesPage", PageControl1->currentIndex());
+  reject();
+}
+
+void TPropertieForm::OKButtonClick() { AcceptOptions(); }
+void TPropertieForm::CancelButtonClick() { CancelOptions(); }
+
+bool TPropertieForm::FormKeyDown(QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Escape:
+      CancelOptions();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      AcceptOptions();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TPropertieForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && isVisible() && FormKeyDown(static_cast<QKeyEvent*>(e)))
+    return true;
+  return QDialog::eventFilter(watched, e);
+}
+
+}  // namespace tarvik::ui

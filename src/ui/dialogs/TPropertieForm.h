@@ -1,0 +1,103 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+
+#include "ports/SettingsStore.h"
+
+class QCheckBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+
+namespace tarvik::ui {
+
+class RadioGroup;
+
+// The options dialog: nearly every setting on five pages. OK writes them all
+// and has the game reload them; Cancel keeps only the page shown.
+class TPropertieForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // language: 0 Russian, 1 English. applySettings is the game's reload after OK.
+  TPropertieForm(SettingsStore& store, int language, std::function<void()> applySettings,
+                 QWidget* parent = nullptr);
+
+  enum Page { GamePage = 0, CardsPage, SoundPage, StatisticsPage, CommonPage };
+
+  QTabWidget* PageControl1;
+  // Game
+  RadioGroup* StyleGameRadioGroup;
+  RadioGroup* LevelRadioGroup;
+  QCheckBox* CheckingSharperCheckBox;
+  RadioGroup* LevelSharperRadioGroup;
+  // Cards
+  RadioGroup* TrumpLeftOrRightRadioGroup;
+  RadioGroup* TrumpSuitOrOldRadioGroup;
+  QGroupBox* AnimationGroupBox;
+  QSlider* AnimationSpeedTrackBar;
+  QLabel* SlowLabel;
+  QLabel* FastLabel;
+  QCheckBox* AnimationCheckBox;
+  // Sound
+  RadioGroup* EffectRadioGroup;
+  RadioGroup* VoiceOldRadioGroup;
+  RadioGroup* VoiceSexRadioGroup;
+  // Statistics
+  QGroupBox* SightGroupBox;
+  QCheckBox* StatisticaCheckBox;
+  QCheckBox* ClearStatCheckBox;
+  RadioGroup* NumberOrPercentRadioGroup;
+  RadioGroup* StatisticaSeparateRadioGroup;
+  // Common
+  QCheckBox* SizeWindowGameCheckBox;
+  QCheckBox* SaveGameCheckBox;
+  QCheckBox* StBarCheckBox;
+  QCheckBox* CallNewGameCheckBox;
+  QLabel* CallNewGameLabel;
+  // Below the pages
+  QCheckBox* defaultCheckBox;
+  QPushButton* OKButton;
+  QPushButton* CancelButton;
+
+  // Handlers
+  void defaultCheckBoxClick();
+  void OKButtonClick();
+  void CancelButtonClick();
+  bool FormKeyDown(QKeyEvent* key);
+  void StyleGameRadioGroupClick();
+  void EffectRadioGroupClick();
+  void AnimationSpeedTrackBarChange();
+
+  // Sets the controls from the store: at opening (false) or when "default" is
+  // unchecked (true), which keeps the page, brings back the style remembered
+  // when "default" was checked and the slider of the opening.
+  void FillOptions(bool restoring);
+  void AcceptOptions();
+  void CancelOptions();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildGamePage(QWidget* page);
+  void BuildCardsPage(QWidget* page);
+  void BuildSoundPage(QWidget* page);
+  void BuildStatisticsPage(QWidget* page);
+  void BuildCommonPage(QWidget* page);
+  QString Text(const char* russian, const char* english) const;
+  QStringList Texts(std::initializer_list<const char*> russian,
+                    std::initializer_list<const char*> english) const;
+
+  SettingsStore& store_;
+  const bool english_;
+  std::function<void()> applySettings_;
+  int rememberedStyle_ = 5;
+  int sliderAtOpening_ = 30;
+  bool filling_ = false;  // the slider set at opening shows the store; nothing to store
+};
+
+}  // namespace tarvik::ui

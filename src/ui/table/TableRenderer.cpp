@@ -1,0 +1,177 @@
+// Composing the table into the off-screen images. Every position is in
+// logical pixels from the layout; the images carry the art's pixel ratio.
+#include "table/TableRenderer.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <cstring>
+
+namespace tarvik::ui {
+namespace {
+
+QImage NewSurface(int w, int h, qreal dpr) {
+  QImage im(qMax(1, qRound(w * dpr)), qMax(1, qRound(h * dpr)), QImage::Format_ARGB32_Premultiplied);
+  im.setDevicePixelRatio(dpr);
+  im.fill(Qt::black);
+  return im;
+}
+
+// A face index only for a real card; anything else would pick a back or
+// nothing at all.
+int FaceIndex(const TCard& c) {
+  if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return -1;
+  return c.Suit * 9 + c.Rank;
+}
+
+void Put(QPainter& p, const QImage& image, int x, int y) {
+  if (!image.isNull()) p.drawImage(QPoint(x, y), image);
+}
+
+void DrawHand(QPainter& p, const CardArt& art, const GameState& s, int pile, int count, int y, bool faces) {
+  if (count < 1 || count > kPileSlots) return;
+  const HandPlace& place = s.L.HandLayout[count];
+  for (int i = 0; i < count; ++i) {
+    const int index = faces ? FaceIndex(s.Slot(pile, i)) : s.BackIndex;
+    Put(p, art.Card(index), place.FirstX + i * place.Step, y);
+  }
+}
+
+void DrawCzechPile(QPainter& p, const CardArt& art, const GameState& s) {
+  const Layout& l = s.L;
+  const int px = l.HandLayout[4].FirstX + l.HandLayout[4].Step - 13;
+  const int count = qBound(0, s.AttackCount, kPileSlots);
+  for (int k = 0; k < count; ++k) {
+    const int e = (k % 2 == 0) ? k : k - 1;
+    Put(p, art.Card(FaceIndex(s.Slot(AttackRow, k))), px + e, l.TableY + e);
+  }
+  if (s.TablePos != 0) {
+    const Rect panel = PlaceControlsGeometry(l, s.VidGame).TrumpPanel;
+    Put(p, art.SuitIcon(s.Trump), panel.Left + panel.Width / 2 - 9,
+        (panel.Top - l.UpperLineY) / 2 + l.UpperLineY - 9);
+  }
+}
+
+// Twelve places in one row; each place takes the next card of its parity's
+// row, and a missing card leaves the place empty without skipping the card.
+void DrawRoadRow(QPainter& p, const CardArt& art, const GameState& s) {
+  const Layout& l = s.L;
+  int next[2] = {0, 0};  // next AttackRow slot (even places), DefenceRow slot (odd)
+  for (int place = 0; place < 12; ++place) {
+    const int side = place % 2;
+    const int pile = side == 0 ? AttackRow : DefenceRow;
+    int& slot = next[side];
+    if (slot >= kPileSlots || !s.Has(pile, slot)) continue;
+    Put(p, art.Card(FaceIndex(s.Slot(pile, slot))), l.AttackX + place * l.HandLayout[13].Step, l.TableY);
+    ++slot;
+  }
+}
+
+void DrawRows(QPainter& p, const CardArt& art, const GameState& s) {
+  const Layout& l = s.L;
+  const int gap = l.W / 8;
+  const int attack = qBound(0, s.AttackCount, kPileSlots), defence = qBound(0, s.DefenceCount, kPileSlots);
+  for (int n = 0; n < attack; ++n)
+    if (s.Has(AttackRow, n)) Put(p, art.Card(FaceIndex(s.Slot(AttackRow, n))), l.AttackX + n * gap, l.TableY);
+  for (int n = 0; n < defence; ++n)
+    if (s.Has(DefenceRow, n)) Put(p, art.Card(FaceIndex(s.Slot(DefenceRow, n))), l.DefenceX + n * gap, l.DefenceY);
+}
+
+void DrawTrump(QPainter& p, const CardArt& art, const GameState& s) {
+  const Layout& l = s.L;
+  if (s.TrumpCardLies()) Put(p, art.Card(FaceIndex(s.Slot(TrumpCard, 0))), l.TrumpCardX, l.TrumpCardY);
+  else Put(p, art.SuitIcon(s.Trump), l.TrumpIconX, l.TrumpIconY);
+}
+
+// One image for every two cards, each a pixel further down and right, so the
+// top of the stack is the last one drawn.
+void DrawStock(QPainter& p, const CardArt& art, const GameState& s) {
+  const Layout& l = s.L;
+  const bool czech = s.VidGame == Czech;
+  const QImage& back = czech ? art.Card(s.BackIndex) : art.LyingBack(s.LyingBackIndex);
+  const int count = qBound(0, s.StockCount, kPileSlots);
+  for (int k = 1; k <= count; k += 2) {
+    if (czech) Put(p, back, l.CzechStockX + k, l.TableY + k);
+    else Put(p, back, l.StockX + k, l.StockY + k);
+  }
+}
+
+// The same bytes when the sizes agree (no allocation), else a fresh copy.
+void CopyImage(QImage& to, const QImage& from) {
+  if (to.size() == from.size() && to.format() == from.format() && to.bytesPerLine() == from.bytesPerLine()) {
+    std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+    to.setDevicePixelRatio(from.devicePixelRatio());
+  } else {
+    to = from.copy();
+  }
+}
+
+}  // namespace
+
+void ResizeImages(TableImages& im, const CardArt& art, int W, int H) {
+  const qreal dpr = art.DevicePixelRatio();
+  im.Table = NewSurface(W, H, dpr);
+  im.Frame = NewSurface(W, H, dpr);
+  im.Clean = NewSurface(W, H, dpr);
+  im.Sprite = NewSurface(W, H, dpr);
+  im.Line = NewSurface(W, 1, dpr);
+}
+
+void FillBackground(QImage& image, const CardArt& art, const GameState& s, const QRect& r) {
+  FillTiled(image, art.Background(s.ColorTable), r);
+}
+
+void FillTiled(QImage& image, const QImage& tile, const QRect& r) {
+  if (tile.isNull() || image.isNull() || r.isEmpty()) return;
+  const qreal dpr = tile.devicePixelRatio();
+  const int tw = qRound(tile.width() / dpr), th = qRound(tile.height() / dpr);
+  if (tw <= 0 || th <= 0) return;
+  QPainter p(&image);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.setClipRect(r);
+  const int x0 = r.left() - (((r.left() % tw) + tw) % tw);
+  const int y0 = r.top() - (((r.top() % th) + th) % th);
+  for (int y = y0; y <= r.bottom(); y += th)
+    for (int x = x0; x <= r.right(); x += tw) p.drawImage(QPoint(x, y), tile);
+}
+
+void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s) {
+  const bool dark = CardArt::IsDarkBackground(s.ColorTable);
+  im.PromptColor = dark ? QGuiApplication::palette().color(QPalette::Active, QPalette::Button) : QColor(Qt::black);
+  if (im.Table.isNull() || im.Line.isNull()) return;
+  const QImage& texture = art.Background(dark ? 8 : 10);
+  const QSize logical = im.Table.deviceIndependentSize().toSize();
+  FillTiled(im.Line, texture, QRect(0, 0, logical.width(), 1));
+  FillBackground(im.Table, art, s, QRect(QPoint(0, 0), logical));
+  QPainter p(&im.Table);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(0, s.L.UpperLineY), im.Line);
+  p.drawImage(QPoint(0, s.L.LowerLineY), im.Line);
+}
+
+void ComposeTable(TableImages& im, const CardArt& art, const GameState& s) {
+  if (im.Table.isNull()) return;
+  CopyImage(im.Frame, im.Table);
+  QPainter p(&im.Frame);
+  const Layout& l = s.L;
+  const bool reverse = s.VidGame == Reverse;
+  DrawHand(p, art, s, CompHand, s.CompCount, l.CompHandY, reverse);
+  DrawHand(p, art, s, PlayerHand, s.PlayerCount, l.PlayerHandY, !reverse || s.CheckMode != 0);
+  if (s.VidGame == Czech) {
+    if (s.CheckMode == 0) DrawCzechPile(p, art, s);
+  } else {
+    if (s.VidGame == Road && s.CheckMode == 0) DrawRoadRow(p, art, s);
+    else DrawRows(p, art, s);
+    DrawTrump(p, art, s);
+  }
+  if (s.CheckMode == 0) DrawStock(p, art, s);
+}
+
+void DrawCardImage(QImage& target, const CardArt& art, int index, int x, int y, bool lying) {
+  const QImage& image = lying ? art.LyingBack(index) : art.Card(index);
+  if (image.isNull() || target.isNull()) return;
+  QPainter p(&target);
+  p.drawImage(QPoint(x, y), image);
+}
+
+}  // namespace tarvik::ui

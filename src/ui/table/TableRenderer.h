@@ -1,0 +1,34 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+
+#include "model/GameState.h"
+#include "table/CardArt.h"
+
+namespace tarvik::ui {
+
+// The five off-screen images of the table.
+struct TableImages {
+  QImage Table;   // the bare table: background and the two lines
+  QImage Frame;   // the table as last composed and shown
+  QImage Clean;   // animation working copy: the scene without the moving card
+  QImage Sprite;  // animation working image
+  QImage Line;    // one row of the line texture
+  QColor PromptColor;  // prompt text colour for the background in use
+};
+
+// Resizes the images to W x H (Line to W x 1) at the art's pixel ratio.
+void ResizeImages(TableImages& im, const CardArt& art, int W, int H);
+// The background and line texture of the settings; refills Table (and Line).
+void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s);
+// Fills a rectangle of an image with the tiled background in use, aligned to the image.
+void FillBackground(QImage& image, const CardArt& art, const GameState& s, const QRect& r);
+// Fills a rectangle (logical pixels) with copies of a tile aligned to the image's origin.
+void FillTiled(QImage& image, const QImage& tile, const QRect& r);
+// Composes the whole table from the state into Frame (steps of DrawTable but
+// the copy to the window).
+void ComposeTable(TableImages& im, const CardArt& art, const GameState& s);
+// Draws one card image (IList index) or lying back (IList1 index) at a point.
+void DrawCardImage(QImage& target, const CardArt& art, int index, int x, int y, bool lying);
+
+}  // namespace tarvik::ui

@@ -1,0 +1,137 @@
+// The game and help menus and the six kind menus, in both languages.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "model/Texts.h"
+#include "window/TForm1.h"
+
+namespace tarvik::ui {
+
+namespace {
+
+// Captions of the game and help menus: Russian, English.
+struct Caption {
+  const char* text[2];
+};
+
+const Caption kGameMenu = {{"&Игра", "&Game"}};
+const Caption kHelpMenu = {{"&Справка", "&Help"}};
+const Caption kLanguageMenu = {{"&Язык", "&Language"}};
+const Caption kNewGame = {{"&Новая игра", "&New game"}};
+const Caption kUndo = {{"&Отменить ход", "&Undo the move"}};
+const Caption kSave = {{"&Сохранить игру", "&Save the game"}};
+const Caption kRestore = {{"&Восстановить игру", "&Restore the game"}};
+const Caption kSuit = {{"&Рубашка...", "S&hirt..."}};
+const Caption kBackground = {{"&Фон стола...", "&Background..."}};
+const Caption kOptions = {{"&Параметры...", "&Options..."}};
+const Caption kExit = {{"&Выход", "&Exit"}};
+const Caption kHelp = {{"В&ызов справки", "&Help"}};
+const Caption kAbout = {{"&О программе", "&About the game"}};
+const Caption kRussian = {{"&Русский", "&Russian"}};
+const Caption kEnglish = {{"&Английский", "&English"}};
+
+// Every item with its two captions, for installing a language.
+struct Captioned {
+  QAction* action;
+  const Caption* caption;
+};
+
+}  // namespace
+
+void TForm1::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  // A small font and narrow item margins keep all eight menus in one row at
+  // the smallest width.
+  // The platform's menu face, not the window's bold one: the weight is set
+  // outright, or the bar would take it from the window.
+  QFont font = QApplication::font(bar);
+  font.setPixelSize(11);
+  font.setBold(false);
+  bar->setFont(font);
+  bar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
+  auto item = [this](QMenu* menu, void (TForm1::*handler)(), const QKeySequence& keys) {
+    QAction* a = menu->addAction(QString());
+    if (!keys.isEmpty()) a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
+
+  GameMenu = bar->addMenu(QString());
+  MNewGame = item(GameMenu, &TForm1::MNewGameClick, QKeySequence(Qt::Key_F2));
+  GameMenu->addSeparator();
+  MUndo = item(GameMenu, &TForm1::UndoClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  MSaveGame = item(GameMenu, &TForm1::MSaveGameClick, QKeySequence(Qt::CTRL | Qt::Key_S));
+  MLoadGame = item(GameMenu, &TForm1::MLoadGameClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+  GameMenu->addSeparator();
+  MSuit = item(GameMenu, &TForm1::MSuitClick, QKeySequence(Qt::Key_F3));
+  MColorTable = item(GameMenu, &TForm1::MColorTableClick, QKeySequence(Qt::Key_F4));
+  MProperties = item(GameMenu, &TForm1::MPropertiesClick, QKeySequence(Qt::Key_F5));
+  GameMenu->addSeparator();
+  MExit = item(GameMenu, &TForm1::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
+
+  HelpMenu = bar->addMenu(QString());
+  MHelp = item(HelpMenu, &TForm1::MHelpClick, QKeySequence(Qt::Key_F1));
+  MAbout = item(HelpMenu, &TForm1::MAboutClick, QKeySequence(Qt::Key_F6));
+  HelpMenu->addSeparator();
+  LanguageMenu = HelpMenu->addMenu(QString());
+  SubRussianMenu = item(LanguageMenu, &TForm1::SubRussianMenuClick, QKeySequence());
+  SubEnglishMenu = item(LanguageMenu, &TForm1::SubEnglishMenuClick, QKeySequence());
+  SubRussianMenu->setCheckable(true);
+  SubEnglishMenu->setCheckable(true);
+
+  for (int kind = 0; kind < 6; ++kind) {
+    KindMenus[kind] = bar->addMenu(QString());
+    for (int i = 0; i < KindMenuItemCount(kind); ++i) {
+      QAction* a = KindMenus[kind]->addAction(QString());
+      a->setCheckable(true);
+      connect(a, &QAction::triggered, this, [this, kind, i] { KindClick(kind, i); });
+      KindItems[kind][i] = a;
+    }
+  }
+}
+
+// MainMenu1Change: the menu of the language, its check marks and greying.
+void TForm1::RefreshMenus() {
+  // Runs after every handler too: a checkable item flips its own mark when
+  // chosen, and the state decides what stays marked.
+  const GameState& s = State();
+  const int lang = s.Language == 1 ? 1 : 0;
+  const Captioned captioned[] = {
+      {GameMenu->menuAction(), &kGameMenu},
+      {HelpMenu->menuAction(), &kHelpMenu},
+      {LanguageMenu->menuAction(), &kLanguageMenu},
+      {MNewGame, &kNewGame},
+      {MUndo, &kUndo},
+      {MSaveGame, &kSave},
+      {MLoadGame, &kRestore},
+      {MSuit, &kSuit},
+      {MColorTable, &kBackground},
+      {MProperties, &kOptions},
+      {MExit, &kExit},
+      {MHelp, &kHelp},
+      {MAbout, &kAbout},
+      {SubRussianMenu, &kRussian},
+      {SubEnglishMenu, &kEnglish},
+  };
+  for (const Captioned& c : captioned) c.action->setText(QString::fromUtf8(c.caption->text[lang]));
+
+  SubEnglishMenu->setChecked(lang == 1);
+  SubRussianMenu->setChecked(lang == 0);
+
+  const bool free = s.CheckMode == 0;
+  for (QAction* a : {MUndo, MSaveGame, MLoadGame, MSuit, MColorTable, MProperties})
+    a->setEnabled(free);
+
+  const int checked = CheckedKindItem(s.VidGame, s.FormGame);
+  for (int kind = 0; kind < 6; ++kind) {
+    KindMenus[kind]->setTitle(QString::fromUtf8(KindMenuTitle(lang, kind)));
+    for (int i = 0; i < KindMenuItemCount(kind); ++i) {
+      KindItems[kind][i]->setText(QString::fromUtf8(KindMenuItemText(lang, kind, i)));
+      KindItems[kind][i]->setChecked(kind == s.VidGame && i == checked);
+    }
+  }
+}
+
+}  // namespace tarvik::ui

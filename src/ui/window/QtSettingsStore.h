@@ -1,0 +1,28 @@
+#pragma once
+// The per-user settings store on QSettings: on Windows the registry key
+// HKEY_CURRENT_USER\Software\Velmora2_5, elsewhere the file Velmora2_5.conf
+// in the user's configuration folder, values at its top level.
+#include <QString>
+
+#include "ports/SettingsStore.h"
+
+namespace tarvik {
+
+class QtSettingsStore final : public SettingsStore {
+ public:
+  QtSettingsStore();
+
+  bool Exists() override;
+  void Create() override;
+  bool Read(const char* name, int32_t* value) override;
+  bool Write(const char* name, int32_t value) override;
+  bool WriteMany(const char* const* names, const int32_t* values, int count) override;
+
+  // The file or registry key behind the store.
+  const QString& Location() const { return location_; }
+
+ private:
+  QString location_;
+};
+
+}  // namespace tarvik

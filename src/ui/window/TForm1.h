@@ -1,0 +1,234 @@
+#pragma once
+#include <QMainWindow>
+#include <QMargins>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "ports/Random.h"
+#include "rules/Game.h"
+#include "window/SystemClock.h"
+#include "ports/Presentation.h"
+#include "table/CardArt.h"
+#include "table/TableRenderer.h"
+#include "table/TableWidget.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+
+namespace tarvik {
+class SoundPlayer;
+}
+
+namespace tarvik::ui {
+
+class Animator;
+
+// The main window: owns the game, its table surface, the controls on the
+// table, both menus and the status bar, and shows the game for the rules.
+// Every handler runs one action of the player to its end; input that arrives
+// while one runs is dropped.
+class TForm1 : public QMainWindow, public Presentation, public TableHost {
+  Q_OBJECT
+
+ public:
+  // Creating the window starts the game: settings, size, menu, first deal.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Messages and error boxes go here instead of a modal box when set (tests).
+  static std::function<void(const QString& text, const QString& caption)> MessageHook;
+  // Every pause, of the rules and of the movements, goes here instead of a real
+  // sleep when set (tests: the same steps without the waiting).
+  static std::function<void(int ms)> SleepHook;
+  // The frame a window manager put around the window, when set (tests);
+  // unset, the platform's. No margins: no frame known yet.
+  static std::function<QMargins()> FrameHook;
+
+  tarvik::Game& Engine() { return game_; }
+  const GameState& State() const { return game_.S; }
+  SettingsStore& Store();
+
+  // What the table shows, as last composed or animated.
+  const QImage& FrameImage() const override { return im_.Frame; }
+
+  // The refresh after a dialog changed the settings; nothing during the deal.
+  void ApplySettings();
+
+  // The window's size as the layout counts it: W, H outer, CH the client
+  // height (the table and the status bar, below the menu bar).
+  int OuterWidth() const;
+  int OuterHeight() const;
+  int ClientHeight() const;
+  void SetOuterSize(int W, int H);
+
+  const QString& HelpFile() const { return helpFile_; }
+  const QString& ApplicationTitle() const { return appTitle_; }
+
+  // Controls on the table
+  TableWidget* Table = nullptr;
+  QLabel* Label1 = nullptr;
+  QPushButton* MoveButton = nullptr;
+  QFrame* TrumpPanel = nullptr;
+  QLabel* TrumpLabel = nullptr;
+  QToolButton* TrumpCrestButton = nullptr;
+  QToolButton* TrumpPickButton = nullptr;
+  QToolButton* TrumpBubButton = nullptr;
+  QToolButton* TrumpChervButton = nullptr;
+  QFrame* PointsPanel = nullptr;
+  QLabel* PointsLabel = nullptr;
+  QLabel* CompLabel = nullptr;
+  QLabel* PlayLabel = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanels[3] = {};
+  QTimer* Timer1 = nullptr;
+
+  // Menu items. One item serves both languages: its caption follows Language.
+  QMenu* GameMenu = nullptr;
+  QMenu* HelpMenu = nullptr;
+  QMenu* LanguageMenu = nullptr;
+  QMenu* KindMenus[6] = {};
+  QAction* MNewGame = nullptr;
+  QAction* MUndo = nullptr;
+  QAction* MSaveGame = nullptr;
+  QAction* MLoadGame = nullptr;
+  QAction* MSuit = nullptr;
+  QAction* MColorTable = nullptr;
+  QAction* MProperties = nullptr;
+  QAction* MExit = nullptr;
+  QAction* MHelp = nullptr;
+  QAction* MAbout = nullptr;
+  QAction* SubRussianMenu = nullptr;
+  QAction* SubEnglishMenu = nullptr;
+  QAction* KindItems[6][7] = {};
+
+  // Presentation
+  void DrawTable() override;
+  void ErasePromptArea() override;
+  void ShowPrompt(int label, int button) override;
+  void SetPromptVisible(bool visible) override;
+  void SetMoveButtonVisible(bool visible) override;
+  void FocusMoveButton() override;
+  void PlaceControls() override;
+  void SetSuitCallEnabled(bool enabled) override;
+  void RevealCompHand() override;
+  void AnimatePlayerCard(int tablePile, int handSlot, int tableSlot) override;
+  void AnimateCompCard(int tablePile, int handSlot, int tableSlot, int fromSlot) override;
+  void AnimateRetreat() override;
+  void AnimateTake(int side) override;
+  void SlideHand(int side, int leave) override;
+  void AnimateStockDraw(int side, int stockSlot, int targetSlot) override;
+  void AnimateCzechDraw(int side) override;
+  void AnimateDeal() override;
+  void TurnHand(int side) override;
+  void ShowLowestTrump(int side, int trumpSlot, int place) override;
+  void BlinkCheckCard(int tableSlot) override;
+  void BlinkSuit(int suit) override;
+  void PlaySound(const char* file, bool waitForEnd) override;
+  void ShowMessage(const char* text, const char* caption) override;
+  void SetWindowTitle(const char* title) override;
+  void RefreshMenus() override;
+  void SetStatusTexts(const char* opponent, const char* statistics, int width0, int width1,
+                      int width2) override;
+  void SetStatusBarVisible(bool visible) override;
+  void ApplyBackground() override;
+  void Pause(int ms) override;
+  void LetEventsRun() override;
+  void MovePointer(int x, int y) override;
+  int PointerX() override;
+  void SetHandCursor(bool hand) override;
+
+  // Menu commands and controls
+  void MNewGameClick();
+  void UndoClick();
+  void MSaveGameClick();
+  void MLoadGameClick();
+  // The dialogs: each clears KeysArmed and opens its dialog; the three
+  // settings dialogs do nothing during the check game.
+  void MSuitClick();
+  void MColorTableClick();
+  void MPropertiesClick();
+  void MAboutClick();
+  void MHelpClick();
+  void MExitClick();
+  void SubRussianMenuClick();
+  void SubEnglishMenuClick();
+  void KindClick(int kind, int item);
+  void MoveButtonClick();
+  void TrumpCrestButtonClick();
+  void TrumpPickButtonClick();
+  void TrumpBubButtonClick();
+  void TrumpChervButtonClick();
+  void Timer1Timer();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+  // TableHost
+  void PaintTable() override;
+  void TableMouseMove(int x, int y) override;
+  void TableMouseUp(int button, int x, int y) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void BuildStatusBar();
+  void FormCreate();
+  void FormCreateSteps();
+  void FormClose();
+  void FormResize();
+  QSize StoredSize();
+  void ApplyLimits();
+  int MenuBarHeight() const;
+  QMargins WindowFrame() const;
+  QSize FrameExtra() const;
+  bool HasRealFrame() const;
+  void FollowFrame();
+  void SetLanguageExtras(int language);
+  void SetPanelTexts();
+  void SwitchLanguage(int language);
+  void PrepareDialog();
+  void CatchUp();
+  void AfterHandler();
+  void ShowError(const QString& text);
+  bool KeyFromPlayer(QObject* watched, QEvent* e) const;
+
+  // Runs one action of the player; dropped while another runs. An error it
+  // raises is shown and the event loop goes on.
+  template <class F>
+  void Handle(F&& action);
+
+  std::unique_ptr<SettingsStore> store_;
+  LcgRandom random_;
+  SystemClock clock_;
+  tarvik::Game game_;
+  GameState& S;
+  CardArt art_;
+  TableImages im_;
+  std::unique_ptr<Animator> animator_;
+  std::unique_ptr<tarvik::SoundPlayer> sound_;
+
+  QString helpFile_;
+  QString appTitle_;
+  bool busy_ = false;
+  // The rules want the prompt shown; a card flight only hides it for its way.
+  bool promptWanted_ = false;
+  bool exiting_ = false;
+  bool resizePending_ = false;
+  // The frame the window was last sized for, and whether a window manager's
+  // frame has been seen yet.
+  QSize sizedExtra_;
+  bool frameSeen_ = false;
+  bool closePending_ = false;
+};
+
+}  // namespace tarvik::ui
