@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "model/Texts.h"
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 namespace {
 
@@ -28,17 +28,17 @@ class TarvikApplication : public QApplication {
     const QString title = Form ? Form->ApplicationTitle() : QString::fromUtf8(tarvik::GameName(0));
     QMessageBox::critical(Form, title, text);
   }
-  static tarvik::ui::TForm1* Form;
+  static tarvik::ui::MainWindow* Form;
 };
 
-tarvik::ui::TForm1* TarvikApplication::Form = nullptr;
+tarvik::ui::MainWindow* TarvikApplication::Form = nullptr;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   TarvikApplication app(argc, argv);
   try {
-    tarvik::ui::TForm1 form;
+    tarvik::ui::MainWindow form;
     TarvikApplication::Form = &form;
     const int rc = app.exec();
     TarvikApplication::Form = nullptr;

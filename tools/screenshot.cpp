@@ -24,7 +24,7 @@
 #include <sstream>
 #include <string>
 
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 namespace {
 
@@ -90,14 +90,14 @@ int main(int argc, char** argv) {
   QDir::setCurrent(temp.path());
 
   QApplication app(argc, argv);
-  using tarvik::ui::TForm1;
-  TForm1::MessageHook = [](const QString& text, const QString&) {
+  using tarvik::ui::MainWindow;
+  MainWindow::MessageHook = [](const QString& text, const QString&) {
     std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
   };
 
   if (figures) {
     {
-      TForm1 form;
+      MainWindow form;
       QCoreApplication::processEvents();
       const double ms = MsSinceProcessStart();
       std::printf("first start, process start to the first drawn table: %.0f ms\n", ms);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     // A later start finds the settings in place.
     QElapsedTimer timer;
     timer.start();
-    TForm1 again;
+    MainWindow again;
     QCoreApplication::processEvents();
     std::printf("later start, window creation to the first drawn table: %lld ms\n",
                 static_cast<long long>(timer.elapsed()));
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
 
   {
     // A first start writes every setting; the chosen ones go over it.
-    TForm1 first;
+    MainWindow first;
     tarvik::SettingsStore& store = first.Store();
     const std::pair<const char*, const char*> names[] = {
         {"kind", "VidGame"},  {"variant", "FormGame"}, {"lang", "Language"},
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     store.Write("SizeWindowGame", 1);
     store.Write("SizeStateWindow", 0);
   }
-  TForm1 form;
+  MainWindow form;
   QCoreApplication::processEvents();
   if (!form.grab().save(QString::fromStdString(out))) {
     std::fprintf(stderr, "cannot write %s\n", out.c_str());

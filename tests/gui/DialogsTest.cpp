@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "dialogs/DialogParts.h"
-#include "dialogs/TAboutForm.h"
-#include "dialogs/TColorForm.h"
-#include "dialogs/TPropertieForm.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/AppearanceDialog.h"
+#include "dialogs/OptionsDialog.h"
 #include "store/Settings.h"
 #include "window/QtSettingsStore.h"
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 #include "table/CardArt.h"
 
 namespace tarvik::ui {
@@ -101,8 +101,8 @@ class DialogTest : public ::testing::Test {
 
 class OptionsTest : public DialogTest {
  protected:
-  std::unique_ptr<TPropertieForm> Open(int language = 0) {
-    auto d = std::make_unique<TPropertieForm>(store, language, apply);
+  std::unique_ptr<OptionsDialog> Open(int language = 0) {
+    auto d = std::make_unique<OptionsDialog>(store, language, apply);
     d->show();
     return d;
   }
@@ -129,7 +129,7 @@ TEST_F(OptionsTest, OpensShowingTheStoreAndWritesNothingUntilClosed) {
        {"CallNewGame", 0},
        {"PropertiesPage", 3}});
   auto d = Open();
-  EXPECT_EQ(d->PageControl1->currentIndex(), 3);
+  EXPECT_EQ(d->Pages->currentIndex(), 3);
   EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 4);
   EXPECT_EQ(d->LevelRadioGroup->ItemIndex(), 2);
   EXPECT_EQ(d->LevelSharperRadioGroup->ItemIndex(), 1);
@@ -163,7 +163,7 @@ TEST_F(OptionsTest, DamagedValuesShowAsFirstRunValuesWithoutWriting) {
   auto d = Open();
   EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 5);
   EXPECT_EQ(d->AnimationSpeedTrackBar->value(), 30);
-  EXPECT_EQ(d->PageControl1->currentIndex(), 0);
+  EXPECT_EQ(d->Pages->currentIndex(), 0);
   EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 0);
   d->close();
   EXPECT_TRUE(store.writes.empty());
@@ -172,7 +172,7 @@ TEST_F(OptionsTest, DamagedValuesShowAsFirstRunValuesWithoutWriting) {
 
 TEST_F(OptionsTest, OkWritesEveryControlInOrderThenAppliesOnce) {
   auto d = Open();
-  d->PageControl1->setCurrentIndex(TPropertieForm::SoundPage);
+  d->Pages->setCurrentIndex(OptionsDialog::SoundPage);
   d->StyleGameRadioGroup->Item(4)->click();
   d->LevelRadioGroup->SetItemIndex(2);
   d->LevelSharperRadioGroup->Item(1)->click();
@@ -250,7 +250,7 @@ TEST_F(OptionsTest, CancelAndEscStoreOnlyThePageAndDoNotApply) {
     auto d = Open();
     d->StyleGameRadioGroup->Item(0)->click();
     d->ClearStatCheckBox->click();
-    d->PageControl1->setCurrentIndex(TPropertieForm::CommonPage);
+    d->Pages->setCurrentIndex(OptionsDialog::CommonPage);
     if (byKey)
       QTest::keyClick(d->StyleGameRadioGroup->Item(0), Qt::Key_Escape);
     else
@@ -313,7 +313,7 @@ TEST_P(OptionsEnabling, LevelOnlyForTheProfessionalSharperControlsOnlyForTheShar
   picked->EffectRadioGroup->Item(c.effects == 3 ? 0 : 3)->click();
   picked->StyleGameRadioGroup->Item(c.style)->click();
   picked->EffectRadioGroup->Item(c.effects)->click();
-  for (TPropertieForm* d : {opened.get(), picked.get()}) {
+  for (OptionsDialog* d : {opened.get(), picked.get()}) {
     EXPECT_EQ(d->LevelRadioGroup->isEnabled(), c.level);
     EXPECT_EQ(d->CheckingSharperCheckBox->isEnabled(), c.sharper);
     EXPECT_EQ(d->LevelSharperRadioGroup->isEnabled(), c.sharper);
@@ -346,7 +346,7 @@ TEST_F(OptionsTest, DefaultShowsTheDefaultsAndCancelStoresOnlyPageAndSpeed) {
   EXPECT_TRUE(d->LevelRadioGroup->isEnabled());
   EXPECT_FALSE(d->LevelSharperRadioGroup->isEnabled());
   EXPECT_FALSE(d->VoiceOldRadioGroup->isEnabled());
-  EXPECT_EQ(d->PageControl1->currentIndex(), 1);  // the page and the clear box stay
+  EXPECT_EQ(d->Pages->currentIndex(), 1);  // the page and the clear box stay
   EXPECT_TRUE(d->ClearStatCheckBox->isChecked());
 
   d->CancelButton->click();
@@ -398,7 +398,7 @@ TEST_F(OptionsTest, DefaultUncheckedBringsBackTheStyleShownAndTheOpeningSpeed) {
        {"PropertiesPage", 0}});
   auto d = Open();
   d->StyleGameRadioGroup->Item(3)->click();  // shown, not stored
-  d->PageControl1->setCurrentIndex(TPropertieForm::StatisticsPage);
+  d->Pages->setCurrentIndex(OptionsDialog::StatisticsPage);
   d->defaultCheckBox->click();
   EXPECT_EQ(Value("AnimationSpeed"), 30);
   d->defaultCheckBox->click();
@@ -411,21 +411,21 @@ TEST_F(OptionsTest, DefaultUncheckedBringsBackTheStyleShownAndTheOpeningSpeed) {
   EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 2);
   EXPECT_TRUE(d->VoiceOldRadioGroup->isEnabled());
   EXPECT_FALSE(d->StBarCheckBox->isChecked());
-  EXPECT_EQ(d->PageControl1->currentIndex(), TPropertieForm::StatisticsPage);
+  EXPECT_EQ(d->Pages->currentIndex(), OptionsDialog::StatisticsPage);
 }
 
 TEST_F(OptionsTest, RunsModallyAndRemembersThePageForTheNextOpening) {
   {
-    TPropertieForm d(store, 0, apply);
+    OptionsDialog d(store, 0, apply);
     QTimer::singleShot(0, &d, [&] {
-      d.PageControl1->setCurrentIndex(TPropertieForm::CardsPage);
+      d.Pages->setCurrentIndex(OptionsDialog::CardsPage);
       d.OKButton->click();
     });
     EXPECT_EQ(d.exec(), QDialog::Accepted);
   }
   EXPECT_EQ(applied, 1);
-  TPropertieForm again(store, 0, apply);
-  EXPECT_EQ(again.PageControl1->currentIndex(), TPropertieForm::CardsPage);
+  OptionsDialog again(store, 0, apply);
+  EXPECT_EQ(again.Pages->currentIndex(), OptionsDialog::CardsPage);
 }
 
 TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
@@ -435,11 +435,11 @@ TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
   EXPECT_EQ(en->windowTitle(), QStringLiteral("Options"));
   EXPECT_EQ(ru->OKButton->text(), QStringLiteral("\u041E\u041A"));
   EXPECT_EQ(en->OKButton->text(), QStringLiteral("\u041E\u041A"));
-  EXPECT_EQ(ru->PageControl1->tabText(0), QStringLiteral("  Игра  "));
-  EXPECT_EQ(ru->PageControl1->tabText(1), QStringLiteral(" Карты  "));
-  EXPECT_EQ(ru->PageControl1->tabText(4), QStringLiteral(" Общие "));
+  EXPECT_EQ(ru->Pages->tabText(0), QStringLiteral("  Игра  "));
+  EXPECT_EQ(ru->Pages->tabText(1), QStringLiteral(" Карты  "));
+  EXPECT_EQ(ru->Pages->tabText(4), QStringLiteral(" Общие "));
   const QStringList enTabs = {"Game", "Cards", "Sound", "Statistics", "Common"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(en->PageControl1->tabText(i), enTabs[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(en->Pages->tabText(i), enTabs[i]);
   EXPECT_EQ(en->CancelButton->text(), QStringLiteral("Cancel"));
   EXPECT_EQ(en->defaultCheckBox->text(), QStringLiteral("default"));
   EXPECT_EQ(en->StyleGameRadioGroup->title(), QStringLiteral("Style of the game"));
@@ -456,17 +456,17 @@ TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
 
 class PickerTest : public DialogTest {
  protected:
-  std::unique_ptr<TColorForm> Open(int pickingBack, int language = 0) {
-    auto d = std::make_unique<TColorForm>(store, language, pickingBack, Art(), apply);
+  std::unique_ptr<AppearanceDialog> Open(int pickingBack, int language = 0) {
+    auto d = std::make_unique<AppearanceDialog>(store, language, pickingBack, Art(), apply);
     d->show();
     return d;
   }
 };
 
 // The colour of the frame ring around picture k, as painted.
-QColor FrameColour(TColorForm& d, int k) {
+QColor FrameColour(AppearanceDialog& d, int k) {
   const QImage im = d.grab().toImage();
-  const QRect r = TColorForm::PictureRect(k);
+  const QRect r = AppearanceDialog::PictureRect(k);
   // The outer ring's top-left corner lies three pixels up and left of the picture.
   return im.pixelColor(r.left() - 3, r.top() - 3);
 }
@@ -478,15 +478,15 @@ TEST_F(PickerTest, OpensWithThePicturesInPlaceAndTheBlueFrameAroundTheOneInUse) 
     auto d = Open(mode);
     const int inUse = mode ? 9 : 3;
     EXPECT_EQ(d->Selected(), inUse);
-    for (int k = 0; k < TColorForm::kPictures; ++k) {
-      EXPECT_EQ(d->Image[k]->geometry(), TColorForm::PictureRect(k));
+    for (int k = 0; k < AppearanceDialog::kPictures; ++k) {
+      EXPECT_EQ(d->Image[k]->geometry(), AppearanceDialog::PictureRect(k));
       EXPECT_EQ(d->Image[k]->Image(), mode ? Art().Card(36 + k) : Art().Background(k));
       EXPECT_EQ(FrameColour(*d, k), k == inUse ? QColor(Qt::blue) : QColor(Qt::white)) << k;
     }
     d->close();
   }
-  EXPECT_EQ(TColorForm::PictureRect(7), QRect(8, 99, 49, 81));
-  EXPECT_EQ(TColorForm::PictureRect(13), QRect(344, 99, 49, 81));
+  EXPECT_EQ(AppearanceDialog::PictureRect(7), QRect(8, 99, 49, 81));
+  EXPECT_EQ(AppearanceDialog::PictureRect(13), QRect(344, 99, 49, 81));
   EXPECT_TRUE(store.writes.empty());
 }
 
@@ -534,7 +534,7 @@ TEST_F(PickerTest, EscRestoresTheBackgroundInUse) {
 }
 
 TEST_F(PickerTest, DoubleClickStoresClosesAndApplies) {
-  TColorForm d(store, 0, 0, Art(), apply);
+  AppearanceDialog d(store, 0, 0, Art(), apply);
   QTimer::singleShot(0, &d, [&] { QTest::mouseDClick(d.Image[9], Qt::LeftButton); });
   EXPECT_EQ(d.exec(), QDialog::Accepted);
   EXPECT_EQ(Value("ColorTable"), 9);
@@ -582,7 +582,7 @@ TEST_F(PickerTest, CaptionsByModeAndLanguage) {
   for (const Case& c :
        {Case{1, 0, "Рубашка", "Отмена"}, Case{0, 0, "Фон карточного стола", "Отмена"},
         Case{1, 1, "Choice shirt", "Cancel"}, Case{0, 1, "Choice cards table", "Cancel"}}) {
-    TColorForm d(store, c.language, c.mode, Art(), apply);
+    AppearanceDialog d(store, c.language, c.mode, Art(), apply);
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
     EXPECT_EQ(d.CancelButton->text(), QString::fromUtf8(c.cancel));
     EXPECT_EQ(d.OKButton->text(), QStringLiteral("OK"));
@@ -602,7 +602,7 @@ class AboutTest : public ::testing::TestWithParam<AboutTexts> {};
 TEST_P(AboutTest, TextsAndTheLinkOfTheLanguage) {
   const AboutTexts& t = GetParam();
   std::vector<QUrl> opened;
-  TAboutForm d(t.language, Art().GamePicture(), [&](const QUrl& u) { opened.push_back(u); });
+  AboutDialog d(t.language, Art().GamePicture(), [&](const QUrl& u) { opened.push_back(u); });
   d.show();
   EXPECT_EQ(d.windowTitle(), QString::fromUtf8(t.caption));
   EXPECT_EQ(d.TitleLabel->text(), QString::fromUtf8(t.title));
@@ -616,11 +616,11 @@ TEST_P(AboutTest, TextsAndTheLinkOfTheLanguage) {
   QTest::mouseClick(d.EmailLabel, Qt::LeftButton);
   QTest::mouseClick(d.InternetLabel, Qt::LeftButton);
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0], TAboutForm::MailLink());
+  EXPECT_EQ(opened[0], AboutDialog::MailLink());
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
-  EXPECT_EQ(opened[1], TAboutForm::WebPage(t.language));
+  EXPECT_EQ(opened[1], AboutDialog::WebPage(t.language));
   EXPECT_TRUE(opened[1].scheme().startsWith(QStringLiteral("http")));
-  EXPECT_NE(TAboutForm::WebPage(0), TAboutForm::WebPage(1));
+  EXPECT_NE(AboutDialog::WebPage(0), AboutDialog::WebPage(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -643,23 +643,23 @@ void MoveOver(QWidget* w, QPoint at) {
 }
 
 TEST(AboutHover, ALinkTurnsBlueUnderTheMouseAndNavyAgainOverTheFreeArea) {
-  TAboutForm d(0, Art().GamePicture(), [](const QUrl&) {});
+  AboutDialog d(0, Art().GamePicture(), [](const QUrl&) {});
   d.show();
-  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::LinkColor());
+  EXPECT_EQ(TextColour(d.EmailLabel), AboutDialog::LinkColor());
   MoveOver(d.EmailLabel, {5, 5});
-  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::HoverColor());
-  EXPECT_EQ(TextColour(d.InternetLabel), TAboutForm::LinkColor());
+  EXPECT_EQ(TextColour(d.EmailLabel), AboutDialog::HoverColor());
+  EXPECT_EQ(TextColour(d.InternetLabel), AboutDialog::LinkColor());
   MoveOver(d.TitleLabel, {5, 5});  // another control changes nothing
-  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::HoverColor());
+  EXPECT_EQ(TextColour(d.EmailLabel), AboutDialog::HoverColor());
   MoveOver(d.InternetLabel, {5, 5});
-  EXPECT_EQ(TextColour(d.InternetLabel), TAboutForm::HoverColor());
+  EXPECT_EQ(TextColour(d.InternetLabel), AboutDialog::HoverColor());
   MoveOver(&d, {200, 80});  // free area
-  EXPECT_EQ(TextColour(d.EmailLabel), TAboutForm::LinkColor());
-  EXPECT_EQ(TextColour(d.InternetLabel), TAboutForm::LinkColor());
+  EXPECT_EQ(TextColour(d.EmailLabel), AboutDialog::LinkColor());
+  EXPECT_EQ(TextColour(d.InternetLabel), AboutDialog::LinkColor());
 }
 
 TEST(AboutPicture, GrowsOnEveryActivationAndKeepsItsWidthTheSecondTime) {
-  TAboutForm d(1, Art().GamePicture(), [](const QUrl&) {});
+  AboutDialog d(1, Art().GamePicture(), [](const QUrl&) {});
   EXPECT_EQ(d.Image1->geometry(), QRect(47, 35, 0, 0));
   d.show();
   d.activateWindow();  // becoming active starts the growth
@@ -682,7 +682,7 @@ TEST(AboutPicture, GrowsOnEveryActivationAndKeepsItsWidthTheSecondTime) {
 }
 
 TEST(AboutKeys, EscAndOkClose) {
-  TAboutForm d(0, Art().GamePicture(), [](const QUrl&) {});
+  AboutDialog d(0, Art().GamePicture(), [](const QUrl&) {});
   d.show();
   QTest::keyClick(d.OkButton, Qt::Key_Escape);
   EXPECT_FALSE(d.isVisible());
@@ -698,14 +698,14 @@ class FromMainWindow : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     Set({{"Animation", 0}, {"AnimationSpeed", 10}});
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
   }
   void TearDown() override { form.reset(); }
 
   // Runs a menu command; `inDialog` acts on the modal dialog it opened, if any.
   // Answers whether a dialog opened.
   template <class D>
-  bool Run(void (TForm1::*command)(), const std::function<void(D&)>& inDialog) {
+  bool Run(void (MainWindow::*command)(), const std::function<void(D&)>& inDialog) {
     bool opened = false;
     QTimer::singleShot(0, form.get(), [&] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -721,14 +721,14 @@ class FromMainWindow : public DialogTest {
     return opened;
   }
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   int keysArmedInside = -1;
 };
 
 TEST_F(FromMainWindow, EachCommandOpensItsDialogWithKeyboardPlayStopped) {
   GameState& s = form->Engine().S;
   s.KeysArmed = 1;
-  EXPECT_TRUE(Run<TColorForm>(&TForm1::MSuitClick, [&](TColorForm& d) {
+  EXPECT_TRUE(Run<AppearanceDialog>(&MainWindow::MSuitClick, [&](AppearanceDialog& d) {
     EXPECT_EQ(d.PickingBack(), 1);
     QTest::mouseClick(d.Image[5], Qt::LeftButton);
     EXPECT_EQ(s.BackIndex, 41);  // on the table at once
@@ -738,7 +738,7 @@ TEST_F(FromMainWindow, EachCommandOpensItsDialogWithKeyboardPlayStopped) {
   EXPECT_EQ(s.KeysArmed, 0);  // until the pointer moves over the table
 
   s.KeysArmed = 1;
-  EXPECT_TRUE(Run<TColorForm>(&TForm1::MColorTableClick, [&](TColorForm& d) {
+  EXPECT_TRUE(Run<AppearanceDialog>(&MainWindow::MColorTableClick, [&](AppearanceDialog& d) {
     EXPECT_EQ(d.PickingBack(), 0);
     QTest::mouseClick(d.Image[9], Qt::LeftButton);
     EXPECT_EQ(s.ColorTable, 9);
@@ -748,7 +748,7 @@ TEST_F(FromMainWindow, EachCommandOpensItsDialogWithKeyboardPlayStopped) {
   EXPECT_EQ(keysArmedInside, 0);
 
   s.KeysArmed = 1;
-  EXPECT_TRUE(Run<TPropertieForm>(&TForm1::MPropertiesClick, [&](TPropertieForm& d) {
+  EXPECT_TRUE(Run<OptionsDialog>(&MainWindow::MPropertiesClick, [&](OptionsDialog& d) {
     d.StyleGameRadioGroup->Item(1)->click();
     d.OKButton->click();
   }));
@@ -756,7 +756,7 @@ TEST_F(FromMainWindow, EachCommandOpensItsDialogWithKeyboardPlayStopped) {
   EXPECT_EQ(s.StyleGame, 1);
 
   s.KeysArmed = 1;
-  EXPECT_TRUE(Run<TAboutForm>(&TForm1::MAboutClick, [&](TAboutForm&) {}));
+  EXPECT_TRUE(Run<AboutDialog>(&MainWindow::MAboutClick, [&](AboutDialog&) {}));
   EXPECT_EQ(keysArmedInside, 0);
 }
 
@@ -765,11 +765,11 @@ TEST_F(FromMainWindow, DuringTheCheckGameOnlyTheAboutDialogOpens) {
   s.CheckMode = 1;
   s.KeysArmed = 1;
   const std::function<void(QDialog&)> nothing = [](QDialog&) {};
-  EXPECT_FALSE(Run<QDialog>(&TForm1::MSuitClick, nothing));
-  EXPECT_FALSE(Run<QDialog>(&TForm1::MColorTableClick, nothing));
-  EXPECT_FALSE(Run<QDialog>(&TForm1::MPropertiesClick, nothing));
+  EXPECT_FALSE(Run<QDialog>(&MainWindow::MSuitClick, nothing));
+  EXPECT_FALSE(Run<QDialog>(&MainWindow::MColorTableClick, nothing));
+  EXPECT_FALSE(Run<QDialog>(&MainWindow::MPropertiesClick, nothing));
   EXPECT_EQ(s.KeysArmed, 1);
-  EXPECT_TRUE(Run<QDialog>(&TForm1::MAboutClick, nothing));
+  EXPECT_TRUE(Run<QDialog>(&MainWindow::MAboutClick, nothing));
   EXPECT_EQ(s.KeysArmed, 0);
 }
 
@@ -785,18 +785,18 @@ TEST_F(DialogTest, Screenshots) {
   Set({{"Sound", 2}, {"StyleGame", 4}});
   for (int lang : {0, 1}) {
     const QString suffix = lang ? "_en" : "_ru";
-    TPropertieForm p(store, lang, apply);
+    OptionsDialog p(store, lang, apply);
     p.show();
     for (int page = 0; page < 5; ++page) {
-      p.PageControl1->setCurrentIndex(page);
+      p.Pages->setCurrentIndex(page);
       save(p, QStringLiteral("options%1").arg(page) + suffix);
     }
     for (int mode : {1, 0}) {
-      TColorForm c(store, lang, mode, Art(), apply);
+      AppearanceDialog c(store, lang, mode, Art(), apply);
       c.show();
       save(c, (mode ? "backs" : "backgrounds") + suffix);
     }
-    TAboutForm a(lang, Art().GamePicture(), [](const QUrl&) {});
+    AboutDialog a(lang, Art().GamePicture(), [](const QUrl&) {});
     a.show();
     a.FormActivate();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !a.Growing(); }, 3000));

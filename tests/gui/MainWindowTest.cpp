@@ -26,13 +26,13 @@
 #include "Fixture.h"
 #include "model/Texts.h"
 #include "window/QtSettingsStore.h"
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 #include "model/Layout.h"
 
 namespace tarvik::testing {
 namespace {
 
-using ui::TForm1;
+using ui::MainWindow;
 
 QString ConfigFile() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -48,22 +48,22 @@ int32_t Stored(const char* name) {
 
 QString Text(const char* s) { return QString::fromUtf8(s); }
 
-class MainWindow : public ::testing::Test {
+class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QFile::remove(ConfigFile());
     QFile::remove(QStringLiteral("save.dat"));
-    TForm1::MessageHook = [this](const QString& text, const QString&) {
+    MainWindow::MessageHook = [this](const QString& text, const QString&) {
       messages.push_back(text.toStdString());
     };
     // Every step of the movements and pauses runs, without the waiting.
-    TForm1::SleepHook = [](int) {};
+    MainWindow::SleepHook = [](int) {};
   }
   void TearDown() override {
     form.reset();
-    TForm1::MessageHook = nullptr;
-    TForm1::SleepHook = nullptr;
-    TForm1::FrameHook = nullptr;
+    MainWindow::MessageHook = nullptr;
+    MainWindow::SleepHook = nullptr;
+    MainWindow::FrameHook = nullptr;
   }
 
   // The first-run store with some values changed, written before the window starts.
@@ -83,8 +83,8 @@ class MainWindow : public ::testing::Test {
     Seed(values);
   }
 
-  TForm1& Start() {
-    form = std::make_unique<TForm1>();
+  MainWindow& Start() {
+    form = std::make_unique<MainWindow>();
     return *form;
   }
   GameState& S() { return form->Engine().S; }
@@ -139,13 +139,13 @@ class MainWindow : public ::testing::Test {
     QTest::mouseClick(form->Table, button, Qt::NoModifier, QPoint(x, s.L.PlayerHandY + 40));
   }
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   std::vector<std::string> messages;
 };
 
-TEST_F(MainWindow, FirstStartCreatesTheStoreAndOpensPlainSimpleAtTheSmallestSize) {
+TEST_F(WindowTest, FirstStartCreatesTheStoreAndOpensPlainSimpleAtTheSmallestSize) {
   ASSERT_FALSE(QFileInfo::exists(ConfigFile()));
-  TForm1& f = Start();
+  MainWindow& f = Start();
   EXPECT_TRUE(QFileInfo::exists(ConfigFile()));
   EXPECT_EQ(f.windowTitle(), Text("Простой тарвик"));
   EXPECT_EQ(f.ApplicationTitle(), Text("Тарвик"));
@@ -171,7 +171,7 @@ struct SizeCase {
   int outerW, outerH;  // expected, when not maximized
 };
 
-class StartSize : public MainWindow, public ::testing::WithParamInterface<SizeCase> {};
+class StartSize : public WindowTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(StartSize, FollowsTheStoredSizeWithinTheLimits) {
   const SizeCase c = GetParam();
@@ -179,7 +179,7 @@ TEST_P(StartSize, FollowsTheStoredSizeWithinTheLimits) {
              {"SizeStateWindow", c.maximized},
              {"Width", c.width},
              {"Height", c.height}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   if (c.maximized) {
     EXPECT_TRUE(f.isMaximized());
     return;
@@ -196,9 +196,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StartSize,
                                            SizeCase{1, 0, 5000, 100, 1280, 457},
                                            SizeCase{1, 1, 800, 600, 0, 0}));
 
-TEST_F(MainWindow, ClosingStoresSizeAndGameAndARestartKeepsAChangedSetting) {
+TEST_F(WindowTest, ClosingStoresSizeAndGameAndARestartKeepsAChangedSetting) {
   SeedQuick();
-  TForm1& f = Start();
+  MainWindow& f = Start();
   Key(Qt::Key_F11);  // numbers -> percentages, stored at once
   EXPECT_EQ(Stored("NumberOrPercent"), 1);
   f.SetOuterSize(800, 600);
@@ -209,18 +209,18 @@ TEST_F(MainWindow, ClosingStoresSizeAndGameAndARestartKeepsAChangedSetting) {
   EXPECT_EQ(QFileInfo(QStringLiteral("save.dat")).size(), 6152);
 
   form.reset();
-  TForm1& again = Start();
+  MainWindow& again = Start();
   EXPECT_EQ(again.OuterWidth(), 800);
   EXPECT_EQ(again.OuterHeight(), 600);
   EXPECT_EQ(again.State().NumberOrPercent, 1);
   EXPECT_TRUE(again.StatusPanels[1]->text().contains(QLatin1Char('%')));
 }
 
-TEST_F(MainWindow, AWindowManagersFrameArrivingAfterTheStartKeepsTheStoredSize) {
+TEST_F(WindowTest, AWindowManagersFrameArrivingAfterTheStartKeepsTheStoredSize) {
   SeedQuick({{"Width", 800}, {"Height", 600}});
   QMargins frame;  // none until the window manager wraps the window
-  TForm1::FrameHook = [&] { return frame; };
-  TForm1& f = Start();
+  MainWindow::FrameHook = [&] { return frame; };
+  MainWindow& f = Start();
   ASSERT_EQ(f.OuterWidth(), 800);
   ASSERT_EQ(f.OuterHeight(), 600);
 
@@ -242,9 +242,9 @@ TEST_F(MainWindow, AWindowManagersFrameArrivingAfterTheStartKeepsTheStoredSize) 
   EXPECT_EQ(Stored("Height"), 600);
 }
 
-TEST_F(MainWindow, ClosingAfterTheStoreWasRemovedDoesNotCreateItAgain) {
+TEST_F(WindowTest, ClosingAfterTheStoreWasRemovedDoesNotCreateItAgain) {
   SeedQuick({{"SaveGame", 1}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ASSERT_TRUE(QFile::remove(ConfigFile()));
   f.close();
   EXPECT_FALSE(QFileInfo::exists(ConfigFile()));
@@ -252,9 +252,9 @@ TEST_F(MainWindow, ClosingAfterTheStoreWasRemovedDoesNotCreateItAgain) {
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("save.dat")));
 }
 
-TEST_F(MainWindow, TheExitCommandStoresNeitherSizeNorGame) {
+TEST_F(WindowTest, TheExitCommandStoresNeitherSizeNorGame) {
   SeedQuick({{"SaveGame", 1}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   f.SetOuterSize(800, 600);
   EXPECT_EQ(f.MExit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
   f.MExit->trigger();
@@ -263,9 +263,9 @@ TEST_F(MainWindow, TheExitCommandStoresNeitherSizeNorGame) {
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("save.dat")));
 }
 
-TEST_F(MainWindow, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCards) {
+TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCards) {
   SeedQuick({{"FormGame", 1}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const std::string cards = Piles();
   const int prompt = S().PromptCode, button = S().ButtonCode;
 
@@ -276,7 +276,7 @@ TEST_F(MainWindow, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   EXPECT_EQ(f.KindMenus[Czech]->title(), QStringLiteral(" Czech "));
   EXPECT_TRUE(f.SubEnglishMenu->isChecked());
   EXPECT_FALSE(f.SubRussianMenu->isChecked());
-  EXPECT_EQ(f.Label1->text(), Text(PromptText(1, prompt, false)));
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, prompt, false)));
   EXPECT_EQ(f.MoveButton->text(), Text(ButtonCaption(1, button)));
   EXPECT_TRUE(f.StatusPanels[0]->text().startsWith(QStringLiteral(" You play with ")));
   EXPECT_EQ(f.ApplicationTitle(), QStringLiteral("Tarvik"));
@@ -288,14 +288,14 @@ TEST_F(MainWindow, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   Key(Qt::Key_F9);
   EXPECT_EQ(f.windowTitle(), Text("Подкидной тарвик"));
   EXPECT_EQ(f.GameMenu->title(), Text("&Игра"));
-  EXPECT_EQ(f.Label1->text(), Text(PromptText(0, prompt, false)));
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, prompt, false)));
   EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_eng.hlp"));
   EXPECT_EQ(Piles(), cards);
 }
 
-TEST_F(MainWindow, F7TurnsThrowUpIntoTransferWithoutANewDeal) {
+TEST_F(WindowTest, F7TurnsThrowUpIntoTransferWithoutANewDeal) {
   SeedQuick({{"FormGame", 1}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const std::string cards = Piles();
   Key(Qt::Key_F7);
   EXPECT_EQ(S().FormGame, 2);
@@ -305,28 +305,28 @@ TEST_F(MainWindow, F7TurnsThrowUpIntoTransferWithoutANewDeal) {
   EXPECT_EQ(Piles(), cards);
 }
 
-TEST_F(MainWindow, ResizeAcrossAThousandPixelsSwitchesTheLetterSpacedPrompt) {
+TEST_F(WindowTest, ResizeAcrossAThousandPixelsSwitchesTheLetterSpacedPrompt) {
   SeedQuick({{"Language", 1}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const int code = S().PromptCode;
   f.SetOuterSize(999, 700);
   EXPECT_EQ(f.OuterWidth(), 999);
-  EXPECT_EQ(f.Label1->text(), Text(PromptText(1, code, false)));
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, code, false)));
   f.SetOuterSize(1000, 700);
-  EXPECT_EQ(f.Label1->text(), Text(PromptText(1, code, true)));
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, code, true)));
   // The layout, the label and the button follow the new size.
   EXPECT_EQ(S().L.W, 1000);
   EXPECT_EQ(S().L.H, 700);
-  EXPECT_EQ(f.Label1->x(), PromptLeft(S().L, S().PlayerCount, f.Label1->width()));
-  EXPECT_EQ(f.Label1->y(), PromptTop(S().L));
+  EXPECT_EQ(f.PromptLabel->x(), PromptLeft(S().L, S().PlayerCount, f.PromptLabel->width()));
+  EXPECT_EQ(f.PromptLabel->y(), PromptTop(S().L));
   const Rect b = PlaceControlsGeometry(S().L, S().VidGame).MoveButton;
   EXPECT_EQ(f.MoveButton->geometry(), QRect(b.Left, b.Top, b.Width, b.Height));
   EXPECT_EQ(f.FrameImage().deviceIndependentSize().toSize(), QSize(1000, 700));
 }
 
-TEST_F(MainWindow, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
+TEST_F(WindowTest, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
   SeedQuick({{"Language", 1}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   struct Case {
     int kind, item;  // the item chosen
     int vid, form;   // the game it gives
@@ -373,12 +373,12 @@ TEST_F(MainWindow, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
   EXPECT_TRUE(f.MUndo->isEnabled());
 }
 
-TEST_F(MainWindow, InputDuringAHandlerIsDroppedAndAnErrorInOneIsShownAndSurvived) {
+TEST_F(WindowTest, InputDuringAHandlerIsDroppedAndAnErrorInOneIsShownAndSurvived) {
   SeedQuick({{"VidGame", Road}, {"FormGame", 1}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const int animation = S().Animation;
   int calls = 0;
-  TForm1::MessageHook = [&](const QString& text, const QString&) {
+  MainWindow::MessageHook = [&](const QString& text, const QString&) {
     messages.push_back(text.toStdString());
     if (++calls > 1) return;
     // Still inside the menu command: a key now must not change the game.
@@ -395,9 +395,9 @@ TEST_F(MainWindow, InputDuringAHandlerIsDroppedAndAnErrorInOneIsShownAndSurvived
   EXPECT_EQ(S().Animation, 1 - animation);
 }
 
-TEST_F(MainWindow, LeftThenUpPlaysTheFirstCardAndEnterPressesTheMoveButton) {
+TEST_F(WindowTest, LeftThenUpPlaysTheFirstCardAndEnterPressesTheMoveButton) {
   SeedQuick();
-  TForm1& f = Start();
+  MainWindow& f = Start();
   LayTable("6S 7S 8S 9S 10S JS", "7C 8C 9D 10D QH KC", "6H");
   const TCard first = S().Piles[PlayerHand][0];
   S().SelectedCard = -1;
@@ -416,9 +416,9 @@ TEST_F(MainWindow, LeftThenUpPlaysTheFirstCardAndEnterPressesTheMoveButton) {
   EXPECT_EQ(S().AttackCount, 0);
 }
 
-TEST_F(MainWindow, ThePromptIsShownAgainAfterTheComputerLeadsWithAnimation) {
+TEST_F(WindowTest, ThePromptIsShownAgainAfterTheComputerLeadsWithAnimation) {
   Seed({{"Animation", 1}, {"AnimationSpeed", 90}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   LayTable("8C 7S 8S 9S 10S JS", "7C 8D 9D 10D QH KC", "6H");
   int seven = -1;
   for (int i = 0; i < S().PlayerCount; ++i)
@@ -430,13 +430,13 @@ TEST_F(MainWindow, ThePromptIsShownAgainAfterTheComputerLeadsWithAnimation) {
   QTest::mouseClick(f.MoveButton, Qt::LeftButton);
   ASSERT_EQ(S().Mover, 0);
   ASSERT_EQ(S().AttackCount, 1);
-  EXPECT_TRUE(f.Label1->isVisible());
-  EXPECT_EQ(f.Label1->text(), Text(PromptText(0, 1, false)));
+  EXPECT_TRUE(f.PromptLabel->isVisible());
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, 1, false)));
 }
 
-TEST_F(MainWindow, SaveUndoAndRestoreThroughTheMenu) {
+TEST_F(WindowTest, SaveUndoAndRestoreThroughTheMenu) {
   SeedQuick();
-  TForm1& f = Start();
+  MainWindow& f = Start();
   // The computer holds no trump: it takes the player's queen of trumps.
   LayTable("6S 7S 8S 9S 10S JS", "7C 8C 9D 10D QH KC", "6H");
   const std::string saved = Piles();
@@ -457,13 +457,13 @@ TEST_F(MainWindow, SaveUndoAndRestoreThroughTheMenu) {
   f.MLoadGame->trigger();
   EXPECT_EQ(Piles(), saved);
   EXPECT_EQ(S().Mover, 1);
-  EXPECT_EQ(f.Label1->text(), Text(PromptText(0, 0, false)));
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, 0, false)));
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainWindow, AWholeGamePlayedByClicksEndsWithItsMessageAndANewDeal) {
+TEST_F(WindowTest, AWholeGamePlayedByClicksEndsWithItsMessageAndANewDeal) {
   SeedQuick();
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const int before = Stored("StatMy") + Stored("StatComp") + Stored("StatNobodys");
   for (int step = 0; step < 400 && messages.empty(); ++step) {
     const int count = S().PlayerCount;
@@ -514,12 +514,12 @@ struct MenuTexts {
   std::vector<std::vector<std::string>> kinds;
 };
 
-class MenuBar : public MainWindow, public ::testing::WithParamInterface<MenuTexts> {};
+class MenuBar : public WindowTest, public ::testing::WithParamInterface<MenuTexts> {};
 
 TEST_P(MenuBar, ReadsItemByItemAndFitsOneRowAtTheSmallestSize) {
   const MenuTexts& m = GetParam();
   SeedQuick({{"Language", m.language}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   EXPECT_EQ(TopLevelTitles(f.menuBar()), m.titles);
   EXPECT_EQ(MenuLines(f.GameMenu), m.game);
   EXPECT_EQ(MenuLines(f.HelpMenu), m.help);
@@ -576,9 +576,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"&Russian", "&English"},
             kEnglishKinds}));
 
-TEST_F(MainWindow, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) {
+TEST_F(WindowTest, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) {
   SeedQuick();
-  TForm1& f = Start();
+  MainWindow& f = Start();
   LayTable("6S 7S 8S 9S 10S JS", "7C 8C 9D 10D QH KC", "6H");
   f.MoveButton->setFocus();
   const std::string laid = Piles();
@@ -592,10 +592,10 @@ TEST_F(MainWindow, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) 
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainWindow, EachSuitButtonCallsItsSuitLeftToRight) {
+TEST_F(WindowTest, EachSuitButtonCallsItsSuitLeftToRight) {
   SeedQuick(
       {{"VidGame", Czech}, {"FormGame", 9}, {"Language", 1}});  // pentagon: the player goes on
-  TForm1& f = Start();
+  MainWindow& f = Start();
   QToolButton* const buttons[4] = {f.TrumpCrestButton, f.TrumpPickButton, f.TrumpBubButton,
                                    f.TrumpChervButton};
   for (int suit = 0; suit < 4; ++suit) {
@@ -615,14 +615,14 @@ TEST_F(MainWindow, EachSuitButtonCallsItsSuitLeftToRight) {
     EXPECT_EQ(S().Trump, suit);
     EXPECT_EQ(S().SuitCallOpen, 0);
     EXPECT_FALSE(f.TrumpLabel->isEnabled());
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Your move !"));
+    EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Your move !"));
     EXPECT_EQ(f.MoveButton->text(), QStringLiteral("Take card"));
   }
 }
 
-TEST_F(MainWindow, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
+TEST_F(WindowTest, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
   SeedQuick({{"VidGame", Czech}, {"FormGame", 4}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const Layout& l = S().L;
   ASSERT_EQ(l.W, 600);
   ASSERT_EQ(l.H, 457);
@@ -659,15 +659,15 @@ struct StatusCase {
   QRect panels[3];  // an empty one is hidden
 };
 
-class StatusBar : public MainWindow, public ::testing::WithParamInterface<StatusCase> {};
+class StatusBar : public WindowTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusBar, PanelsSpanTheWindowWithTheClockAtTheRight) {
   const StatusCase& c = GetParam();
   SeedQuick(
       {{"Statistica", c.statistica}, {"StBar", c.stBar}, {"Width", c.width}, {"Height", 600}});
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ASSERT_EQ(f.OuterWidth(), c.width);
-  EXPECT_EQ(f.StatusBar1->isVisible(), c.stBar == 1);
+  EXPECT_EQ(f.GameStatusBar->isVisible(), c.stBar == 1);
   const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignLeft};
   for (int i = 0; i < 3; ++i) {
     QLabel* panel = f.StatusPanels[i];
@@ -678,8 +678,8 @@ TEST_P(StatusBar, PanelsSpanTheWindowWithTheClockAtTheRight) {
     EXPECT_EQ(panel->alignment() & Qt::AlignHorizontal_Mask, align[i]) << i;
     EXPECT_FALSE(panel->font().bold());
   }
-  EXPECT_EQ(f.StatusBar1->height(), 19);
-  EXPECT_FALSE(f.StatusBar1->isSizeGripEnabled());
+  EXPECT_EQ(f.GameStatusBar->height(), 19);
+  EXPECT_FALSE(f.GameStatusBar->isSizeGripEnabled());
   // The panels fill the client width exactly.
   EXPECT_EQ(c.panels[2].right() + 1, c.width - 8);
 }
@@ -692,23 +692,23 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{
                           1, 0, 600, {{0, 0, 284, 19}, {284, 0, 253, 19}, {537, 0, 55, 19}}}));
 
-TEST_F(MainWindow, FontsAndThePromptColourFollowTheTable) {
+TEST_F(WindowTest, FontsAndThePromptColourFollowTheTable) {
   struct Case {
     int colorTable;
     bool dark;
   };
   for (const Case c : {Case{1, false}, Case{0, true}}) {
     SeedQuick({{"ColorTable", c.colorTable}});
-    TForm1& f = Start();
+    MainWindow& f = Start();
     EXPECT_EQ(f.font().pixelSize(), 13);
     EXPECT_TRUE(f.font().bold());
-    EXPECT_EQ(f.Label1->font().pixelSize(), 13);
-    EXPECT_TRUE(f.Label1->font().bold());
+    EXPECT_EQ(f.PromptLabel->font().pixelSize(), 13);
+    EXPECT_TRUE(f.PromptLabel->font().bold());
     EXPECT_EQ(f.MoveButton->font().pixelSize(), 11);
     EXPECT_TRUE(f.MoveButton->font().bold());
     const QColor expected =
         c.dark ? QGuiApplication::palette().color(QPalette::Button) : QColor(Qt::black);
-    EXPECT_EQ(f.Label1->palette().color(QPalette::WindowText), expected) << c.colorTable;
+    EXPECT_EQ(f.PromptLabel->palette().color(QPalette::WindowText), expected) << c.colorTable;
     form.reset();
   }
 }

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "model/Texts.h"
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 namespace tarvik::ui {
 
@@ -40,7 +40,7 @@ struct Captioned {
 
 }  // namespace
 
-void TForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   // A small font and narrow item margins keep all eight menus in one row at
   // the smallest width.
@@ -51,7 +51,7 @@ void TForm1::BuildMenus() {
   font.setBold(false);
   bar->setFont(font);
   bar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 3px; }"));
-  auto item = [this](QMenu* menu, void (TForm1::*handler)(), const QKeySequence& keys) {
+  auto item = [this](QMenu* menu, void (MainWindow::*handler)(), const QKeySequence& keys) {
     QAction* a = menu->addAction(QString());
     if (!keys.isEmpty()) a->setShortcut(keys);
     connect(a, &QAction::triggered, this, handler);
@@ -59,25 +59,25 @@ void TForm1::BuildMenus() {
   };
 
   GameMenu = bar->addMenu(QString());
-  MNewGame = item(GameMenu, &TForm1::MNewGameClick, QKeySequence(Qt::Key_F2));
+  MNewGame = item(GameMenu, &MainWindow::MNewGameClick, QKeySequence(Qt::Key_F2));
   GameMenu->addSeparator();
-  MUndo = item(GameMenu, &TForm1::UndoClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  MSaveGame = item(GameMenu, &TForm1::MSaveGameClick, QKeySequence(Qt::CTRL | Qt::Key_S));
-  MLoadGame = item(GameMenu, &TForm1::MLoadGameClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+  MUndo = item(GameMenu, &MainWindow::UndoClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  MSaveGame = item(GameMenu, &MainWindow::MSaveGameClick, QKeySequence(Qt::CTRL | Qt::Key_S));
+  MLoadGame = item(GameMenu, &MainWindow::MLoadGameClick, QKeySequence(Qt::CTRL | Qt::Key_V));
   GameMenu->addSeparator();
-  MSuit = item(GameMenu, &TForm1::MSuitClick, QKeySequence(Qt::Key_F3));
-  MColorTable = item(GameMenu, &TForm1::MColorTableClick, QKeySequence(Qt::Key_F4));
-  MProperties = item(GameMenu, &TForm1::MPropertiesClick, QKeySequence(Qt::Key_F5));
+  MSuit = item(GameMenu, &MainWindow::MSuitClick, QKeySequence(Qt::Key_F3));
+  MColorTable = item(GameMenu, &MainWindow::MColorTableClick, QKeySequence(Qt::Key_F4));
+  MProperties = item(GameMenu, &MainWindow::MPropertiesClick, QKeySequence(Qt::Key_F5));
   GameMenu->addSeparator();
-  MExit = item(GameMenu, &TForm1::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
+  MExit = item(GameMenu, &MainWindow::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
 
   HelpMenu = bar->addMenu(QString());
-  MHelp = item(HelpMenu, &TForm1::MHelpClick, QKeySequence(Qt::Key_F1));
-  MAbout = item(HelpMenu, &TForm1::MAboutClick, QKeySequence(Qt::Key_F6));
+  MHelp = item(HelpMenu, &MainWindow::MHelpClick, QKeySequence(Qt::Key_F1));
+  MAbout = item(HelpMenu, &MainWindow::MAboutClick, QKeySequence(Qt::Key_F6));
   HelpMenu->addSeparator();
   LanguageMenu = HelpMenu->addMenu(QString());
-  SubRussianMenu = item(LanguageMenu, &TForm1::SubRussianMenuClick, QKeySequence());
-  SubEnglishMenu = item(LanguageMenu, &TForm1::SubEnglishMenuClick, QKeySequence());
+  SubRussianMenu = item(LanguageMenu, &MainWindow::SubRussianMenuClick, QKeySequence());
+  SubEnglishMenu = item(LanguageMenu, &MainWindow::SubEnglishMenuClick, QKeySequence());
   SubRussianMenu->setCheckable(true);
   SubEnglishMenu->setCheckable(true);
 
@@ -93,7 +93,7 @@ void TForm1::BuildMenus() {
 }
 
 // MainMenu1Change: the menu of the language, its check marks and greying.
-void TForm1::RefreshMenus() {
+void MainWindow::RefreshMenus() {
   // Runs after every handler too: a checkable item flips its own mark when
   // chosen, and the state decides what stays marked.
   const GameState& s = State();

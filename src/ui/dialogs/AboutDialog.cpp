@@ -1,4 +1,4 @@
-#include "dialogs/TAboutForm.h"
+#include "dialogs/AboutDialog.h"
 
 #include <algorithm>
 
@@ -33,23 +33,23 @@ constexpr int kGrowStepMs = 8;
 
 }  // namespace
 
-QUrl TAboutForm::MailLink() { return QUrl(QStringLiteral(TARVIK_MAIL)); }
+QUrl AboutDialog::MailLink() { return QUrl(QStringLiteral(TARVIK_MAIL)); }
 
-QUrl TAboutForm::WebPage(int language) {
+QUrl AboutDialog::WebPage(int language) {
   return QUrl(language == 1 ? QStringLiteral(TARVIK_WEB_EN) : QStringLiteral(TARVIK_WEB_RU));
 }
 
-const QColor& TAboutForm::LinkColor() {
+const QColor& AboutDialog::LinkColor() {
   static const QColor navy(0, 0, 128);
   return navy;
 }
 
-const QColor& TAboutForm::HoverColor() {
+const QColor& AboutDialog::HoverColor() {
   static const QColor blue(0, 0, 255);
   return blue;
 }
 
-TAboutForm::TAboutForm(int language, const QImage& picture, UrlOpener openUrl, QWidget* parent)
+AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl, QWidget* parent)
     : QDialog(parent), language_(language), openUrl_(std::move(openUrl)) {
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   const bool english = language == 1;
@@ -110,42 +110,42 @@ TAboutForm::TAboutForm(int language, const QImage& picture, UrlOpener openUrl, Q
   OkButton = new QPushButton(QStringLiteral("OK"), this);
   OkButton->setGeometry(256, 160, 75, 22);
   OkButton->setDefault(true);
-  connect(OkButton, &QPushButton::clicked, this, &TAboutForm::OkButtonClick);
+  connect(OkButton, &QPushButton::clicked, this, &AboutDialog::OkButtonClick);
 
   growTimer_ = new QTimer(this);
   growTimer_->setInterval(kGrowStepMs);
-  connect(growTimer_, &QTimer::timeout, this, &TAboutForm::GrowStep);
+  connect(growTimer_, &QTimer::timeout, this, &AboutDialog::GrowStep);
 
   InstallKeyPreview(this, this);
   OkButton->setFocus();
 }
 
-void TAboutForm::SetColour(QLabel* label, const QColor& colour) {
+void AboutDialog::SetColour(QLabel* label, const QColor& colour) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour);
   label->setPalette(pal);
 }
 
-void TAboutForm::EmailLabelClick() { openUrl_(MailLink()); }
-void TAboutForm::InternetLabelClick() { openUrl_(WebPage(language_)); }
+void AboutDialog::EmailLabelClick() { openUrl_(MailLink()); }
+void AboutDialog::InternetLabelClick() { openUrl_(WebPage(language_)); }
 
-void TAboutForm::EmailLabelMouseMove() { SetColour(EmailLabel, HoverColor()); }
-void TAboutForm::InternetLabelMouseMove() { SetColour(InternetLabel, HoverColor()); }
+void AboutDialog::EmailLabelMouseMove() { SetColour(EmailLabel, HoverColor()); }
+void AboutDialog::InternetLabelMouseMove() { SetColour(InternetLabel, HoverColor()); }
 
-void TAboutForm::FormMouseMove() {
+void AboutDialog::FormMouseMove() {
   SetColour(EmailLabel, LinkColor());
   SetColour(InternetLabel, LinkColor());
 }
 
-void TAboutForm::OkButtonClick() { accept(); }
+void AboutDialog::OkButtonClick() { accept(); }
 
-bool TAboutForm::FormKeyDown(QKeyEvent* key) {
+bool AboutDialog::FormKeyDown(QKeyEvent* key) {
   if (key->key() != Qt::Key_Escape) return false;
   accept();
   return true;
 }
 
-void TAboutForm::FormActivate() {
+void AboutDialog::FormActivate() {
   repaint();
   // Runs again from the first step on every activation; a picture already
   // full width keeps its width and place while its height grows anew.
@@ -153,9 +153,9 @@ void TAboutForm::FormActivate() {
   growTimer_->start();
 }
 
-bool TAboutForm::Growing() const { return growTimer_->isActive(); }
+bool AboutDialog::Growing() const { return growTimer_->isActive(); }
 
-void TAboutForm::GrowStep() {
+void AboutDialog::GrowStep() {
   const int v = step_++;
   QRect g = Image1->geometry();
   int left = g.x(), top = g.y(), width = g.width();
@@ -171,18 +171,18 @@ void TAboutForm::GrowStep() {
   if (step_ >= kGrowSteps) growTimer_->stop();
 }
 
-bool TAboutForm::event(QEvent* e) {
+bool AboutDialog::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
   return QDialog::event(e);
 }
 
-void TAboutForm::mouseMoveEvent(QMouseEvent* e) {
+void AboutDialog::mouseMoveEvent(QMouseEvent* e) {
   // Only the free area: a move over another control leaves the links as they are.
   if (!childAt(e->position().toPoint())) FormMouseMove();
   QDialog::mouseMoveEvent(e);
 }
 
-bool TAboutForm::eventFilter(QObject* watched, QEvent* e) {
+bool AboutDialog::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
       if (isVisible() && FormKeyDown(static_cast<QKeyEvent*>(e))) return true;

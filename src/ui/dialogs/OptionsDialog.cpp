@@ -1,4 +1,4 @@
-#include "dialogs/TPropertieForm.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -60,7 +60,7 @@ int32_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 }  // namespace
 
-TPropertieForm::TPropertieForm(SettingsStore& store, int language,
+OptionsDialog::OptionsDialog(SettingsStore& store, int language,
                                std::function<void()> applySettings, QWidget* parent)
     : QDialog(parent),
       store_(store),
@@ -69,9 +69,9 @@ TPropertieForm::TPropertieForm(SettingsStore& store, int language,
   MakeFixedDialog(this, 402, 232);
   setWindowTitle(Text("Параметры", "Options"));
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setGeometry(1, 0, 401, 192);
-  PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
+  Pages = new QTabWidget(this);
+  Pages->setGeometry(1, 0, 401, 192);
+  Pages->tabBar()->setAttribute(Qt::WA_Hover);
   const char* tabs[5][2] = {{"  Игра  ", "Game"},
                             {" Карты  ", "Cards"},
                             {"Звук", "Sound"},
@@ -80,7 +80,7 @@ TPropertieForm::TPropertieForm(SettingsStore& store, int language,
   QWidget* pages[5];
   for (int i = 0; i < 5; ++i) {
     pages[i] = new QWidget;
-    PageControl1->addTab(pages[i], Text(tabs[i][0], tabs[i][1]));
+    Pages->addTab(pages[i], Text(tabs[i][0], tabs[i][1]));
   }
   BuildGamePage(pages[GamePage]);
   BuildCardsPage(pages[CardsPage]);
@@ -99,25 +99,25 @@ TPropertieForm::TPropertieForm(SettingsStore& store, int language,
   OKButton->setAutoDefault(false);
   CancelButton->setAutoDefault(false);
 
-  connect(defaultCheckBox, &QCheckBox::clicked, this, &TPropertieForm::defaultCheckBoxClick);
-  connect(OKButton, &QPushButton::clicked, this, &TPropertieForm::OKButtonClick);
-  connect(CancelButton, &QPushButton::clicked, this, &TPropertieForm::CancelButtonClick);
+  connect(defaultCheckBox, &QCheckBox::clicked, this, &OptionsDialog::defaultCheckBoxClick);
+  connect(OKButton, &QPushButton::clicked, this, &OptionsDialog::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &OptionsDialog::CancelButtonClick);
   connect(StyleGameRadioGroup, &RadioGroup::Changed, this,
-          &TPropertieForm::StyleGameRadioGroupClick);
-  connect(EffectRadioGroup, &RadioGroup::Changed, this, &TPropertieForm::EffectRadioGroupClick);
+          &OptionsDialog::StyleGameRadioGroupClick);
+  connect(EffectRadioGroup, &RadioGroup::Changed, this, &OptionsDialog::EffectRadioGroupClick);
   connect(AnimationSpeedTrackBar, &QSlider::valueChanged, this,
-          &TPropertieForm::AnimationSpeedTrackBarChange);
+          &OptionsDialog::AnimationSpeedTrackBarChange);
 
   FillOptions(false);
   InstallKeyPreview(this, this);
   CancelButton->setFocus();
 }
 
-QString TPropertieForm::Text(const char* russian, const char* english) const {
+QString OptionsDialog::Text(const char* russian, const char* english) const {
   return QString::fromUtf8(english_ ? english : russian);
 }
 
-QStringList TPropertieForm::Texts(std::initializer_list<const char*> russian,
+QStringList OptionsDialog::Texts(std::initializer_list<const char*> russian,
                                   std::initializer_list<const char*> english) const {
   QStringList out;
   for (const char* t : english_ ? english : russian) out << QString::fromUtf8(t);
@@ -126,7 +126,7 @@ QStringList TPropertieForm::Texts(std::initializer_list<const char*> russian,
 
 // --- The pages. Places are in the page's own pixels.
 
-void TPropertieForm::BuildGamePage(QWidget* page) {
+void OptionsDialog::BuildGamePage(QWidget* page) {
   StyleGameRadioGroup = new RadioGroup(
       Text("Стиль игры компьютера", "Style of the game"),
       Texts({"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал"},
@@ -145,7 +145,7 @@ void TPropertieForm::BuildGamePage(QWidget* page) {
   LevelSharperRadioGroup->setGeometry(250, 94, 138, 62);
 }
 
-void TPropertieForm::BuildCardsPage(QWidget* page) {
+void OptionsDialog::BuildCardsPage(QWidget* page) {
   TrumpLeftOrRightRadioGroup =
       new RadioGroup(Text("Показ козырей", "Show the trumps"),
                      Texts({"козыри слева", "козыри справа"}, {"left", "right"}), 1, page);
@@ -174,7 +174,7 @@ void TPropertieForm::BuildCardsPage(QWidget* page) {
   AnimationCheckBox->setGeometry(10, 63, 360, 17);
 }
 
-void TPropertieForm::BuildSoundPage(QWidget* page) {
+void OptionsDialog::BuildSoundPage(QWidget* page) {
   EffectRadioGroup = new RadioGroup(
       Text("Эффекты", "Effects"),
       Texts({"нет", "звук", "голос", "звук и голос"}, {"no", "sound", "voice", "sound and voice"}),
@@ -188,7 +188,7 @@ void TPropertieForm::BuildSoundPage(QWidget* page) {
   VoiceSexRadioGroup->setGeometry(200, 84, 188, 72);
 }
 
-void TPropertieForm::BuildStatisticsPage(QWidget* page) {
+void OptionsDialog::BuildStatisticsPage(QWidget* page) {
   SightGroupBox = new QGroupBox(Text("Вид", "Sight"), page);
   SightGroupBox->setGeometry(6, 4, 186, 62);
   StatisticaCheckBox =
@@ -210,7 +210,7 @@ void TPropertieForm::BuildStatisticsPage(QWidget* page) {
   StatisticaSeparateRadioGroup->setGeometry(6, 72, 382, 84);
 }
 
-void TPropertieForm::BuildCommonPage(QWidget* page) {
+void OptionsDialog::BuildCommonPage(QWidget* page) {
   SizeWindowGameCheckBox =
       new QCheckBox(Text("Сохранять размер окна игры", "Save size of the window"), page);
   SizeWindowGameCheckBox->setGeometry(16, 14, 360, 17);
@@ -233,7 +233,7 @@ void TPropertieForm::BuildCommonPage(QWidget* page) {
 
 // --- Filling and the enabling rules
 
-void TPropertieForm::FillOptions(bool restoring) {
+void OptionsDialog::FillOptions(bool restoring) {
   auto shown = [this](const char* name) { return ShownSetting(store_, name); };
 
   EffectRadioGroup->SetItemIndex(shown("Sound"));
@@ -241,7 +241,7 @@ void TPropertieForm::FillOptions(bool restoring) {
   VoiceSexRadioGroup->SetItemIndex(shown("VoiceSex"));
   EffectRadioGroupClick();
 
-  if (!restoring) PageControl1->setCurrentIndex(shown("PropertiesPage"));
+  if (!restoring) Pages->setCurrentIndex(shown("PropertiesPage"));
 
   SizeWindowGameCheckBox->setChecked(shown("SizeWindowGame") != 0);
   StBarCheckBox->setChecked(shown("StBar") != 0);
@@ -271,26 +271,26 @@ void TPropertieForm::FillOptions(bool restoring) {
   }
 }
 
-void TPropertieForm::StyleGameRadioGroupClick() {
+void OptionsDialog::StyleGameRadioGroupClick() {
   const int style = StyleGameRadioGroup->ItemIndex();
   LevelRadioGroup->setEnabled(style == kProfessional);
   CheckingSharperCheckBox->setEnabled(style == kSharper);
   LevelSharperRadioGroup->setEnabled(style == kSharper);
 }
 
-void TPropertieForm::EffectRadioGroupClick() {
+void OptionsDialog::EffectRadioGroupClick() {
   const int effects = EffectRadioGroup->ItemIndex();
   const bool voice = effects == kVoice || effects == kSoundAndVoice;
   VoiceOldRadioGroup->setEnabled(voice);
   VoiceSexRadioGroup->setEnabled(voice);
 }
 
-void TPropertieForm::AnimationSpeedTrackBarChange() {
+void OptionsDialog::AnimationSpeedTrackBarChange() {
   if (filling_) return;
   StoreIfKeyExists(store_, "AnimationSpeed", AnimationSpeedTrackBar->value());
 }
 
-void TPropertieForm::defaultCheckBoxClick() {
+void OptionsDialog::defaultCheckBoxClick() {
   if (!defaultCheckBox->isChecked()) {
     FillOptions(true);
     return;
@@ -320,11 +320,11 @@ void TPropertieForm::defaultCheckBoxClick() {
 
 // --- Closing
 
-void TPropertieForm::AcceptOptions() {
+void OptionsDialog::AcceptOptions() {
   // One pass into a key that exists; a key removed from outside gets nothing.
   if (store_.Exists()) {
     auto put = [this](const char* name, int32_t value) { store_.Write(name, value); };
-    put("PropertiesPage", PageControl1->currentIndex());
+    put("PropertiesPage", Pages->currentIndex());
     put("StyleGame", StyleGameRadioGroup->ItemIndex());
     put("Level", LevelRadioGroup->ItemIndex());
     put("LevelSharper", LevelSharperRadioGroup->ItemIndex());
@@ -352,15 +352,15 @@ void TPropertieForm::AcceptOptions() {
   if (applySettings_) applySettings_();
 }
 
-void TPropertieForm::CancelOptions() {
-  StoreIfKeyExists(store_, "PropertiesPage", PageControl1->currentIndex());
+void OptionsDialog::CancelOptions() {
+  StoreIfKeyExists(store_, "PropertiesPage", Pages->currentIndex());
   reject();
 }
 
-void TPropertieForm::OKButtonClick() { AcceptOptions(); }
-void TPropertieForm::CancelButtonClick() { CancelOptions(); }
+void OptionsDialog::OKButtonClick() { AcceptOptions(); }
+void OptionsDialog::CancelButtonClick() { CancelOptions(); }
 
-bool TPropertieForm::FormKeyDown(QKeyEvent* key) {
+bool OptionsDialog::FormKeyDown(QKeyEvent* key) {
   switch (key->key()) {
     case Qt::Key_Escape:
       CancelOptions();
@@ -374,7 +374,7 @@ bool TPropertieForm::FormKeyDown(QKeyEvent* key) {
   }
 }
 
-bool TPropertieForm::eventFilter(QObject* watched, QEvent* e) {
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress && isVisible() && FormKeyDown(static_cast<QKeyEvent*>(e)))
     return true;
   return QDialog::eventFilter(watched, e);

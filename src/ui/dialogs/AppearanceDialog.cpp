@@ -1,4 +1,4 @@
-#include "dialogs/TColorForm.h"
+#include "dialogs/AppearanceDialog.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,7 +29,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) emit DoubleClicked();
 }
 
-TColorForm::TColorForm(SettingsStore& store, int language, int pickingBack, const CardArt& art,
+AppearanceDialog::AppearanceDialog(SettingsStore& store, int language, int pickingBack, const CardArt& art,
                        std::function<void()> applySettings, QWidget* parent)
     : QDialog(parent),
       store_(store),
@@ -48,8 +48,8 @@ TColorForm::TColorForm(SettingsStore& store, int language, int pickingBack, cons
   CancelButton =
       new QPushButton(english ? QStringLiteral("Cancel") : QStringLiteral("Отмена"), this);
   CancelButton->setGeometry(320, 194, 75, 23);
-  connect(OKButton, &QPushButton::clicked, this, &TColorForm::OKButtonClick);
-  connect(CancelButton, &QPushButton::clicked, this, &TColorForm::CancelButtonClick);
+  connect(OKButton, &QPushButton::clicked, this, &AppearanceDialog::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &AppearanceDialog::CancelButtonClick);
 
   if (pickingBack_) {
     rememberedSuit_ = ShownSetting(store_, "Suit");
@@ -73,11 +73,11 @@ TColorForm::TColorForm(SettingsStore& store, int language, int pickingBack, cons
   CancelButton->setFocus();
 }
 
-QRect TColorForm::PictureRect(int k) { return QRect(8 + 56 * (k % 7), k < 7 ? 8 : 99, 49, 81); }
+QRect AppearanceDialog::PictureRect(int k) { return QRect(8 + 56 * (k % 7), k < 7 ? 8 : 99, 49, 81); }
 
-void TColorForm::paintEvent(QPaintEvent*) { FormPaint(); }
+void AppearanceDialog::paintEvent(QPaintEvent*) { FormPaint(); }
 
-void TColorForm::FormPaint() {
+void AppearanceDialog::FormPaint() {
   QPainter p(this);
   for (int k = 0; k < kPictures; ++k) {
     const QColor colour = k == selected_ ? QColor(0, 0, 255) : QColor(255, 255, 255);
@@ -94,12 +94,12 @@ void TColorForm::FormPaint() {
   }
 }
 
-void TColorForm::DrawSelectionFrames(int k) {
+void AppearanceDialog::DrawSelectionFrames(int k) {
   selected_ = k;
   repaint();
 }
 
-void TColorForm::ChoosePicture(int k, How how) {
+void AppearanceDialog::ChoosePicture(int k, How how) {
   if (k < 0 || k >= kPictures) return;
   if (pickingBack_) {
     StoreIfKeyExists(store_, "Suit", 36 + k);
@@ -114,7 +114,7 @@ void TColorForm::ChoosePicture(int k, How how) {
   if (applySettings_) applySettings_();
 }
 
-void TColorForm::CancelPicture() {
+void AppearanceDialog::CancelPicture() {
   if (pickingBack_) {
     StoreIfKeyExists(store_, "Suit", rememberedSuit_);
     StoreIfKeyExists(store_, "Suit1", rememberedSuit1_);
@@ -125,16 +125,16 @@ void TColorForm::CancelPicture() {
   if (applySettings_) applySettings_();
 }
 
-void TColorForm::OKButtonClick() { accept(); }
-void TColorForm::CancelButtonClick() { CancelPicture(); }
+void AppearanceDialog::OKButtonClick() { accept(); }
+void AppearanceDialog::CancelButtonClick() { CancelPicture(); }
 
-bool TColorForm::FormKeyDown(QKeyEvent* key) {
+bool AppearanceDialog::FormKeyDown(QKeyEvent* key) {
   if (key->key() != Qt::Key_Escape) return false;
   CancelPicture();
   return true;
 }
 
-bool TColorForm::eventFilter(QObject* watched, QEvent* e) {
+bool AppearanceDialog::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress && isVisible() && FormKeyDown(static_cast<QKeyEvent*>(e)))
     return true;
   return QDialog::eventFilter(watched, e);

@@ -35,7 +35,7 @@ class PictureBox : public QWidget {
 // The card back and table background picker: fourteen pictures, the one in
 // use framed in blue. A press applies a picture to the table at once; Cancel
 // and Esc put back what was in use when the picker opened.
-class TColorForm : public QDialog {
+class AppearanceDialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -43,7 +43,7 @@ class TColorForm : public QDialog {
 
   // pickingBack: 1 card backs, 0 table backgrounds. language: 0 Russian, 1 English.
   // applySettings is the game's reload after every choice and after Cancel.
-  TColorForm(SettingsStore& store, int language, int pickingBack, const CardArt& art,
+  AppearanceDialog(SettingsStore& store, int language, int pickingBack, const CardArt& art,
              std::function<void()> applySettings, QWidget* parent = nullptr);
 
   int PickingBack() const { return pickingBack_; }

@@ -18,17 +18,17 @@ class RadioGroup;
 
 // The options dialog: nearly every setting on five pages. OK writes them all
 // and has the game reload them; Cancel keeps only the page shown.
-class TPropertieForm : public QDialog {
+class OptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
   // language: 0 Russian, 1 English. applySettings is the game's reload after OK.
-  TPropertieForm(SettingsStore& store, int language, std::function<void()> applySettings,
+  OptionsDialog(SettingsStore& store, int language, std::function<void()> applySettings,
                  QWidget* parent = nullptr);
 
   enum Page { GamePage = 0, CardsPage, SoundPage, StatisticsPage, CommonPage };
 
-  QTabWidget* PageControl1;
+  QTabWidget* Pages;
   // Game
   RadioGroup* StyleGameRadioGroup;
   RadioGroup* LevelRadioGroup;

@@ -34,13 +34,13 @@ class Animator;
 // table, both menus and the status bar, and shows the game for the rules.
 // Every handler runs one action of the player to its end; input that arrives
 // while one runs is dropped.
-class TForm1 : public QMainWindow, public Presentation, public TableHost {
+class MainWindow : public QMainWindow, public Presentation, public TableHost {
   Q_OBJECT
 
  public:
   // Creating the window starts the game: settings, size, menu, first deal.
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Messages and error boxes go here instead of a modal box when set (tests).
   static std::function<void(const QString& text, const QString& caption)> MessageHook;
@@ -73,7 +73,7 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
 
   // Controls on the table
   TableWidget* Table = nullptr;
-  QLabel* Label1 = nullptr;
+  QLabel* PromptLabel = nullptr;
   QPushButton* MoveButton = nullptr;
   QFrame* TrumpPanel = nullptr;
   QLabel* TrumpLabel = nullptr;
@@ -85,9 +85,9 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   QLabel* PointsLabel = nullptr;
   QLabel* CompLabel = nullptr;
   QLabel* PlayLabel = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
+  QStatusBar* GameStatusBar = nullptr;
   QLabel* StatusPanels[3] = {};
-  QTimer* Timer1 = nullptr;
+  QTimer* ClockTimer = nullptr;
 
   // Menu items. One item serves both languages: its caption follows Language.
   QMenu* GameMenu = nullptr;
@@ -165,7 +165,7 @@ class TForm1 : public QMainWindow, public Presentation, public TableHost {
   void TrumpPickButtonClick();
   void TrumpBubButtonClick();
   void TrumpChervButtonClick();
-  void Timer1Timer();
+  void ClockTick();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

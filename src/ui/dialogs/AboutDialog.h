@@ -13,7 +13,7 @@ namespace tarvik::ui {
 
 // The about dialog: the game's name and version, a mail link and a web link,
 // and the game's picture growing each time the dialog becomes active.
-class TAboutForm : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
@@ -21,7 +21,7 @@ class TAboutForm : public QDialog {
 
   // language: 0 Russian, 1 English. openUrl opens a link with the user's
   // default handler; empty means the desktop's own.
-  TAboutForm(int language, const QImage& picture, UrlOpener openUrl = {},
+  AboutDialog(int language, const QImage& picture, UrlOpener openUrl = {},
              QWidget* parent = nullptr);
 
   // The links, set when the game is built.

@@ -1,4 +1,4 @@
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,9 +19,9 @@
 #include <exception>
 
 #include "dialogs/HelpViewer.h"
-#include "dialogs/TAboutForm.h"
-#include "dialogs/TColorForm.h"
-#include "dialogs/TPropertieForm.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/AppearanceDialog.h"
+#include "dialogs/OptionsDialog.h"
 #include "model/Texts.h"
 #include "model/StatusText.h"
 #include "window/QtSettingsStore.h"
@@ -31,9 +31,9 @@
 
 namespace tarvik::ui {
 
-std::function<void(const QString&, const QString&)> TForm1::MessageHook;
-std::function<void(int)> TForm1::SleepHook;
-std::function<QMargins()> TForm1::FrameHook;
+std::function<void(const QString&, const QString&)> MainWindow::MessageHook;
+std::function<void(int)> MainWindow::SleepHook;
+std::function<QMargins()> MainWindow::FrameHook;
 
 namespace {
 
@@ -61,8 +61,8 @@ QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
 void Sleep(int ms) {
   if (ms <= 0) return;
-  if (TForm1::SleepHook)
-    TForm1::SleepHook(ms);
+  if (MainWindow::SleepHook)
+    MainWindow::SleepHook(ms);
   else
     QThread::msleep(static_cast<unsigned long>(ms));
 }
@@ -106,7 +106,7 @@ class BusyScope {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       store_(std::make_unique<QtSettingsStore>()),
       game_(*this, *store_, random_, clock_),
@@ -131,21 +131,21 @@ TForm1::TForm1(QWidget* parent)
   FormCreate();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   // FormDestroy: the settings store goes with the window.
   qApp->removeEventFilter(this);
 }
 
-SettingsStore& TForm1::Store() { return *store_; }
+SettingsStore& MainWindow::Store() { return *store_; }
 
-void TForm1::BuildControls() {
+void MainWindow::BuildControls() {
   Table = new TableWidget(*this, this);
   setCentralWidget(Table);
 
-  Label1 = new QLabel(Table);
-  Label1->setFont(PixelFont(13, true));
-  Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Label1->setAutoFillBackground(false);
+  PromptLabel = new QLabel(Table);
+  PromptLabel->setFont(PixelFont(13, true));
+  PromptLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  PromptLabel->setAutoFillBackground(false);
 
   MoveButton = new QPushButton(Table);
   MoveButton->setFont(PixelFont(11, true));
@@ -160,12 +160,12 @@ void TForm1::BuildControls() {
   // Left to right by suit: clubs, spades, diamonds, hearts.
   struct SuitButton {
     QToolButton** button;
-    void (TForm1::*click)();
+    void (MainWindow::*click)();
   };
-  const SuitButton suitButtons[4] = {{&TrumpCrestButton, &TForm1::TrumpCrestButtonClick},
-                                     {&TrumpPickButton, &TForm1::TrumpPickButtonClick},
-                                     {&TrumpBubButton, &TForm1::TrumpBubButtonClick},
-                                     {&TrumpChervButton, &TForm1::TrumpChervButtonClick}};
+  const SuitButton suitButtons[4] = {{&TrumpCrestButton, &MainWindow::TrumpCrestButtonClick},
+                                     {&TrumpPickButton, &MainWindow::TrumpPickButtonClick},
+                                     {&TrumpBubButton, &MainWindow::TrumpBubButtonClick},
+                                     {&TrumpChervButton, &MainWindow::TrumpChervButtonClick}};
   for (int suit = 0; suit < 4; ++suit) {
     auto* b = new QToolButton(TrumpPanel);
     b->setAutoRaise(true);
@@ -195,14 +195,14 @@ void TForm1::BuildControls() {
   TrumpPanel->hide();
   PointsPanel->hide();
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  ClockTimer = new QTimer(this);
+  ClockTimer->setInterval(1000);
+  connect(ClockTimer, &QTimer::timeout, this, [this] { ClockTick(); });
 }
 
-void TForm1::BuildStatusBar() {
-  StatusBar1 = statusBar();
-  QStatusBar* bar = StatusBar1;
+void MainWindow::BuildStatusBar() {
+  GameStatusBar = statusBar();
+  QStatusBar* bar = GameStatusBar;
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(kStatusHeight);
   bar->setContentsMargins(0, 0, 0, 0);
@@ -221,7 +221,7 @@ void TForm1::BuildStatusBar() {
 
 // --- Start and stop
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
   {
     BusyScope busy(busy_);
     FormCreateSteps();
@@ -229,7 +229,7 @@ void TForm1::FormCreate() {
   AfterHandler();
 }
 
-void TForm1::FormCreateSteps() {
+void MainWindow::FormCreateSteps() {
   game_.CreateSettingsKey();
   const QSize stored = StoredSize();
   const int storedW = stored.width(), storedH = stored.height();
@@ -245,7 +245,7 @@ void TForm1::FormCreateSteps() {
   game_.SetGameKind(S.FormGame, S.VidGame, S.Language, false);
   S.ClockStart = clock_.TimeOfDayMs();
   SetFittedText(StatusPanels[2], QStringLiteral(" 00:00:00"));
-  Timer1->start();
+  ClockTimer->start();
   S.SelectedCard = -1;
   S.PlayerPoints = 0;
   S.CompPoints = 0;
@@ -272,12 +272,12 @@ void TForm1::FormCreateSteps() {
   game_.NewDeal();
 }
 
-QSize TForm1::StoredSize() {
+QSize MainWindow::StoredSize() {
   if (ReadOr(*store_, "SizeWindowGame", 0) != 1) return {kDefaultW, kDefaultH};
   return {ReadOr(*store_, "Width", kDefaultW), ReadOr(*store_, "Height", kDefaultH)};
 }
 
-void TForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
   if (exiting_) {
     e->accept();
     return;
@@ -292,7 +292,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void TForm1::FormClose() {
+void MainWindow::FormClose() {
   BusyScope busy(busy_);
   try {
     // The key is opened, never created: one removed while the game ran stays removed.
@@ -306,7 +306,7 @@ void TForm1::FormClose() {
   }
 }
 
-void TForm1::MExitClick() {
+void MainWindow::MExitClick() {
   // Leaves at once: neither the saved game nor the window size is written.
   exiting_ = true;
   // Without a running loop there is nothing to end (and a stray exit would
@@ -314,7 +314,7 @@ void TForm1::MExitClick() {
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
-void TForm1::ApplySettings() {
+void MainWindow::ApplySettings() {
   if (S.DealRunning) return;
   game_.ShowPrompt(S.PromptCode, S.ButtonCode);
   game_.LoadSettings();
@@ -323,12 +323,12 @@ void TForm1::ApplySettings() {
 
 // --- Size and layout
 
-int TForm1::MenuBarHeight() const {
+int MainWindow::MenuBarHeight() const {
   const QMenuBar* bar = menuBar();
   return bar->isVisible() ? bar->height() : bar->sizeHint().height();
 }
 
-QMargins TForm1::WindowFrame() const {
+QMargins MainWindow::WindowFrame() const {
   if (FrameHook) return FrameHook();
   // The offscreen platform invents a thin frame of its own: not a window manager's.
   static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -338,19 +338,19 @@ QMargins TForm1::WindowFrame() const {
           outer.bottom() - inner.bottom()};
 }
 
-bool TForm1::HasRealFrame() const { return !WindowFrame().isNull(); }
+bool MainWindow::HasRealFrame() const { return !WindowFrame().isNull(); }
 
-QSize TForm1::FrameExtra() const {
+QSize MainWindow::FrameExtra() const {
   const QMargins m = WindowFrame();
   if (!m.isNull()) return {m.left() + m.right(), m.top() + m.bottom()};
   return {kFrameW, kFrameH - MenuBarHeight()};
 }
 
-int TForm1::OuterWidth() const { return width() + FrameExtra().width(); }
-int TForm1::OuterHeight() const { return height() + FrameExtra().height(); }
-int TForm1::ClientHeight() const { return height() - MenuBarHeight(); }
+int MainWindow::OuterWidth() const { return width() + FrameExtra().width(); }
+int MainWindow::OuterHeight() const { return height() + FrameExtra().height(); }
+int MainWindow::ClientHeight() const { return height() - MenuBarHeight(); }
 
-void TForm1::SetOuterSize(int W, int H) {
+void MainWindow::SetOuterSize(int W, int H) {
   W = std::clamp(W, kMinW, kMaxW);
   H = std::clamp(H, kMinH, kMaxH);
   const QSize extra = FrameExtra();
@@ -363,7 +363,7 @@ void TForm1::SetOuterSize(int W, int H) {
 // takes the outer size it was given again, or it would reopen smaller at each
 // start. Later changes of the frame (a maximized window loses its borders)
 // move only the limits.
-void TForm1::FollowFrame() {
+void MainWindow::FollowFrame() {
   if (!isVisible()) return;
   const bool first = !frameSeen_ && HasRealFrame();
   const QSize meant = size() + sizedExtra_;
@@ -373,7 +373,7 @@ void TForm1::FollowFrame() {
   if (!isMaximized() && !isFullScreen()) SetOuterSize(meant.width(), meant.height());
 }
 
-void TForm1::ApplyLimits() {
+void MainWindow::ApplyLimits() {
   const QSize extra = FrameExtra();
   const QSize minSize(kMinW - extra.width(), kMinH - extra.height());
   const QSize maxSize(kMaxW - extra.width(), kMaxH - extra.height());
@@ -381,7 +381,7 @@ void TForm1::ApplyLimits() {
   if (maximumSize() != maxSize) setMaximumSize(maxSize);
 }
 
-void TForm1::resizeEvent(QResizeEvent* e) {
+void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (busy_) {
     // The table keeps its layout until the running move is over.
@@ -392,14 +392,14 @@ void TForm1::resizeEvent(QResizeEvent* e) {
   FormResize();
 }
 
-void TForm1::moveEvent(QMoveEvent* e) {
+void MainWindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   // The window manager's frame shows first as a move; during a move of the
   // game the handler's end sees to it.
   if (!busy_) FollowFrame();
 }
 
-void TForm1::FormResize() {
+void MainWindow::FormResize() {
   BusyScope busy(busy_);
   try {
     const int W = OuterWidth(), H = OuterHeight(), CH = ClientHeight();
@@ -416,7 +416,7 @@ void TForm1::FormResize() {
 // --- Handlers
 
 template <class F>
-void TForm1::Handle(F&& action) {
+void MainWindow::Handle(F&& action) {
   if (busy_) return;
   {
     BusyScope busy(busy_);
@@ -431,10 +431,10 @@ void TForm1::Handle(F&& action) {
   AfterHandler();
 }
 
-void TForm1::AfterHandler() {
+void MainWindow::AfterHandler() {
   CatchUp();
   // A flight after the last prompt (the computer's lead after a retreat) hid it.
-  if (promptWanted_ && !Label1->isVisible()) Label1->show();
+  if (promptWanted_ && !PromptLabel->isVisible()) PromptLabel->show();
   RefreshMenus();
   FollowFrame();
   if (resizePending_) {
@@ -449,11 +449,11 @@ void TForm1::AfterHandler() {
 
 // Movements that did not draw themselves leave the table to be drawn before
 // anything waits or asks.
-void TForm1::CatchUp() {
+void MainWindow::CatchUp() {
   if (animator_ && animator_->TakeRedraw()) DrawTable();
 }
 
-void TForm1::ShowError(const QString& text) {
+void MainWindow::ShowError(const QString& text) {
   if (MessageHook) {
     MessageHook(text, appTitle_);
     return;
@@ -462,109 +462,109 @@ void TForm1::ShowError(const QString& text) {
   box.exec();
 }
 
-void TForm1::TableMouseMove(int x, int y) {
+void MainWindow::TableMouseMove(int x, int y) {
   Handle([&] { game_.MouseMove(x, y); });
 }
 
-void TForm1::TableMouseUp(int button, int x, int y) {
+void MainWindow::TableMouseUp(int button, int x, int y) {
   Handle([&] { game_.ClickCard(button, x, y); });
 }
 
-void TForm1::MoveButtonClick() {
+void MainWindow::MoveButtonClick() {
   Handle([&] { game_.MoveButtonClick(); });
 }
 
-void TForm1::TrumpCrestButtonClick() {
+void MainWindow::TrumpCrestButtonClick() {
   Handle([&] { game_.CallSuit(Clubs); });
 }
-void TForm1::TrumpPickButtonClick() {
+void MainWindow::TrumpPickButtonClick() {
   Handle([&] { game_.CallSuit(Spades); });
 }
-void TForm1::TrumpBubButtonClick() {
+void MainWindow::TrumpBubButtonClick() {
   Handle([&] { game_.CallSuit(Diamonds); });
 }
-void TForm1::TrumpChervButtonClick() {
+void MainWindow::TrumpChervButtonClick() {
   Handle([&] { game_.CallSuit(Hearts); });
 }
 
-void TForm1::MNewGameClick() {
+void MainWindow::MNewGameClick() {
   Handle([&] { game_.NewDeal(); });
 }
-void TForm1::UndoClick() {
+void MainWindow::UndoClick() {
   Handle([&] { game_.UndoClick(); });
 }
-void TForm1::MSaveGameClick() {
+void MainWindow::MSaveGameClick() {
   Handle([&] { game_.MSaveGameClick(); });
 }
-void TForm1::MLoadGameClick() {
+void MainWindow::MLoadGameClick() {
   Handle([&] { game_.MLoadGameClick(); });
 }
 
 // Keys typed in a dialog do not play: keyboard play waits for the pointer
 // to move over the table again, or for the next deal.
-void TForm1::PrepareDialog() { S.KeysArmed = 0; }
+void MainWindow::PrepareDialog() { S.KeysArmed = 0; }
 
 // The dialogs land here: each opens its own modal window.
-void TForm1::MSuitClick() {
+void MainWindow::MSuitClick() {
   Handle([&] {
     if (S.CheckMode) return;
     PrepareDialog();
-    TColorForm form(
+    AppearanceDialog form(
         *store_, S.Language, 1, art_, [this] { ApplySettings(); }, this);
     form.exec();
   });
 }
-void TForm1::MColorTableClick() {
+void MainWindow::MColorTableClick() {
   Handle([&] {
     if (S.CheckMode) return;
     PrepareDialog();
-    TColorForm form(
+    AppearanceDialog form(
         *store_, S.Language, 0, art_, [this] { ApplySettings(); }, this);
     form.exec();
   });
 }
-void TForm1::MPropertiesClick() {
+void MainWindow::MPropertiesClick() {
   Handle([&] {
     if (S.CheckMode) return;
     PrepareDialog();
-    TPropertieForm form(
+    OptionsDialog form(
         *store_, S.Language, [this] { ApplySettings(); }, this);
     form.exec();
   });
 }
-void TForm1::MAboutClick() {
+void MainWindow::MAboutClick() {
   Handle([&] {
     PrepareDialog();
-    TAboutForm form(S.Language, art_.GamePicture(), {}, this);
+    AboutDialog form(S.Language, art_.GamePicture(), {}, this);
     form.exec();
   });
 }
 
-void TForm1::MHelpClick() {
+void MainWindow::MHelpClick() {
   Handle([&] { ShowHelp(this, helpFile_, S.Language); });
 }
 
-void TForm1::KindClick(int kind, int item) {
+void MainWindow::KindClick(int kind, int item) {
   const int variant = KindMenuItemVariant(kind, item);
   if (variant < 0) return;
   Handle([&] { game_.KindMenuClick(variant, kind); });
 }
 
-void TForm1::SwitchLanguage(int language) {
+void MainWindow::SwitchLanguage(int language) {
   Handle([&] {
     game_.SetGameKind(S.FormGame, S.VidGame, language, true);
     SetLanguageExtras(language);
   });
 }
-void TForm1::SubRussianMenuClick() { SwitchLanguage(0); }
-void TForm1::SubEnglishMenuClick() { SwitchLanguage(1); }
+void MainWindow::SubRussianMenuClick() { SwitchLanguage(0); }
+void MainWindow::SubEnglishMenuClick() { SwitchLanguage(1); }
 
-void TForm1::SetLanguageExtras(int language) {
+void MainWindow::SetLanguageExtras(int language) {
   appTitle_ = Utf8(GameName(language));
   helpFile_ = HelpViewer::FileName(language);
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::ClockTick() {
   char text[kClockTextSize];
   ClockText(S.ClockStart, clock_.TimeOfDayMs(), text);
   SetFittedText(StatusPanels[2], Utf8(text));
@@ -572,7 +572,7 @@ void TForm1::Timer1Timer() {
 
 // --- Keys: seen here before the focused control, never consumed.
 
-bool TForm1::KeyFromPlayer(QObject* watched, QEvent* e) const {
+bool MainWindow::KeyFromPlayer(QObject* watched, QEvent* e) const {
   if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(watched);
   if (w->window() != this) return false;
@@ -580,11 +580,11 @@ bool TForm1::KeyFromPlayer(QObject* watched, QEvent* e) const {
   if (QWidget::keyboardGrabber() || QApplication::activePopupWidget()) return false;
   if (qobject_cast<QMenuBar*>(w)) return false;
   // A key travels from the focused control up to the window: act on its first stop.
-  QWidget* first = focusWidget() ? focusWidget() : const_cast<TForm1*>(this);
+  QWidget* first = focusWidget() ? focusWidget() : const_cast<MainWindow*>(this);
   return w == first;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (!KeyFromPlayer(watched, e)) return QMainWindow::eventFilter(watched, e);
   // The keys of the main window switch settings; the others play (or only
   // re-place the pointer).
@@ -615,7 +615,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 
 // --- Presentation: drawing
 
-void TForm1::PaintTable() {
+void MainWindow::PaintTable() {
   // During the deal and inside a running move the frame already holds what
   // the table shows; compose afresh only when the game stands still.
   if (S.DealRunning || busy_) return;
@@ -623,31 +623,31 @@ void TForm1::PaintTable() {
   ComposeTable(im_, art_, S);
 }
 
-void TForm1::DrawTable() {
+void MainWindow::DrawTable() {
   if (im_.Frame.isNull()) return;
   ComposeTable(im_, art_, S);
   Table->BlitAll();
 }
 
-void TForm1::ErasePromptArea() {
+void MainWindow::ErasePromptArea() {
   // The label floats over the table; hidden, it shows the table beneath. The
   // next ShowPrompt or the end of the handler brings it back.
-  Label1->hide();
+  PromptLabel->hide();
 }
 
-void TForm1::ShowPrompt(int label, int button) {
-  Label1->hide();
+void MainWindow::ShowPrompt(int label, int button) {
+  PromptLabel->hide();
   const int lang = S.Language;
-  Label1->setText(Utf8(PromptText(lang, label, S.L.W >= 1000)));
+  PromptLabel->setText(Utf8(PromptText(lang, label, S.L.W >= 1000)));
   MoveButton->setText(Utf8(ButtonCaption(lang, button)));
   if (S.VidGame == Czech) SetPanelTexts();
-  Label1->adjustSize();
-  Label1->move(PromptLeft(S.L, S.PlayerCount, Label1->width()), PromptTop(S.L));
-  Label1->show();
+  PromptLabel->adjustSize();
+  PromptLabel->move(PromptLeft(S.L, S.PlayerCount, PromptLabel->width()), PromptTop(S.L));
+  PromptLabel->show();
   promptWanted_ = true;
 }
 
-void TForm1::SetPanelTexts() {
+void MainWindow::SetPanelTexts() {
   const int lang = S.Language;
   SetFittedText(PointsLabel, Utf8(PointsLabelText(lang)));
   SetFittedText(CompLabel, Utf8(CompLabelPrefix(lang)) + QString::number(S.CompPoints));
@@ -655,16 +655,16 @@ void TForm1::SetPanelTexts() {
   SetFittedText(TrumpLabel, Utf8(TrumpLabelText(lang)));
 }
 
-void TForm1::SetPromptVisible(bool visible) {
-  Label1->setVisible(visible);
+void MainWindow::SetPromptVisible(bool visible) {
+  PromptLabel->setVisible(visible);
   promptWanted_ = visible;
 }
-void TForm1::SetMoveButtonVisible(bool visible) { MoveButton->setVisible(visible); }
-void TForm1::FocusMoveButton() {
+void MainWindow::SetMoveButtonVisible(bool visible) { MoveButton->setVisible(visible); }
+void MainWindow::FocusMoveButton() {
   if (MoveButton->isVisible()) MoveButton->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::PlaceControls() {
+void MainWindow::PlaceControls() {
   const ControlPlaces c = PlaceControlsGeometry(S.L, S.VidGame);
   auto place = [](QWidget* w, const Rect& r) { w->setGeometry(r.Left, r.Top, r.Width, r.Height); };
   const bool czech = S.VidGame == Czech;
@@ -682,9 +682,9 @@ void TForm1::PlaceControls() {
   place(MoveButton, c.MoveButton);
 }
 
-void TForm1::SetSuitCallEnabled(bool enabled) { TrumpLabel->setEnabled(enabled); }
+void MainWindow::SetSuitCallEnabled(bool enabled) { TrumpLabel->setEnabled(enabled); }
 
-void TForm1::RevealCompHand() {
+void MainWindow::RevealCompHand() {
   if (im_.Frame.isNull()) return;
   const int n = S.CompCount;
   for (int i = 0; i < n; ++i)
@@ -693,39 +693,39 @@ void TForm1::RevealCompHand() {
   Table->BlitAll();
 }
 
-void TForm1::ApplyBackground() {
+void MainWindow::ApplyBackground() {
   if (im_.Table.isNull()) return;
   tarvik::ui::ApplyBackground(im_, art_, S);
-  QPalette pal = Label1->palette();
+  QPalette pal = PromptLabel->palette();
   pal.setColor(QPalette::WindowText, im_.PromptColor);
-  Label1->setPalette(pal);
+  PromptLabel->setPalette(pal);
 }
 
 // --- Presentation: movements
 
-void TForm1::AnimatePlayerCard(int t, int i, int j) { animator_->AnimatePlayerCard(t, i, j); }
-void TForm1::AnimateCompCard(int t, int i, int j, int r) { animator_->AnimateCompCard(t, i, j, r); }
-void TForm1::AnimateRetreat() { animator_->AnimateRetreat(); }
-void TForm1::AnimateTake(int side) { animator_->AnimateTake(side); }
-void TForm1::SlideHand(int side, int leave) { animator_->SlideHand(side, leave); }
-void TForm1::AnimateStockDraw(int side, int a, int j) { animator_->AnimateStockDraw(side, a, j); }
-void TForm1::AnimateCzechDraw(int side) { animator_->AnimateCzechDraw(side); }
-void TForm1::AnimateDeal() { animator_->AnimateDeal(); }
-void TForm1::TurnHand(int side) { animator_->TurnHand(side); }
-void TForm1::ShowLowestTrump(int side, int slot, int place) {
+void MainWindow::AnimatePlayerCard(int t, int i, int j) { animator_->AnimatePlayerCard(t, i, j); }
+void MainWindow::AnimateCompCard(int t, int i, int j, int r) { animator_->AnimateCompCard(t, i, j, r); }
+void MainWindow::AnimateRetreat() { animator_->AnimateRetreat(); }
+void MainWindow::AnimateTake(int side) { animator_->AnimateTake(side); }
+void MainWindow::SlideHand(int side, int leave) { animator_->SlideHand(side, leave); }
+void MainWindow::AnimateStockDraw(int side, int a, int j) { animator_->AnimateStockDraw(side, a, j); }
+void MainWindow::AnimateCzechDraw(int side) { animator_->AnimateCzechDraw(side); }
+void MainWindow::AnimateDeal() { animator_->AnimateDeal(); }
+void MainWindow::TurnHand(int side) { animator_->TurnHand(side); }
+void MainWindow::ShowLowestTrump(int side, int slot, int place) {
   animator_->ShowLowestTrump(side, slot, place);
 }
-void TForm1::BlinkCheckCard(int slot) { animator_->BlinkCheckCard(slot); }
-void TForm1::BlinkSuit(int suit) { animator_->BlinkSuit(suit); }
+void MainWindow::BlinkCheckCard(int slot) { animator_->BlinkCheckCard(slot); }
+void MainWindow::BlinkSuit(int suit) { animator_->BlinkSuit(suit); }
 
-void TForm1::PlaySound(const char* file, bool waitForEnd) {
+void MainWindow::PlaySound(const char* file, bool waitForEnd) {
   CatchUp();
   sound_->Play(Utf8(file), waitForEnd);
 }
 
 // --- Presentation: window
 
-void TForm1::ShowMessage(const char* text, const char* caption) {
+void MainWindow::ShowMessage(const char* text, const char* caption) {
   CatchUp();
   if (MessageHook) {
     MessageHook(Utf8(text), Utf8(caption));
@@ -735,9 +735,9 @@ void TForm1::ShowMessage(const char* text, const char* caption) {
   box.exec();
 }
 
-void TForm1::SetWindowTitle(const char* title) { setWindowTitle(Utf8(title)); }
+void MainWindow::SetWindowTitle(const char* title) { setWindowTitle(Utf8(title)); }
 
-void TForm1::SetStatusTexts(const char* opponent, const char* statistics, int width0, int width1,
+void MainWindow::SetStatusTexts(const char* opponent, const char* statistics, int width0, int width1,
                             int width2) {
   const int widths[3] = {width0, width1, width2};
   int x = 0;
@@ -751,29 +751,29 @@ void TForm1::SetStatusTexts(const char* opponent, const char* statistics, int wi
   SetFittedText(StatusPanels[2], StatusPanels[2]->text());
 }
 
-void TForm1::SetStatusBarVisible(bool visible) { StatusBar1->setVisible(visible); }
+void MainWindow::SetStatusBarVisible(bool visible) { GameStatusBar->setVisible(visible); }
 
 // --- Presentation: time and pointer
 
-void TForm1::Pause(int ms) {
+void MainWindow::Pause(int ms) {
   CatchUp();
   Sleep(ms);
   // Repaints and the clock pass; the player's input waits for the move's end.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TForm1::LetEventsRun() {
+void MainWindow::LetEventsRun() {
   CatchUp();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TForm1::MovePointer(int x, int y) {
+void MainWindow::MovePointer(int x, int y) {
   QCursor::setPos(Table->mapToGlobal(QPoint(x, y - kClientTop)));
 }
 
-int TForm1::PointerX() { return Table->mapFromGlobal(QCursor::pos()).x(); }
+int MainWindow::PointerX() { return Table->mapFromGlobal(QCursor::pos()).x(); }
 
-void TForm1::SetHandCursor(bool hand) {
+void MainWindow::SetHandCursor(bool hand) {
   Table->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
