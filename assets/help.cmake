@@ -17,3 +17,5 @@ add_dependencies(run_assets help_files)
 if(TARGET gui_tests)
   target_compile_definitions(gui_tests PRIVATE TARVIK_HELP_DIR="${PROJECT_SOURCE_DIR}/assets/help")
 endif()
+
+install(FILES ${HELP_FILES} DESTINATION ${TARVIK_DATA_DESTINATION})

@@ -39,3 +39,6 @@ if(TARGET gui_tests)
   add_dependencies(gui_tests gen_effects)
   target_compile_definitions(gui_tests PRIVATE TARVIK_GEN_EFFECTS="$<TARGET_FILE:gen_effects>")
 endif()
+
+# Whatever was made (the voices need espeak-ng) goes with the program.
+install(DIRECTORY ${SOUND_DIR} DESTINATION ${TARVIK_DATA_DESTINATION} FILES_MATCHING PATTERN "*.wav")

@@ -5,7 +5,8 @@ TARVIK_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils x11-apps
+  desktop-file-utils appstream dpkg-dev
   fonts-dejavu-core espeak-ng sox
 )
 

@@ -4,32 +4,11 @@
 # Runs with a temporary config folder and working folder; every wait is bounded.
 #   bash play_and_save.sh RUN_DIR
 set -euo pipefail
+source "$(dirname "$0")/lib/xvfb.sh"
 
 RUN_DIR=$(cd "${1:?usage: play_and_save.sh RUN_DIR}" && pwd)
 [ -x "$RUN_DIR/tarvik" ] || { echo "no program at $RUN_DIR/tarvik" >&2; exit 1; }
-for tool in Xvfb xdotool timeout; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
-done
-
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/tarvik-e2e.XXXXXX")
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in xvfb.log app.log; do
-    [ -s "$tmp/$log" ] && { echo "--- $log" >&2; tail -n 20 "$tmp/$log" >&2; }
-  done
-  exit 1
-}
+need_tools Xvfb xdotool timeout
 
 # The working folder sees the run folder's assets (sounds, help), not its files.
 mkdir -p "$tmp/config" "$tmp/work"
@@ -37,17 +16,7 @@ for f in "$RUN_DIR"/*; do
   [ "$(basename "$f")" = tarvik ] || ln -s "$f" "$tmp/work/"
 done
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
-  3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+start_xvfb
 
 (
   cd "$tmp/work"

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "table/DataFiles.h"
+
 namespace tarvik {
 
 namespace {
@@ -61,7 +63,7 @@ HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
   back_->setEnabled(false);
 
-  const QFileInfo info(QDir::current(), file);
+  const QFileInfo info(DataFilePath(file));
   QFile probe(info.absoluteFilePath());
   if (info.isFile() && probe.open(QIODevice::ReadOnly) && probe.size() > 0) {
     probe.close();

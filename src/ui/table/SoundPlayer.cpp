@@ -1,5 +1,7 @@
 #include "table/SoundPlayer.h"
 
+#include "table/DataFiles.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -104,7 +106,7 @@ SoundPlayer::SoundPlayer(std::unique_ptr<SoundSink> sink, Waiter waiter)
 SoundPlayer::~SoundPlayer() = default;
 
 int SoundPlayer::Play(const QString& file, bool waitForEnd) {
-  const QString path = QDir::current().absoluteFilePath(file);
+  const QString path = DataFilePath(file);
   const WavInfo info = ReadWavInfo(path);
   if (!info.valid) return 0;
   sink_->Play(path);

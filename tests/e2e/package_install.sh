@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The Debian package end to end: tools/package.sh builds it from the release
+# build beside RUN_DIR, it is unpacked into a throwaway root, its files and
+# dependencies are checked, and the unpacked program, started from an empty
+# working folder under Xvfb, shows the first table (its window holds the felt
+# and the white of the dealt cards). Every wait is bounded.
+#   bash package_install.sh RUN_DIR
+set -euo pipefail
+source "$(dirname "$0")/lib/xvfb.sh"
+
+RUN_DIR=$(cd "${1:?usage: package_install.sh RUN_DIR}" && pwd)
+BUILD_DIR=$(dirname "$RUN_DIR")
+SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
+need_tools Xvfb xdotool xwd dpkg-deb timeout
+
+deb=$(bash "$SOURCE_DIR/tools/package.sh" "$BUILD_DIR" "$tmp") || fail "tools/package.sh failed"
+case "$(basename "$deb")" in
+  tarvik_*_"$(dpkg --print-architecture)".deb) ;;
+  *) fail "unexpected package name $deb" ;;
+esac
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
+  [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+
+root="$tmp/root"
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/tarvik usr/share/tarvik/velmora_rus.hlp usr/share/tarvik/velmora_eng.hlp \
+  usr/share/tarvik/Voices/skoloda.wav usr/share/icons/hicolor/scalable/apps/tarvik.svg \
+  usr/share/icons/hicolor/16x16/apps/tarvik.png usr/share/icons/hicolor/256x256/apps/tarvik.png; do
+  [ -s "$root/$f" ] || fail "the package lacks $f"
+done
+ls "$root"/usr/share/applications/*.desktop >/dev/null 2>&1 || fail "the package has no .desktop file"
+ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "the package has no metainfo"
+
+start_xvfb
+
+# An empty working folder: the sounds and help come from the unpacked data.
+mkdir -p "$tmp/config" "$tmp/work"
+(
+  cd "$tmp/work"
+  exec env XDG_CONFIG_HOME="$tmp/config" HOME="$tmp" QT_QPA_PLATFORM=xcb \
+    timeout 60 "$root/usr/bin/tarvik"
+) >"$tmp/app.log" 2>&1 &
+app_pid=$!
+
+wid=$(timeout 30 xdotool search --sync --onlyvisible --classname tarvik | head -n1) ||
+  fail "the window did not appear"
+[ -n "$wid" ] || fail "the window did not appear"
+
+# Shares of white (card faces) and of green (the first-run felt) in the
+# window, from an XWD dump of 32-bit pixels (blue, green, red, pad).
+table_shares() {
+  xwd -silent -id "$wid" >"$tmp/window.xwd" 2>/dev/null || return 1
+  local -a h
+  read -r -a h < <(od -An -v -tu4 --endian=big -N100 -w100 "$tmp/window.xwd")
+  # header size, width, height, bits per pixel, colour map entries (12 bytes each)
+  [ "${h[11]:-0}" -eq 32 ] || return 1
+  od -An -v -tu1 -w4 -j $((h[0] + h[19] * 12)) -N $((h[12] * h[5])) "$tmp/window.xwd" |
+    awk -v w="${h[4]}" -v bpl="${h[12]}" '
+      { x = (NR - 1) % (bpl / 4) }
+      x < w {
+        n++
+        if ($1 > 235 && $2 > 235 && $3 > 235) white++
+        else if ($2 > $3 + 20 && $2 > $1 + 10) green++
+      }
+      END { if (n) printf "%d %d\n", 100 * white / n, 100 * green / n; else print "0 0" }'
+}
+shown=0
+for _ in $(seq 30); do
+  read -r white felt < <(table_shares) || true
+  if [ "${white:-0}" -ge 12 ] && [ "${felt:-0}" -ge 40 ]; then shown=1; break; fi
+  sleep 0.5
+done
+[ "$shown" -eq 1 ] || fail "no table in the window (white ${white:-?}%, felt ${felt:-?}%)"
+echo "first table shown: white ${white}%, felt ${felt}%"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
