@@ -107,7 +107,7 @@ TEST(GameEnd, AWinRevealsTheComputersCardsThenSoundsThenTellsThenClearsThenDeals
   EXPECT_LT(slide, deal);
   ASSERT_FALSE(t.pres.sounds.empty());
   EXPECT_NE(t.pres.sounds.front().first.find("victory"), std::string::npos);
-  EXPECT_EQ(t.pres.messages.front(), "Tarvik|  You are victory !");
+  EXPECT_EQ(t.pres.messages.front(), "Tarvik|      You won!");
   EXPECT_EQ(t.s.KeepMover, 1);
   EXPECT_EQ(t.s.Mover, 1);  // the winner moves first in the new game
   EXPECT_EQ(t.s.MoveButtonVisible, 1);

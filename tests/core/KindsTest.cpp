@@ -26,7 +26,7 @@ TEST(Kinds, SetGameKindSetsTitleAndStoresOnlyIntoAnExistingKey) {
   TestGame t;
   t.store.exists = true;
   t.game.SetGameKind(1, Road, 1, false);
-  EXPECT_EQ(t.pres.title, "Road tarvik - throw up");
+  EXPECT_EQ(t.pres.title, "Road tarvik - throw-in");
   EXPECT_EQ(t.s.VidGame, Road);
   EXPECT_EQ(t.s.FormGame, 1);
   EXPECT_EQ(t.s.Language, 1);
@@ -49,7 +49,7 @@ TEST(Kinds, SetGameKindWithRefreshRedoesMenusAndPrompt) {
   t.s.PromptCode = 1;
   t.s.ButtonCode = 1;
   t.game.SetGameKind(1, Plain, 1, true);
-  EXPECT_EQ(t.pres.title, "Throw up tarvik");
+  EXPECT_EQ(t.pres.title, "Throw-in tarvik");
   EXPECT_TRUE(t.pres.Called("RefreshMenus"));
   ASSERT_EQ(t.pres.prompts.size(), 1u);
   EXPECT_EQ(t.pres.prompts[0], std::make_pair(1, 1));
@@ -213,7 +213,7 @@ TEST(Kinds, MenuItems) {
 
   t.s.Language = 1;
   t.game.KindMenuClick(2, Road);
-  EXPECT_EQ(t.pres.messages.back(), "Tarvik|The given kind of game is in development!");
+  EXPECT_EQ(t.pres.messages.back(), "Tarvik|This kind of game is still being developed!");
 
   MidGame j;  // Japanese items fix the trump before switching
   j.Setup(Spades, "AS 9H", "6S KH", "", "", "10S", "QD 7H");

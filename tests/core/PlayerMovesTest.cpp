@@ -157,7 +157,7 @@ TEST(FunctionKeys, EachToggleIsStoredAtOnce) {
     EXPECT_EQ(t.s.*k.field, 1 - before) << k.name;
     EXPECT_EQ(t.store.values[k.name], 1 - before) << k.name;
   }
-  EXPECT_EQ(t.pres.title, "Throw up tarvik");  // F9 switched to English
+  EXPECT_EQ(t.pres.title, "Throw-in tarvik");  // F9 switched to English
 }
 
 TEST(FunctionKeys, OneFlipsTheHandAtOnce) {

@@ -250,11 +250,11 @@ TEST(SaveFile, AMissingOrShortFileIsReportedAndChangesNothing) {
   };
   const Case cases[] = {
       {-1, 0, 0, "Тарвик|Не удается открыть файл"},
-      {-1, 1, 1, "Tarvik|Don't open file"},
+      {-1, 1, 1, "Tarvik|Cannot open the file"},
       {0, 0, 0, "Тарвик|Не удается прочесть данные из файла"},
-      {100, 0, 1, "Tarvik|Don't read file"},
+      {100, 0, 1, "Tarvik|Cannot read the file"},
       {3076, 1, 0, "Тарвик|Не удается прочесть данные из файла"},
-      {6151, 1, 1, "Tarvik|Don't read file"},
+      {6151, 1, 1, "Tarvik|Cannot read the file"},
   };
   for (const Case& c : cases) {
     SaveGame t(std::to_string(c.fileBytes) + "_" + std::to_string(c.slot));
@@ -429,7 +429,7 @@ TEST(SaveFile, AReadOnlyFolderOrFileIsReportedWithTheCreateMessage) {
   t.game.WriteSaveFile(1);
   ::chmod(t.File().c_str(), 0644);
   ASSERT_EQ(t.pres.messages.size(), 2u);
-  EXPECT_EQ(t.pres.messages[1], "Tarvik|Don't create file for save game");
+  EXPECT_EQ(t.pres.messages[1], "Tarvik|Cannot create the file to save the game");
   EXPECT_EQ(ReadBytes(t.File()), before);
 
   // A writable file in a read-only folder is still written, in place.

@@ -70,12 +70,12 @@ TEST(StatusText, CommonNumbersSumEveryKindAndSeparateShowTheKindPlayed) {
   t.s.Stat[4][0] = 1;
   t.s.Stat[4][1] = 1;
   t.game.ShowStatistics();
-  EXPECT_EQ(t.pres.status0, " You play with professional average level");
-  EXPECT_EQ(t.pres.status1, "Victory: 1   Loss:  1   Nobody's: 2");
+  EXPECT_EQ(t.pres.status0, " Opponent: professional, medium level");
+  EXPECT_EQ(t.pres.status1, "Wins: 1   Losses: 1   Draws: 2");
 
   t.s.NumberOrPercent = 1;
   t.game.ShowStatistics();
-  EXPECT_EQ(t.pres.status1, "Victory: 25%   Loss:  25%   Nobody's: 50%");
+  EXPECT_EQ(t.pres.status1, "Wins: 25%   Losses: 25%   Draws: 50%");
 }
 
 TEST(StatusText, NoGamesInPercentagesShowZeros) {
@@ -116,9 +116,9 @@ TEST(StatusText, OpponentNamesEveryStyleAndLevel) {
       {2, 0, "энтузиаст", "enthusiast"},
       {3, 1, "агрессор", "aggressor"},
       {4, 2, "катала", "sharper"},
-      {5, 0, "профессионал низкого уровня", "professional low level"},
-      {5, 1, "профессионал среднего уровня", "professional average level"},
-      {5, 2, "профессионал высокого уровня", "professional high level"},
+      {5, 0, "профессионал низкого уровня", "professional, low level"},
+      {5, 1, "профессионал среднего уровня", "professional, medium level"},
+      {5, 2, "профессионал высокого уровня", "professional, high level"},
   };
   for (const Case& c : cases) {
     TestGame t;
@@ -128,7 +128,7 @@ TEST(StatusText, OpponentNamesEveryStyleAndLevel) {
     EXPECT_EQ(t.pres.status0, std::string(" С вами играет ") + c.ru);
     t.s.Language = 1;
     t.game.ShowStatistics();
-    EXPECT_EQ(t.pres.status0, std::string(" You play with ") + c.en);
+    EXPECT_EQ(t.pres.status0, std::string(" Opponent: ") + c.en);
   }
 }
 

@@ -22,10 +22,12 @@ TEST(Texts, TitlesExistExactlyForTheOfferedPairs) {
         EXPECT_EQ(*GameTitle(kind, variant, language) != '\0', offered)
             << kind << "/" << variant << "/" << language;
       }
-  EXPECT_STREQ(GameTitle(5, 1, 1), "Road tarvik - throw up");
-  EXPECT_STREQ(GameTitle(0, 1, 1), "Throw up tarvik");
+  EXPECT_STREQ(GameTitle(5, 1, 1), "Road tarvik - throw-in");
+  EXPECT_STREQ(GameTitle(0, 1, 1), "Throw-in tarvik");
   EXPECT_STREQ(GameTitle(4, 7, 0), "Чешский тарвик - английский вариант");
-  EXPECT_STREQ(GameTitle(3, 2, 1), "Japan tarvik - transfer");
+  EXPECT_STREQ(GameTitle(3, 2, 1), "Japanese tarvik - transfer");
+  EXPECT_STREQ(GameTitle(4, 4, 1), "Czech tarvik - version 1");
+  EXPECT_STREQ(GameTitle(4, 7, 1), "Czech tarvik - English version");
   // Values from a damaged store or save file never reach outside the table.
   EXPECT_STREQ(GameTitle(6, 0, 0), "");
   EXPECT_STREQ(GameTitle(0, -1, 0), "");
@@ -51,26 +53,28 @@ TEST(Texts, PromptsAreExact) {
     const char* text;
   };
   const Case cases[] = {
-      {1, 0, false, "Your move !"},
+      {1, 0, false, "Your move!"},
       {1, 0, true, "Y o u r   m o v e !"},
       {0, 0, false, "Ваш ход !"},
       {0, 0, true, "В а ш   х о д !"},
       {0, 1, false, "Отбивайтесь !"},
-      {1, 1, false, "Defend oneself !"},
-      {1, 2, false, "Take !"},
-      {1, 4, false, "Take !"},
-      {1, 8, false, "Take !"},
+      {1, 1, false, "Defend!"},
+      {1, 2, false, "I take!"},
+      {1, 4, false, "I take, give me more!"},
+      {1, 8, false, "Take the cards!"},
       {0, 2, false, "Беру !"},
       {0, 4, false, "Беру, давайте еще !"},
       {0, 8, false, "Берите !"},
       {0, 5, true, "П е р в ы й   о т б о й  5  к а р т !"},
-      {1, 5, true, "F i r s t   r e t r e a t   i s  5  c a r d s !"},
+      {1, 5, true, "F i r s t   b o u t:  5  c a r d s   a t   m o s t !"},
       {1, 9, true,
-       "G u e s s   f r o m   5   a t t e m p t s   o n e   o f   c a r d s   w h i c h   h a s  "
-       " d e c e i v e d   s h a r p e r !"},
+       "F i n d   o n e   o f   t h e   s h a r p e r ' s   c h e a t   c a r d s   i n   5   t r "
+       "i e s !"},
+      {1, 10, false, "Find one of the sharper's cheat cards in 3 tries!"},
       {0, 10, false, "Угадайте с 3 попыток одну из карт, которой мухлевал катала !"},
       {0, 3, true, "П о д б р а с ы в а й т е,   е с л и   е с т ь !"},
-      {1, 11, false, "Choice suit or pass !"},
+      {1, 11, false, "Call a suit or pass!"},
+      {1, 12, true, "C a l l   a   s u i t   o r   p l a y !"},
       {0, 12, false, "Закажите масть или ходите !"},
   };
   for (const Case& c : cases)
@@ -81,7 +85,7 @@ TEST(Texts, PromptsAreExact) {
 
 TEST(Texts, ButtonCaptions) {
   const char* ru[] = {"Ход", "Беру", "Отбой", "Взять карту", "Пропустить", ""};
-  const char* en[] = {"Move", "Take", "Retreat", "Take card", "Pass", ""};
+  const char* en[] = {"Move", "Take", "Done", "Draw card", "Pass", ""};
   for (int code = 0; code < 6; ++code) {
     EXPECT_STREQ(ButtonCaption(0, code), ru[code]);
     EXPECT_STREQ(ButtonCaption(1, code), en[code]);
@@ -91,25 +95,25 @@ TEST(Texts, ButtonCaptions) {
 
 TEST(Texts, PanelsAndMessagesKeepTheirBlanks) {
   EXPECT_STREQ(PointsLabelText(0), "Игра ведется до 100 очков");
-  EXPECT_STREQ(PointsLabelText(1), "Game until 100 points");
+  EXPECT_STREQ(PointsLabelText(1), "Game to 100 points");
   EXPECT_EQ(std::string(CompLabelPrefix(0)) + "12", "Компьютер :    12");
-  EXPECT_EQ(std::string(CompLabelPrefix(1)) + "12", "Computer :    12");
+  EXPECT_EQ(std::string(CompLabelPrefix(1)) + "12", "Computer:    12");
   EXPECT_EQ(std::string(PlayLabelPrefix(0)), "Игрок :" + std::string(13, ' '));
-  EXPECT_EQ(std::string(PlayLabelPrefix(1)), "Player :" + std::string(9, ' '));
+  EXPECT_EQ(std::string(PlayLabelPrefix(1)), "Player:" + std::string(10, ' '));
   EXPECT_STREQ(TrumpLabelText(0), "Заказать масть");
-  EXPECT_STREQ(TrumpLabelText(1), "    Choice suit");
+  EXPECT_STREQ(TrumpLabelText(1), "      Call a suit");
 
   EXPECT_STREQ(ResultMessage(0, 0), "   Вы выиграли !");
   EXPECT_STREQ(ResultMessage(0, 1), "  Вы проиграли !");
   EXPECT_STREQ(ResultMessage(0, 2), "         Ничья !");
-  EXPECT_STREQ(ResultMessage(1, 0), "  You are victory !");
-  EXPECT_STREQ(ResultMessage(1, 1), "          Loss !");
-  EXPECT_STREQ(ResultMessage(1, 2), "      Nobody's !");
+  EXPECT_STREQ(ResultMessage(1, 0), "      You won!");
+  EXPECT_STREQ(ResultMessage(1, 1), "      You lost!");
+  EXPECT_STREQ(ResultMessage(1, 2), "   It's a draw!");
   EXPECT_STREQ(ResultMessage(1, 3), "");
   EXPECT_STREQ(GameName(0), "Тарвик");
   EXPECT_STREQ(GameName(1), "Tarvik");
   EXPECT_STREQ(RoadTransferMessage(0), "Данный вид игры находится в разработке!");
-  EXPECT_STREQ(RoadTransferMessage(1), "The given kind of game is in development!");
+  EXPECT_STREQ(RoadTransferMessage(1), "This kind of game is still being developed!");
 }
 
 TEST(Texts, KindMenus) {
@@ -126,12 +130,12 @@ TEST(Texts, KindMenus) {
     }
     EXPECT_EQ(KindMenuItemVariant(kind, counts[kind]), -1);
   }
-  EXPECT_STREQ(KindMenuTitle(1, 4), " Czech ");
-  EXPECT_STREQ(KindMenuTitle(0, 5), " Дорожный ");
-  EXPECT_STREQ(KindMenuItemText(1, 0, 0), "Simple ");  // the trailing blank is the menu's own
-  EXPECT_STREQ(KindMenuItemText(1, 1, 0), "Simple");
-  EXPECT_STREQ(KindMenuItemText(1, 4, 2), "2 version");
-  EXPECT_STREQ(KindMenuItemText(0, 4, 4), "Английский");
+  EXPECT_STREQ(KindMenuTitle(1, 4), " &Czech ");
+  EXPECT_STREQ(KindMenuTitle(0, 5), " &Дорожный ");
+  EXPECT_STREQ(KindMenuItemText(1, 0, 0), "&Simple");
+  EXPECT_STREQ(KindMenuItemText(1, 1, 1), "&Throw-in");
+  EXPECT_STREQ(KindMenuItemText(1, 4, 2), "Version &2");
+  EXPECT_STREQ(KindMenuItemText(0, 4, 4), "&Английский");
   EXPECT_EQ(CheckedKindItem(4, 5), 2);
   EXPECT_EQ(CheckedKindItem(4, 0), 0);  // plain variants in the Czech kind check "Simple"
   EXPECT_EQ(CheckedKindItem(5, 0), 0);

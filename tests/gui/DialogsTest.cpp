@@ -438,15 +438,15 @@ TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
   EXPECT_EQ(ru->Pages->tabText(0), QStringLiteral("  Игра  "));
   EXPECT_EQ(ru->Pages->tabText(1), QStringLiteral(" Карты  "));
   EXPECT_EQ(ru->Pages->tabText(4), QStringLiteral(" Общие "));
-  const QStringList enTabs = {"Game", "Cards", "Sound", "Statistics", "Common"};
+  const QStringList enTabs = {"Game", "Cards", "Sound", "Statistics", "General"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(en->Pages->tabText(i), enTabs[i]);
   EXPECT_EQ(en->CancelButton->text(), QStringLiteral("Cancel"));
-  EXPECT_EQ(en->defaultCheckBox->text(), QStringLiteral("default"));
-  EXPECT_EQ(en->StyleGameRadioGroup->title(), QStringLiteral("Style of the game"));
-  EXPECT_EQ(en->StyleGameRadioGroup->Item(3)->text(), QStringLiteral("aggressive"));
+  EXPECT_EQ(en->defaultCheckBox->text(), QStringLiteral("Reset all to defaults"));
+  EXPECT_EQ(en->StyleGameRadioGroup->title(), QStringLiteral("Computer's style"));
+  EXPECT_EQ(en->StyleGameRadioGroup->Item(3)->text(), QStringLiteral("Aggressor"));
   EXPECT_EQ(ru->StyleGameRadioGroup->Item(4)->text(), QStringLiteral("катала"));
-  EXPECT_EQ(en->FastLabel->text(), QStringLiteral("speed"));
-  EXPECT_EQ(en->CallNewGameLabel->text(), QStringLiteral("to distribute to cards anew"));
+  EXPECT_EQ(en->FastLabel->text(), QStringLiteral("Fast"));
+  EXPECT_EQ(en->CallNewGameLabel->text(), QStringLiteral("deal the cards anew"));
   EXPECT_EQ(ru->StatisticaSeparateRadioGroup->Item(1)->text(),
             QStringLiteral("раздельная - для каждого вида игры своя статистика"));
   EXPECT_EQ(en->size(), QSize(402, 232));
@@ -581,7 +581,7 @@ TEST_F(PickerTest, CaptionsByModeAndLanguage) {
   };
   for (const Case& c :
        {Case{1, 0, "Рубашка", "Отмена"}, Case{0, 0, "Фон карточного стола", "Отмена"},
-        Case{1, 1, "Choice shirt", "Cancel"}, Case{0, 1, "Choice cards table", "Cancel"}}) {
+        Case{1, 1, "Card back", "Cancel"}, Case{0, 1, "Table background", "Cancel"}}) {
     AppearanceDialog d(store, c.language, c.mode, Art(), apply);
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
     EXPECT_EQ(d.CancelButton->text(), QString::fromUtf8(c.cancel));
@@ -629,10 +629,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Версия  2.5                   25 мая 2002 г.", "Написать письмо",
                                  "Страница в интернет",
                                  "Программа не является коммерческим продуктом."},
-                      AboutTexts{1, "About programm", "Gambling in the tarvik",
-                                 "Version 2.5        25 may 2002 y.", "Write letter",
-                                 "Page of internet",
-                                 "This is programm is not commerse products."}));
+                      AboutTexts{1, "About Tarvik", "The card game Tarvik",
+                                 "Version 2.5        25 May 2002", "Write an e-mail", "Web page",
+                                 "This program is not a commercial product."}));
 
 QColor TextColour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 

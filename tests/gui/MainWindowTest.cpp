@@ -270,15 +270,15 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   const int prompt = S().PromptCode, button = S().ButtonCode;
 
   f.SubEnglishMenu->trigger();
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Throw up tarvik"));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Throw-in tarvik"));
   EXPECT_EQ(f.GameMenu->title(), QStringLiteral("&Game"));
   EXPECT_EQ(f.MNewGame->text(), QStringLiteral("&New game"));
-  EXPECT_EQ(f.KindMenus[Czech]->title(), QStringLiteral(" Czech "));
+  EXPECT_EQ(f.KindMenus[Czech]->title(), QStringLiteral(" &Czech "));
   EXPECT_TRUE(f.SubEnglishMenu->isChecked());
   EXPECT_FALSE(f.SubRussianMenu->isChecked());
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, prompt, false)));
   EXPECT_EQ(f.MoveButton->text(), Text(ButtonCaption(1, button)));
-  EXPECT_TRUE(f.StatusPanels[0]->text().startsWith(QStringLiteral(" You play with ")));
+  EXPECT_TRUE(f.StatusPanels[0]->text().startsWith(QStringLiteral(" Opponent: ")));
   EXPECT_EQ(f.ApplicationTitle(), QStringLiteral("Tarvik"));
   EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_eng.hlp"));
   EXPECT_EQ(Stored("Language"), 1);
@@ -350,7 +350,7 @@ TEST_F(WindowTest, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
     EXPECT_EQ(f.PointsPanel->isVisible(), c.vid == Czech);
     EXPECT_EQ(f.MoveButton->width(), c.vid == Czech ? 121 : 91);
   }
-  EXPECT_EQ(f.KindItems[Czech][2]->text(), QStringLiteral("2 version"));
+  EXPECT_EQ(f.KindItems[Czech][2]->text(), QStringLiteral("Version &2"));
 
   // The road transfer item only says it is not there yet; the mark stays.
   f.KindItems[Road][0]->trigger();
@@ -538,28 +538,28 @@ TEST_P(MenuBar, ReadsItemByItemAndFitsOneRowAtTheSmallestSize) {
 }
 
 const std::vector<std::vector<std::string>> kRussianKinds = {
-    {"Простой", "Подкидной", "Переводной"},
-    {"Простой", "Подкидной", "Переводной"},
-    {"Простой", "Подкидной", "Переводной"},
-    {"Простой", "Подкидной", "Переводной"},
-    {"Простой", "1 вариант", "2 вариант", "3 вариант", "Английский", "Фараон", "Пентагон"},
-    {"Подкидной", "Переводной"},
+    {"&Простой", "По&дкидной", "Пере&водной"},
+    {"&Простой", "По&дкидной", "Пере&водной"},
+    {"&Простой", "По&дкидной", "Пере&водной"},
+    {"&Простой", "По&дкидной", "Пере&водной"},
+    {"&Простой", "&1 вариант", "&2 вариант", "&3 вариант", "&Английский", "&Фараон", "Пе&нтагон"},
+    {"По&дкидной", "Пере&водной"},
 };
 const std::vector<std::vector<std::string>> kEnglishKinds = {
-    {"Simple ", "Throw up", "Transfer"},
-    {"Simple", "Throw up", "Transfer"},
-    {"Simple", "Throw up", "Transfer"},
-    {"Simple", "Throw up", "Transfer"},
-    {"Simple", "1 version", "2 version", "3 version", "English", "Pharaoh", "Pentagon"},
-    {"Throw up", "Transfer"},
+    {"&Simple", "&Throw-in", "T&ransfer"},
+    {"&Simple", "&Throw-in", "T&ransfer"},
+    {"&Simple", "&Throw-in", "T&ransfer"},
+    {"&Simple", "&Throw-in", "T&ransfer"},
+    {"&Simple", "Version &1", "Version &2", "Version &3", "&English", "&Pharaoh", "Pen&tagon"},
+    {"&Throw-in", "T&ransfer"},
 };
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, MenuBar,
     ::testing::Values(
         MenuTexts{0,
-                  {"&Игра", "&Справка", " Простой ", " Наваленный ", " Оборотный ", " Японский ",
-                   " Чешский ", " Дорожный "},
+                  {"&Игра", "&Справка", " &Простой ", " &Наваленный ", " &Оборотный ",
+                   " &Японский ", " &Чешский ", " &Дорожный "},
                   {"&Новая игра\tF2", "-", "&Отменить ход\tCtrl+Z", "&Сохранить игру\tCtrl+S",
                    "&Восстановить игру\tCtrl+V", "-", "&Рубашка...\tF3", "&Фон стола...\tF4",
                    "&Параметры...\tF5", "-", "&Выход\tAlt+F4"},
@@ -568,11 +568,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kRussianKinds},
         MenuTexts{
             1,
-            {"&Game", "&Help", " Simple ", " Piled ", " Reverse ", " Japan ", " Czech ", " Road "},
-            {"&New game\tF2", "-", "&Undo the move\tCtrl+Z", "&Save the game\tCtrl+S",
-             "&Restore the game\tCtrl+V", "-", "S&hirt...\tF3", "&Background...\tF4",
+            {"&Game", "&Help", " &Plain ", " P&iled ", " &Reverse ", " &Japanese ", " &Czech ",
+             " R&oad "},
+            {"&New game\tF2", "-", "&Undo move\tCtrl+Z", "&Save game\tCtrl+S",
+             "&Restore game\tCtrl+V", "-", "&Card back...\tF3", "&Background...\tF4",
              "&Options...\tF5", "-", "&Exit\tAlt+F4"},
-            {"&Help\tF1", "&About the game\tF6", "-", "&Language >"},
+            {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},
             {"&Russian", "&English"},
             kEnglishKinds}));
 
@@ -615,8 +616,8 @@ TEST_F(WindowTest, EachSuitButtonCallsItsSuitLeftToRight) {
     EXPECT_EQ(S().Trump, suit);
     EXPECT_EQ(S().SuitCallOpen, 0);
     EXPECT_FALSE(f.TrumpLabel->isEnabled());
-    EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Your move !"));
-    EXPECT_EQ(f.MoveButton->text(), QStringLiteral("Take card"));
+    EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Your move!"));
+    EXPECT_EQ(f.MoveButton->text(), QStringLiteral("Draw card"));
   }
 }
 
@@ -640,8 +641,8 @@ TEST_F(WindowTest, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
     const char *points, *comp, *play, *call;
   };
   const Case cases[] = {
-      {f.SubEnglishMenu, "Game until 100 points", "Computer :    17", "Player :         5",
-       "    Choice suit"},
+      {f.SubEnglishMenu, "Game to 100 points", "Computer:    17", "Player:          5",
+       "      Call a suit"},
       {f.SubRussianMenu, "Игра ведется до 100 очков", "Компьютер :    17", "Игрок :             5",
        "Заказать масть"},
   };

@@ -6,9 +6,9 @@ namespace tarvik {
 
 namespace {
 
-const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !", "  You are victory !"};
+const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !", "You guessed right: the game counts as your win!"};
 const char* const kMissed[2] = {"Вы не угадали, поэтому вам засчитывается поражение !",
-                                "          Loss !"};
+                                "You guessed wrong: the game counts as your loss!"};
 
 int Attempts(const GameState& s) { return s.LevelSharper ? 3 : 5; }
 int CheckPrompt(const GameState& s) { return s.LevelSharper ? 10 : 9; }

@@ -10,18 +10,18 @@ namespace tarvik {
 
 namespace {
 
-constexpr const char* kOpponent[2] = {" С вами играет ", " You play with "};
+constexpr const char* kOpponent[2] = {" С вами играет ", " Opponent: "};
 
 constexpr const char* kStyleNames[2][8] = {
     {"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал низкого уровня",
      "профессионал среднего уровня", "профессионал высокого уровня"},
-    {"child", "simpleton", "enthusiast", "aggressor", "sharper", "professional low level",
-     "professional average level", "professional high level"},
+    {"child", "simpleton", "enthusiast", "aggressor", "sharper", "professional, low level",
+     "professional, medium level", "professional, high level"},
 };
 
 constexpr const char* kStatTexts[2][3] = {
     {"Выигрыш: ", "   Проигрыш: ", "   Ничьи: "},
-    {"Victory: ", "   Loss:  ", "   Nobody's: "},
+    {"Wins: ", "   Losses: ", "   Draws: "},
 };
 
 constexpr int32_t kStatisticsWidth = 253;

@@ -19,17 +19,17 @@ const char* const kTitles[12][10] = {
      "Чешский тарвик - 2 вариант", "Чешский тарвик - 3 вариант",
      "Чешский тарвик - английский вариант", "Чешский тарвик - фараон", "Чешский тарвик - пентагон"},
     {"", "Дорожный тарвик - подкидной", "Дорожный тарвик - переводной", "", "", "", "", "", "", ""},
-    {"Simple tarvik", "Throw up tarvik", "Transfer tarvik", "", "", "", "", "", "", ""},
-    {"Piled tarvik - simple", "Piled tarvik - throw up", "Piled tarvik - transfer", "", "", "", "",
-     "", "", ""},
-    {"Reverse tarvik - simple", "Reverse tarvik - throw up", "Reverse tarvik - transfer", "", "",
+    {"Simple tarvik", "Throw-in tarvik", "Transfer tarvik", "", "", "", "", "", "", ""},
+    {"Piled tarvik - simple", "Piled tarvik - throw-in", "Piled tarvik - transfer", "", "", "",
+     "", "", "", ""},
+    {"Reverse tarvik - simple", "Reverse tarvik - throw-in", "Reverse tarvik - transfer", "", "",
      "", "", "", "", ""},
-    {"Japan tarvik - simple", "Japan tarvik - throw up", "Japan tarvik - transfer", "", "", "", "",
-     "", "", ""},
-    {"", "", "", "Czech tarvik - simple", "Czech tarvik - 1 version", "Czech tarvik - 2 version",
-     "Czech tarvik - 3 version", "Czech tarvik - english version", "Czech tarvik - pharaoh",
+    {"Japanese tarvik - simple", "Japanese tarvik - throw-in", "Japanese tarvik - transfer", "",
+     "", "", "", "", "", ""},
+    {"", "", "", "Czech tarvik - simple", "Czech tarvik - version 1", "Czech tarvik - version 2",
+     "Czech tarvik - version 3", "Czech tarvik - English version", "Czech tarvik - pharaoh",
      "Czech tarvik - pentagon"},
-    {"", "Road tarvik - throw up", "Road tarvik - transfer", "", "", "", "", "", "", ""},
+    {"", "Road tarvik - throw-in", "Road tarvik - transfer", "", "", "", "", "", "", ""},
 };
 
 // Prompt labels by [language][code]: plain below 1000 pixels of width, letter-spaced above.
@@ -50,19 +50,19 @@ const char* const kPlainPrompts[2][13] = {
         "Закажите масть или ходите !",
     },
     {
-        "Your move !",
-        "Defend oneself !",
-        "Take !",
-        "Throw up, if there is !",
-        "Take !",
-        "First retreat is 5 cards !",
-        "No cards !",
-        "Retreat !",
-        "Take !",
-        "Guess from 5 attempts one of cards which has deceived sharper !",
-        "Guess from 3 attempts one of cards which has deceived sharper !",
-        "Choice suit or pass !",
-        "Choice suit or move !",
+        "Your move!",
+        "Defend!",
+        "I take!",
+        "Throw in if you can!",
+        "I take, give me more!",
+        "First bout: 5 cards at most!",
+        "No more cards!",
+        "All beaten!",
+        "Take the cards!",
+        "Find one of the sharper's cheat cards in 5 tries!",
+        "Find one of the sharper's cheat cards in 3 tries!",
+        "Call a suit or pass!",
+        "Call a suit or play!",
     },
 };
 const char* const kSpacedPrompts[2][13] = {
@@ -85,39 +85,39 @@ const char* const kSpacedPrompts[2][13] = {
     },
     {
         "Y o u r   m o v e !",
-        "D e f e n d   o n e s e l f !",
-        "T a k e !",
-        "T h r o w   u p,   i f   t h e r e   i s !",
-        "T a k e !",
-        "F i r s t   r e t r e a t   i s  5  c a r d s !",
-        "N o   c a r d s !",
-        "R e t r e a t !",
-        "T a k e !",
-        "G u e s s   f r o m   5   a t t e m p t s   o n e   o f   c a r d s   w h i c h   h a s   "
-        "d e c e i v e d   s h a r p e r !",
-        "G u e s s   f r o m   3   a t t e m p t s   o n e   o f   c a r d s   w h i c h   h a s   "
-        "d e c e i v e d   s h a r p e r !",
-        "C h o i c e   s u i t   o r   p a s s !",
-        "C h o i c e   s u i t   o r   m o v e !",
+        "D e f e n d !",
+        "I   t a k e !",
+        "T h r o w   i n   i f   y o u   c a n !",
+        "I   t a k e,   g i v e   m e   m o r e !",
+        "F i r s t   b o u t:  5  c a r d s   a t   m o s t !",
+        "N o   m o r e   c a r d s !",
+        "A l l   b e a t e n !",
+        "T a k e   t h e   c a r d s !",
+        "F i n d   o n e   o f   t h e   s h a r p e r ' s   c h e a t   c a r d s   i n   5   "
+        "t r i e s !",
+        "F i n d   o n e   o f   t h e   s h a r p e r ' s   c h e a t   c a r d s   i n   3   "
+        "t r i e s !",
+        "C a l l   a   s u i t   o r   p a s s !",
+        "C a l l   a   s u i t   o r   p l a y !",
     },
 };
 const char* const kButtons[2][6] = {
     {"Ход", "Беру", "Отбой", "Взять карту", "Пропустить", ""},
-    {"Move", "Take", "Retreat", "Take card", "Pass", ""},
+    {"Move", "Take", "Done", "Draw card", "Pass", ""},
 };
 
-const char* const kPointsLabel[2] = {"Игра ведется до 100 очков", "Game until 100 points"};
-const char* const kCompLabel[2] = {"Компьютер :    ", "Computer :    "};
-const char* const kPlayLabel[2] = {"Игрок :             ", "Player :         "};
-const char* const kTrumpLabel[2] = {"Заказать масть", "    Choice suit"};
+const char* const kPointsLabel[2] = {"Игра ведется до 100 очков", "Game to 100 points"};
+const char* const kCompLabel[2] = {"Компьютер :    ", "Computer:    "};
+const char* const kPlayLabel[2] = {"Игрок :             ", "Player:          "};
+const char* const kTrumpLabel[2] = {"Заказать масть", "      Call a suit"};
 
 const char* const kResults[2][3] = {
     {"   Вы выиграли !", "  Вы проиграли !", "         Ничья !"},
-    {"  You are victory !", "          Loss !", "      Nobody's !"},
+    {"      You won!", "      You lost!", "   It's a draw!"},
 };
 
 const char* const kRoadTransfer[2] = {"Данный вид игры находится в разработке!",
-                                      "The given kind of game is in development!"};
+                                      "This kind of game is still being developed!"};
 
 // The six kind menus: title, then the items in menu order with the variant each passes on.
 struct KindMenu {
@@ -127,29 +127,35 @@ struct KindMenu {
   int variants[7];
 };
 
+// "&" marks each caption's keyboard letter: the titles differ from one another and from
+// the game and help menus in both languages, and so do the items of one menu.
 const KindMenu kKindMenus[6] = {
-    {{" Простой ", " Simple "},
+    {{" &Простой ", " &Plain "},
      3,
-     {{"Простой", "Подкидной", "Переводной"}, {"Simple ", "Throw up", "Transfer"}},
+     {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" Наваленный ", " Piled "},
+    {{" &Наваленный ", " P&iled "},
      3,
-     {{"Простой", "Подкидной", "Переводной"}, {"Simple", "Throw up", "Transfer"}},
+     {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" Оборотный ", " Reverse "},
+    {{" &Оборотный ", " &Reverse "},
      3,
-     {{"Простой", "Подкидной", "Переводной"}, {"Simple", "Throw up", "Transfer"}},
+     {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" Японский ", " Japan "},
+    {{" &Японский ", " &Japanese "},
      3,
-     {{"Простой", "Подкидной", "Переводной"}, {"Simple", "Throw up", "Transfer"}},
+     {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" Чешский ", " Czech "},
+    {{" &Чешский ", " &Czech "},
      7,
-     {{"Простой", "1 вариант", "2 вариант", "3 вариант", "Английский", "Фараон", "Пентагон"},
-      {"Simple", "1 version", "2 version", "3 version", "English", "Pharaoh", "Pentagon"}},
+     {{"&Простой", "&1 вариант", "&2 вариант", "&3 вариант", "&Английский", "&Фараон",
+       "Пе&нтагон"},
+      {"&Simple", "Version &1", "Version &2", "Version &3", "&English", "&Pharaoh", "Pen&tagon"}},
      {3, 4, 5, 6, 7, 8, 9}},
-    {{" Дорожный ", " Road "}, 2, {{"Подкидной", "Переводной"}, {"Throw up", "Transfer"}}, {1, 2}},
+    {{" &Дорожный ", " R&oad "},
+     2,
+     {{"По&дкидной", "Пере&водной"}, {"&Throw-in", "T&ransfer"}},
+     {1, 2}},
 };
 
 bool Lang(int language) { return language == 0 || language == 1; }

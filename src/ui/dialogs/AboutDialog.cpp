@@ -54,7 +54,7 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   const bool english = language == 1;
   MakeFixedDialog(this, 343, 192);
-  setWindowTitle(english ? QStringLiteral("About programm") : QStringLiteral("О программе"));
+  setWindowTitle(english ? QStringLiteral("About Tarvik") : QStringLiteral("О программе"));
   setMouseTracking(true);
 
   // Labels size to their text, as the designer's did: our font is not the
@@ -65,7 +65,7 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
     if (!text.isEmpty()) l->resize(std::max(l->sizeHint().width(), 1), h);
     return l;
   };
-  TitleLabel = label(english ? QStringLiteral("Gambling in the tarvik")
+  TitleLabel = label(english ? QStringLiteral("The card game Tarvik")
                              : QStringLiteral("Карточная игра в тарвика"),
                      95, 15, 188, 16);
   QFont bold = font();
@@ -73,7 +73,7 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
   bold.setPixelSize(13);
   TitleLabel->setFont(bold);
   TitleLabel->resize(TitleLabel->sizeHint().width(), 16);
-  VersionLabel = label(english ? QStringLiteral("Version 2.5        25 may 2002 y.")
+  VersionLabel = label(english ? QStringLiteral("Version 2.5        25 May 2002")
                                : QStringLiteral("Версия  2.5                   25 мая 2002 г."),
                        95, 33, 188, 13);
 
@@ -81,10 +81,10 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
   Image1->setPixmap(QPixmap::fromImage(picture));
   Image1->setScaledContents(true);
 
-  EmailLabel = label(english ? QStringLiteral("Write letter") : QStringLiteral("Написать письмо"),
+  EmailLabel = label(english ? QStringLiteral("Write an e-mail") : QStringLiteral("Написать письмо"),
                      12, 73, 90, 13);
   InternetLabel =
-      label(english ? QStringLiteral("Page of internet") : QStringLiteral("Страница в интернет"),
+      label(english ? QStringLiteral("Web page") : QStringLiteral("Страница в интернет"),
             12, 90, 106, 13);
   for (QLabel* link : {EmailLabel, InternetLabel}) {
     QFont f = link->font();
@@ -102,10 +102,12 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
   Bevel1->setFrameShadow(QFrame::Sunken);
   Bevel1->setGeometry(5, 113, 331, 2);
 
-  NoticeLabel = label(english ? QStringLiteral("This is programm is not commerse products.")
+  NoticeLabel = label(english ? QStringLiteral("This program is not a commercial product.")
                               : QStringLiteral("Программа не является коммерческим продуктом."),
                       12, 121, 264, 13);
-  MakerLabel = label(QStringLiteral("\u00A9 Tarvik developers"), 12, 138, 289, 13);
+  MakerLabel = label(english ? QStringLiteral("\u00A9 The Tarvik developers")
+                             : QStringLiteral("\u00A9 Разработчики Тарвика"),
+                     12, 138, 289, 13);
 
   OkButton = new QPushButton(QStringLiteral("OK"), this);
   OkButton->setGeometry(256, 160, 75, 22);

@@ -38,9 +38,9 @@ AppearanceDialog::AppearanceDialog(SettingsStore& store, int language, int picki
   const bool english = language == 1;
   MakeFixedDialog(this, 402, 232);
   if (pickingBack_)
-    setWindowTitle(english ? QStringLiteral("Choice shirt") : QStringLiteral("Рубашка"));
+    setWindowTitle(english ? QStringLiteral("Card back") : QStringLiteral("Рубашка"));
   else
-    setWindowTitle(english ? QStringLiteral("Choice cards table")
+    setWindowTitle(english ? QStringLiteral("Table background")
                            : QStringLiteral("Фон карточного стола"));
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);

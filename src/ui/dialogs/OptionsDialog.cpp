@@ -76,7 +76,7 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
                             {" Карты  ", "Cards"},
                             {"Звук", "Sound"},
                             {"Статистика", "Statistics"},
-                            {" Общие ", "Common"}};
+                            {" Общие ", "General"}};
   QWidget* pages[5];
   for (int i = 0; i < 5; ++i) {
     pages[i] = new QWidget;
@@ -88,7 +88,7 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   BuildStatisticsPage(pages[StatisticsPage]);
   BuildCommonPage(pages[CommonPage]);
 
-  defaultCheckBox = new QCheckBox(Text("Все параметры по умолчанию", "default"), this);
+  defaultCheckBox = new QCheckBox(Text("Все параметры по умолчанию", "Reset all to defaults"), this);
   defaultCheckBox->setGeometry(20, 203, 212, 17);
   // The Cyrillic letters in both languages.
   OKButton = new QPushButton(QStringLiteral("\u041E\u041A"), this);
@@ -128,34 +128,34 @@ QStringList OptionsDialog::Texts(std::initializer_list<const char*> russian,
 
 void OptionsDialog::BuildGamePage(QWidget* page) {
   StyleGameRadioGroup = new RadioGroup(
-      Text("Стиль игры компьютера", "Style of the game"),
+      Text("Стиль игры компьютера", "Computer's style"),
       Texts({"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал"},
-            {"child", "simpleton", "enthusiast", "aggressive", "sharper", "professional"}),
+            {"Child", "Simpleton", "Enthusiast", "Aggressor", "Sharper", "Professional"}),
       2, page);
   StyleGameRadioGroup->setGeometry(6, 4, 236, 84);
   LevelRadioGroup =
-      new RadioGroup(Text("Уровень игры", "Level"),
-                     Texts({"низкий", "средний", "высокий"}, {"low", "average", "high"}), 1, page);
+      new RadioGroup(Text("Уровень игры", "Skill level"),
+                     Texts({"низкий", "средний", "высокий"}, {"Low", "Medium", "High"}), 1, page);
   LevelRadioGroup->setGeometry(250, 4, 138, 84);
   CheckingSharperCheckBox =
-      new QCheckBox(Text("Проверка на мухлеж каталы", "Checking game with sharper"), page);
+      new QCheckBox(Text("Проверка на мухлеж каталы", "Catch the sharper cheating"), page);
   CheckingSharperCheckBox->setGeometry(14, 112, 228, 17);
-  LevelSharperRadioGroup = new RadioGroup(Text("Уровень мухлежа", "Level of the sharper"),
-                                          Texts({"низкий", "высокий"}, {"low", "high"}), 1, page);
+  LevelSharperRadioGroup = new RadioGroup(Text("Уровень мухлежа", "Cheating level"),
+                                          Texts({"низкий", "высокий"}, {"Low", "High"}), 1, page);
   LevelSharperRadioGroup->setGeometry(250, 94, 138, 62);
 }
 
 void OptionsDialog::BuildCardsPage(QWidget* page) {
   TrumpLeftOrRightRadioGroup =
-      new RadioGroup(Text("Показ козырей", "Show the trumps"),
-                     Texts({"козыри слева", "козыри справа"}, {"left", "right"}), 1, page);
+      new RadioGroup(Text("Показ козырей", "Trumps"),
+                     Texts({"козыри слева", "козыри справа"}, {"On the left", "On the right"}), 1, page);
   TrumpLeftOrRightRadioGroup->setGeometry(6, 4, 186, 62);
   TrumpSuitOrOldRadioGroup =
-      new RadioGroup(Text("Сортировка карт", "Sort of the cards"),
-                     Texts({"по мастям", "по старшинству"}, {"suit", "seniority"}), 1, page);
+      new RadioGroup(Text("Сортировка карт", "Sort cards"),
+                     Texts({"по мастям", "по старшинству"}, {"By suit", "By rank"}), 1, page);
   TrumpSuitOrOldRadioGroup->setGeometry(200, 4, 188, 62);
 
-  AnimationGroupBox = new QGroupBox(Text("Движения карт", "Animation"), page);
+  AnimationGroupBox = new QGroupBox(Text("Движения карт", "Card movement"), page);
   AnimationGroupBox->setGeometry(6, 72, 382, 88);
   AnimationSpeedTrackBar = new QSlider(Qt::Horizontal, AnimationGroupBox);
   AnimationSpeedTrackBar->setRange(10, 90);
@@ -164,70 +164,70 @@ void OptionsDialog::BuildCardsPage(QWidget* page) {
   AnimationSpeedTrackBar->setTickPosition(QSlider::TicksBelow);
   AnimationSpeedTrackBar->setTickInterval(5);
   AnimationSpeedTrackBar->setGeometry(8, 16, 366, 26);
-  SlowLabel = new QLabel(Text("медленно", "slow"), AnimationGroupBox);
+  SlowLabel = new QLabel(Text("медленно", "Slow"), AnimationGroupBox);
   SlowLabel->setGeometry(10, 43, 120, 14);
-  FastLabel = new QLabel(Text("быстро", "speed"), AnimationGroupBox);
+  FastLabel = new QLabel(Text("быстро", "Fast"), AnimationGroupBox);
   FastLabel->setGeometry(252, 43, 120, 14);
   FastLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   AnimationCheckBox =
-      new QCheckBox(Text("включить движение карт", "include the animation"), AnimationGroupBox);
+      new QCheckBox(Text("включить движение карт", "Animate card movement"), AnimationGroupBox);
   AnimationCheckBox->setGeometry(10, 63, 360, 17);
 }
 
 void OptionsDialog::BuildSoundPage(QWidget* page) {
   EffectRadioGroup = new RadioGroup(
       Text("Эффекты", "Effects"),
-      Texts({"нет", "звук", "голос", "звук и голос"}, {"no", "sound", "voice", "sound and voice"}),
+      Texts({"нет", "звук", "голос", "звук и голос"}, {"None", "Sounds", "Voice", "Sounds and voice"}),
       1, page);
   EffectRadioGroup->setGeometry(6, 4, 186, 152);
   VoiceOldRadioGroup = new RadioGroup(Text("Голос", "Voice"),
-                                      Texts({"взрослый", "ребенок"}, {"adult", "child"}), 1, page);
+                                      Texts({"взрослый", "ребенок"}, {"Adult", "Child"}), 1, page);
   VoiceOldRadioGroup->setGeometry(200, 4, 188, 72);
   VoiceSexRadioGroup =
-      new RadioGroup(Text("Пол", "Sex"), Texts({"мужской", "женский"}, {"man", "woman"}), 1, page);
+      new RadioGroup(Text("Пол", "Gender"), Texts({"мужской", "женский"}, {"Male", "Female"}), 1, page);
   VoiceSexRadioGroup->setGeometry(200, 84, 188, 72);
 }
 
 void OptionsDialog::BuildStatisticsPage(QWidget* page) {
-  SightGroupBox = new QGroupBox(Text("Вид", "Sight"), page);
+  SightGroupBox = new QGroupBox(Text("Вид", "Display"), page);
   SightGroupBox->setGeometry(6, 4, 186, 62);
   StatisticaCheckBox =
-      new QCheckBox(Text("показывать статистику", "show the statistics"), SightGroupBox);
+      new QCheckBox(Text("показывать статистику", "Show statistics"), SightGroupBox);
   StatisticaCheckBox->setGeometry(8, 20, 174, 17);
   ClearStatCheckBox =
-      new QCheckBox(Text("обнулить статистику", "clear the statistics"), SightGroupBox);
+      new QCheckBox(Text("обнулить статистику", "Clear statistics"), SightGroupBox);
   ClearStatCheckBox->setGeometry(8, 40, 174, 17);
   NumberOrPercentRadioGroup =
-      new RadioGroup(Text("Показ статистики", "Show the statistics"),
-                     Texts({"в количестве", "в процентах"}, {"number", "per cent"}), 1, page);
+      new RadioGroup(Text("Показ статистики", "Show as"),
+                     Texts({"в количестве", "в процентах"}, {"Numbers", "Percentages"}), 1, page);
   NumberOrPercentRadioGroup->setGeometry(200, 4, 188, 62);
   StatisticaSeparateRadioGroup =
       new RadioGroup(Text("Статистика", "Statistics"),
                      Texts({"общая - сумма статистик всех видов игр",
                             "раздельная - для каждого вида игры своя статистика"},
-                           {"common statistics", "separate statistics"}),
+                           {"Combined for all kinds of game", "Separate for each kind of game"}),
                      1, page);
   StatisticaSeparateRadioGroup->setGeometry(6, 72, 382, 84);
 }
 
 void OptionsDialog::BuildCommonPage(QWidget* page) {
   SizeWindowGameCheckBox =
-      new QCheckBox(Text("Сохранять размер окна игры", "Save size of the window"), page);
+      new QCheckBox(Text("Сохранять размер окна игры", "Remember the window size"), page);
   SizeWindowGameCheckBox->setGeometry(16, 14, 360, 17);
   SaveGameCheckBox =
-      new QCheckBox(Text("Сохранять игру при выходе", "Save the game, after exit"), page);
+      new QCheckBox(Text("Сохранять игру при выходе", "Save the game on exit"), page);
   SaveGameCheckBox->setGeometry(16, 42, 360, 17);
   StBarCheckBox = new QCheckBox(Text("Показывать полосу состояния", "Show the status bar"), page);
   StBarCheckBox->setGeometry(16, 70, 360, 17);
   CallNewGameCheckBox = new QCheckBox(
-      Text("При переключении на другой вид", "At switching on other kind of game"), page);
+      Text("При переключении на другой вид", "When switching to another kind of game,"), page);
   CallNewGameCheckBox->setGeometry(16, 98, 360, 17);
   // The second line of the box's caption sits under its text.
   const int indent =
       style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, CallNewGameCheckBox) +
       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CallNewGameCheckBox);
   CallNewGameLabel =
-      new QLabel(Text("игры, раздавать карты заново", "to distribute to cards anew"), page);
+      new QLabel(Text("игры, раздавать карты заново", "deal the cards anew"), page);
   CallNewGameLabel->setGeometry(16 + indent, 115, 340, 15);
 }
 

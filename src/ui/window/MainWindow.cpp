@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <utility>
 
 #include "dialogs/HelpViewer.h"
 #include "dialogs/AboutDialog.h"
@@ -72,9 +74,9 @@ int32_t ReadOr(SettingsStore& store, const char* name, int32_t fallback) {
   return store.Read(name, &v) ? v : fallback;
 }
 
-// A label's text squeezed just enough to show whole in its width: narrower
-// letters first, then, if the font has no narrow enough face, a smaller size.
-void SetFittedText(QLabel* label, const QString& text) {
+// The label's font squeezed just enough to show the text whole in its width:
+// narrower letters first, then, if the font has no narrow enough face, a smaller size.
+QFont FittedFont(QLabel* label, const QString& text) {
   QFont font = label->font();
   if (!label->property("basePixelSize").isValid())
     label->setProperty("basePixelSize", font.pixelSize());
@@ -90,8 +92,29 @@ void SetFittedText(QLabel* label, const QString& text) {
       need = QFontMetrics(font).horizontalAdvance(text);
     }
   }
-  label->setFont(font);
+  return font;
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+  label->setFont(FittedFont(label, text));
   label->setText(text);
+}
+
+// Lines that read as one block share one font: the narrowest any of them needs.
+void SetFittedBlock(std::initializer_list<std::pair<QLabel*, QString>> lines) {
+  QFont shared;
+  bool first = true;
+  for (const auto& [label, text] : lines) {
+    const QFont f = FittedFont(label, text);
+    if (first || f.pixelSize() < shared.pixelSize() ||
+        (f.pixelSize() == shared.pixelSize() && f.stretch() < shared.stretch()))
+      shared = f;
+    first = false;
+  }
+  for (const auto& [label, text] : lines) {
+    label->setFont(shared);
+    label->setText(text);
+  }
 }
 
 class BusyScope {
@@ -649,9 +672,9 @@ void MainWindow::ShowPrompt(int label, int button) {
 
 void MainWindow::SetPanelTexts() {
   const int lang = S.Language;
-  SetFittedText(PointsLabel, Utf8(PointsLabelText(lang)));
-  SetFittedText(CompLabel, Utf8(CompLabelPrefix(lang)) + QString::number(S.CompPoints));
-  SetFittedText(PlayLabel, Utf8(PlayLabelPrefix(lang)) + QString::number(S.PlayerPoints));
+  SetFittedBlock({{PointsLabel, Utf8(PointsLabelText(lang))},
+                  {CompLabel, Utf8(CompLabelPrefix(lang)) + QString::number(S.CompPoints)},
+                  {PlayLabel, Utf8(PlayLabelPrefix(lang)) + QString::number(S.PlayerPoints)}});
   SetFittedText(TrumpLabel, Utf8(TrumpLabelText(lang)));
 }
 
