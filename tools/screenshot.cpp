@@ -4,6 +4,12 @@
 //
 //   screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang 0|1]
 //                      [--background B] [--back N] [--figures]
+//                      [--dialog options|back|background|about|help] [--page N]
+//
+// --dialog renders that dialog instead of the main window, in the chosen
+// language: the options dialog on page --page, the picker of card backs or of
+// table backgrounds, the about box once its picture has grown, or the help
+// viewer scrolled down by --page screens.
 //
 // --figures prints the time from the start of the process to the first drawn
 // table and the resident memory after the first deal (a first start, no
@@ -11,11 +17,15 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +34,12 @@
 #include <sstream>
 #include <string>
 
+#include "dialogs/AboutDialog.h"
+#include "dialogs/AppearanceDialog.h"
+#include "dialogs/HelpViewer.h"
+#include "dialogs/OptionsDialog.h"
+#include "table/CardArt.h"
+#include "table/DataFiles.h"
 #include "window/MainWindow.h"
 
 namespace {
@@ -54,7 +70,63 @@ long ResidentKb() {
 int Usage() {
   std::fprintf(stderr,
                "usage: screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang 0|1]\n"
-               "                  [--background B] [--back N] [--figures]\n");
+               "                  [--background B] [--back N] [--figures]\n"
+               "                  [--dialog options|back|background|about|help] [--page N]\n");
+  return 2;
+}
+
+int Save(QWidget& w, const std::string& out) {
+  QCoreApplication::processEvents();
+  if (!w.grab().save(QString::fromStdString(out))) {
+    std::fprintf(stderr, "cannot write %s\n", out.c_str());
+    return 1;
+  }
+  std::printf("%s: %d x %d, title \"%s\"\n", out.c_str(), w.width(), w.height(),
+              w.windowTitle().toUtf8().constData());
+  return 0;
+}
+
+int ShootDialog(tarvik::ui::MainWindow& form, const std::string& name,
+                std::map<std::string, int>& opt, const std::string& out) {
+  using namespace tarvik::ui;
+  const int language = opt.count("lang") ? opt["lang"] : 0;
+  const int page = opt.count("page") ? opt["page"] : 0;
+  static const tarvik::ui::CardArt art;
+  if (name == "options") {
+    form.Store().Write("PropertiesPage", page);
+    OptionsDialog d(form.Store(), language, {}, &form);
+    d.show();
+    return Save(d, out);
+  }
+  if (name == "back" || name == "background") {
+    AppearanceDialog d(form.Store(), language, name == "back" ? 1 : 0, art, {}, &form);
+    d.show();
+    return Save(d, out);
+  }
+  if (name == "about") {
+    AboutDialog d(language, art.GamePicture(), [](const QUrl&) {}, &form);
+    d.show();
+    d.activateWindow();
+    for (int i = 0; i < 200 && (i < 5 || d.Growing()); ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(10);
+    }
+    return Save(d, out);
+  }
+  if (name == "help") {
+    const QString file = tarvik::HelpViewer::FileName(language);
+    QString path = tarvik::DataFilePath(file);
+    if (!QFileInfo(path).isFile())
+      path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("run/") + file);
+    tarvik::HelpViewer d(path, language, &form);
+    d.resize(form.size());
+    d.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = d.Browser()->verticalScrollBar();
+    bar->setValue(page * bar->pageStep());
+    return Save(d, out);
+  }
+  std::fprintf(stderr, "unknown dialog %s\n", name.c_str());
   return 2;
 }
 
@@ -66,10 +138,13 @@ int main(int argc, char** argv) {
   const std::string out = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath().toStdString();
   std::map<std::string, int> opt;
   bool figures = false;
+  std::string dialog;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--figures") {
       figures = true;
+    } else if (a == "--dialog" && i + 1 < argc) {
+      dialog = argv[++i];
     } else if (a == "--size" && i + 1 < argc) {
       int w = 0, h = 0;
       if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2) return Usage();
@@ -134,6 +209,7 @@ int main(int argc, char** argv) {
   }
   MainWindow form;
   QCoreApplication::processEvents();
+  if (!dialog.empty()) return ShootDialog(form, dialog, opt, out);
   if (!form.grab().save(QString::fromStdString(out))) {
     std::fprintf(stderr, "cannot write %s\n", out.c_str());
     return 1;

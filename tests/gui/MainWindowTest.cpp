@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -508,6 +509,23 @@ std::vector<std::string> TopLevelTitles(QMenuBar* bar) {
   return titles;
 }
 
+// The keyboard letters of one menu's items (or of the bar's menus): each item has
+// one, and no two share it.
+void ExpectOwnLetters(const QList<QAction*>& actions, const std::string& where) {
+  std::vector<QChar> seen;
+  for (const QAction* a : actions) {
+    if (a->isSeparator()) continue;
+    const QString text = a->text();
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    ASSERT_TRUE(at >= 0 && at + 1 < text.size() && text.indexOf(QLatin1Char('&'), at + 1) < 0)
+        << where << ": " << text.toStdString();
+    const QChar letter = text.at(at + 1).toLower();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), letter), 0)
+        << where << ": " << text.toStdString() << " repeats a letter";
+    seen.push_back(letter);
+  }
+}
+
 struct MenuTexts {
   int language;
   std::vector<std::string> titles, game, help, languages;
@@ -525,6 +543,9 @@ TEST_P(MenuBar, ReadsItemByItemAndFitsOneRowAtTheSmallestSize) {
   EXPECT_EQ(MenuLines(f.HelpMenu), m.help);
   EXPECT_EQ(MenuLines(f.LanguageMenu), m.languages);
   for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(MenuLines(f.KindMenus[kind]), m.kinds[kind]);
+  ExpectOwnLetters(f.menuBar()->actions(), "bar");
+  for (const QMenu* menu : f.menuBar()->findChildren<QMenu*>())
+    ExpectOwnLetters(menu->actions(), menu->title().toStdString());
 
   // Eight menus in one row: a second row would eat into the table.
   ASSERT_EQ(f.OuterWidth(), 600);
@@ -562,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
                    " &Японский ", " &Чешский ", " &Дорожный "},
                   {"&Новая игра\tF2", "-", "&Отменить ход\tCtrl+Z", "&Сохранить игру\tCtrl+S",
                    "&Восстановить игру\tCtrl+V", "-", "&Рубашка...\tF3", "&Фон стола...\tF4",
-                   "&Параметры...\tF5", "-", "&Выход\tAlt+F4"},
+                   "&Параметры...\tF5", "-", "В&ыход\tAlt+F4"},
                   {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
                   {"&Русский", "&Английский"},
                   kRussianKinds},
