@@ -104,7 +104,8 @@ int ShootDialog(tarvik::ui::MainWindow& form, const std::string& name,
     return Save(d, out);
   }
   if (name == "about") {
-    AboutDialog d(language, art.GamePicture(), [](const QUrl&) {}, &form);
+    AboutDialog d(
+        language, art.GamePicture(), [](const QUrl&) {}, &form);
     d.show();
     d.activateWindow();
     for (int i = 0; i < 200 && (i < 5 || d.Growing()); ++i) {

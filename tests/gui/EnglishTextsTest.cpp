@@ -71,6 +71,8 @@ Lines ReadDialog(const QDialog& d, const std::string& place) {
   return out;
 }
 
+// One item a line.
+// clang-format off
 const Lines kMenus = {
     "&Game > &New game",
     "&Game > &Undo move",
@@ -107,6 +109,7 @@ const Lines kMenus = {
     " R&oad  > &Throw-in",
     " R&oad  > T&ransfer",
 };
+// clang-format on
 
 const Lines kOptions = {
     "options: Options",
@@ -187,7 +190,8 @@ const Lines kHelp = {"help: Tarvik - Help", "help: Back", "help: Contents", "hel
 
 void ExpectLines(const Lines& actual, const Lines& expected) {
   for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i)
-    EXPECT_EQ(i < actual.size() ? actual[i] : "(none)", i < expected.size() ? expected[i] : "(none)")
+    EXPECT_EQ(i < actual.size() ? actual[i] : "(none)",
+              i < expected.size() ? expected[i] : "(none)")
         << "line " << i;
 }
 

@@ -577,26 +577,25 @@ const std::vector<std::vector<std::string>> kEnglishKinds = {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, MenuBar,
-    ::testing::Values(
-        MenuTexts{0,
-                  {"&Игра", "&Справка", " &Простой ", " &Наваленный ", " &Оборотный ",
-                   " &Японский ", " &Чешский ", " &Дорожный "},
-                  {"&Новая игра\tF2", "-", "&Отменить ход\tCtrl+Z", "&Сохранить игру\tCtrl+S",
-                   "&Восстановить игру\tCtrl+V", "-", "&Рубашка...\tF3", "&Фон стола...\tF4",
-                   "&Параметры...\tF5", "-", "В&ыход\tAlt+F4"},
-                  {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
-                  {"&Русский", "&Английский"},
-                  kRussianKinds},
-        MenuTexts{
-            1,
-            {"&Game", "&Help", " &Plain ", " P&iled ", " &Reverse ", " &Japanese ", " &Czech ",
-             " R&oad "},
-            {"&New game\tF2", "-", "&Undo move\tCtrl+Z", "&Save game\tCtrl+S",
-             "&Restore game\tCtrl+V", "-", "&Card back...\tF3", "&Background...\tF4",
-             "&Options...\tF5", "-", "&Exit\tAlt+F4"},
-            {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},
-            {"&Russian", "&English"},
-            kEnglishKinds}));
+    ::testing::Values(MenuTexts{0,
+                                {"&Игра", "&Справка", " &Простой ", " &Наваленный ", " &Оборотный ",
+                                 " &Японский ", " &Чешский ", " &Дорожный "},
+                                {"&Новая игра\tF2", "-", "&Отменить ход\tCtrl+Z",
+                                 "&Сохранить игру\tCtrl+S", "&Восстановить игру\tCtrl+V", "-",
+                                 "&Рубашка...\tF3", "&Фон стола...\tF4", "&Параметры...\tF5", "-",
+                                 "В&ыход\tAlt+F4"},
+                                {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
+                                {"&Русский", "&Английский"},
+                                kRussianKinds},
+                      MenuTexts{1,
+                                {"&Game", "&Help", " &Plain ", " P&iled ", " &Reverse ",
+                                 " &Japanese ", " &Czech ", " R&oad "},
+                                {"&New game\tF2", "-", "&Undo move\tCtrl+Z", "&Save game\tCtrl+S",
+                                 "&Restore game\tCtrl+V", "-", "&Card back...\tF3",
+                                 "&Background...\tF4", "&Options...\tF5", "-", "&Exit\tAlt+F4"},
+                                {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},
+                                {"&Russian", "&English"},
+                                kEnglishKinds}));
 
 TEST_F(WindowTest, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) {
   SeedQuick();

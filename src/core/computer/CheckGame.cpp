@@ -6,7 +6,8 @@ namespace tarvik {
 
 namespace {
 
-const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !", "You guessed right: the game counts as your win!"};
+const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !",
+                                 "You guessed right: the game counts as your win!"};
 const char* const kMissed[2] = {"Вы не угадали, поэтому вам засчитывается поражение !",
                                 "You guessed wrong: the game counts as your loss!"};
 

@@ -65,9 +65,9 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
     if (!text.isEmpty()) l->resize(std::max(l->sizeHint().width(), 1), h);
     return l;
   };
-  TitleLabel = label(english ? QStringLiteral("The card game Tarvik")
-                             : QStringLiteral("Карточная игра в тарвика"),
-                     95, 15, 188, 16);
+  TitleLabel = label(
+      english ? QStringLiteral("The card game Tarvik") : QStringLiteral("Карточная игра в тарвика"),
+      95, 15, 188, 16);
   QFont bold = font();
   bold.setBold(true);
   bold.setPixelSize(13);
@@ -81,11 +81,12 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
   Image1->setPixmap(QPixmap::fromImage(picture));
   Image1->setScaledContents(true);
 
-  EmailLabel = label(english ? QStringLiteral("Write an e-mail") : QStringLiteral("Написать письмо"),
-                     12, 73, 90, 13);
+  EmailLabel =
+      label(english ? QStringLiteral("Write an e-mail") : QStringLiteral("Написать письмо"), 12, 73,
+            90, 13);
   InternetLabel =
-      label(english ? QStringLiteral("Web page") : QStringLiteral("Страница в интернет"),
-            12, 90, 106, 13);
+      label(english ? QStringLiteral("Web page") : QStringLiteral("Страница в интернет"), 12, 90,
+            106, 13);
   for (QLabel* link : {EmailLabel, InternetLabel}) {
     QFont f = link->font();
     f.setUnderline(true);

@@ -88,7 +88,8 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   BuildStatisticsPage(pages[StatisticsPage]);
   BuildCommonPage(pages[CommonPage]);
 
-  defaultCheckBox = new QCheckBox(Text("Все параметры по умолчанию", "Reset all to defaults"), this);
+  defaultCheckBox =
+      new QCheckBox(Text("Все параметры по умолчанию", "Reset all to defaults"), this);
   defaultCheckBox->setGeometry(20, 203, 212, 17);
   // The Cyrillic letters in both languages.
   OKButton = new QPushButton(QStringLiteral("\u041E\u041A"), this);
@@ -146,9 +147,9 @@ void OptionsDialog::BuildGamePage(QWidget* page) {
 }
 
 void OptionsDialog::BuildCardsPage(QWidget* page) {
-  TrumpLeftOrRightRadioGroup =
-      new RadioGroup(Text("Показ козырей", "Trumps"),
-                     Texts({"козыри слева", "козыри справа"}, {"On the left", "On the right"}), 1, page);
+  TrumpLeftOrRightRadioGroup = new RadioGroup(
+      Text("Показ козырей", "Trumps"),
+      Texts({"козыри слева", "козыри справа"}, {"On the left", "On the right"}), 1, page);
   TrumpLeftOrRightRadioGroup->setGeometry(6, 4, 186, 62);
   TrumpSuitOrOldRadioGroup =
       new RadioGroup(Text("Сортировка карт", "Sort cards"),
@@ -175,16 +176,16 @@ void OptionsDialog::BuildCardsPage(QWidget* page) {
 }
 
 void OptionsDialog::BuildSoundPage(QWidget* page) {
-  EffectRadioGroup = new RadioGroup(
-      Text("Эффекты", "Effects"),
-      Texts({"нет", "звук", "голос", "звук и голос"}, {"None", "Sounds", "Voice", "Sounds and voice"}),
-      1, page);
+  EffectRadioGroup = new RadioGroup(Text("Эффекты", "Effects"),
+                                    Texts({"нет", "звук", "голос", "звук и голос"},
+                                          {"None", "Sounds", "Voice", "Sounds and voice"}),
+                                    1, page);
   EffectRadioGroup->setGeometry(6, 4, 186, 152);
   VoiceOldRadioGroup = new RadioGroup(Text("Голос", "Voice"),
                                       Texts({"взрослый", "ребенок"}, {"Adult", "Child"}), 1, page);
   VoiceOldRadioGroup->setGeometry(200, 4, 188, 72);
-  VoiceSexRadioGroup =
-      new RadioGroup(Text("Пол", "Gender"), Texts({"мужской", "женский"}, {"Male", "Female"}), 1, page);
+  VoiceSexRadioGroup = new RadioGroup(Text("Пол", "Gender"),
+                                      Texts({"мужской", "женский"}, {"Male", "Female"}), 1, page);
   VoiceSexRadioGroup->setGeometry(200, 84, 188, 72);
 }
 
@@ -194,8 +195,7 @@ void OptionsDialog::BuildStatisticsPage(QWidget* page) {
   StatisticaCheckBox =
       new QCheckBox(Text("показывать статистику", "Show statistics"), SightGroupBox);
   StatisticaCheckBox->setGeometry(8, 20, 174, 17);
-  ClearStatCheckBox =
-      new QCheckBox(Text("обнулить статистику", "Clear statistics"), SightGroupBox);
+  ClearStatCheckBox = new QCheckBox(Text("обнулить статистику", "Clear statistics"), SightGroupBox);
   ClearStatCheckBox->setGeometry(8, 40, 174, 17);
   NumberOrPercentRadioGroup =
       new RadioGroup(Text("Показ статистики", "Show as"),
@@ -226,8 +226,7 @@ void OptionsDialog::BuildCommonPage(QWidget* page) {
   const int indent =
       style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, CallNewGameCheckBox) +
       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CallNewGameCheckBox);
-  CallNewGameLabel =
-      new QLabel(Text("игры, раздавать карты заново", "deal the cards anew"), page);
+  CallNewGameLabel = new QLabel(Text("игры, раздавать карты заново", "deal the cards anew"), page);
   CallNewGameLabel->setGeometry(16 + indent, 115, 340, 15);
 }
 
