@@ -130,7 +130,8 @@ QImage Backgrounds(const CardArt& art) {
 
 struct Scene {
   const char* name;
-  int kind, comp, player, attack, defence, stock;
+  Kind kind;
+  int comp, player, attack, defence, stock;
   bool trumpCard;
   int tablePos = 0, checkMode = 0;
 };

@@ -12,8 +12,8 @@ void BM_NewDeal(benchmark::State& state) {
   t.pres.record = false;
   t.s.Animation = 0;
   t.clock.advance = true;
-  t.s.VidGame = static_cast<int32_t>(state.range(0));
-  t.s.FormGame = t.s.VidGame == Czech ? 4 : 1;
+  t.s.VidGame = static_cast<Kind>(state.range(0));
+  t.s.FormGame = t.s.VidGame == Czech ? Variant::CzechVersion1 : Variant::ThrowUp;
   for (auto _ : state) {
     t.s.KeepMover = 0;
     t.game.NewDeal();
@@ -21,7 +21,7 @@ void BM_NewDeal(benchmark::State& state) {
   }
   state.counters["deals/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_NewDeal)->Arg(Plain)->Arg(Piled)->Arg(Czech);
+BENCHMARK(BM_NewDeal)->Arg(Code(Plain))->Arg(Code(Piled))->Arg(Code(Czech));
 
 }  // namespace
 }  // namespace tarvik::testing

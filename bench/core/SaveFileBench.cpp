@@ -15,7 +15,7 @@ struct BenchGame : TestGame {
     pres.record = false;
     Setup(Hearts, "6C 7C 8C 9C 10C JC", "6S 7S 8S 9S 10S JS", "", "", "6H",
           "QC KC AC QS KS AS 7H 8H 9H 10H JH QH");
-    s.Mover = 1;
+    s.Mover = Side::Player;
     std::filesystem::create_directories(folder);
     std::snprintf(game.SaveFolder, sizeof game.SaveFolder, "%s", folder.c_str());
   }

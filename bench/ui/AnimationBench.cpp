@@ -111,7 +111,7 @@ void BM_Deal(benchmark::State& state) {
   Bench b(int(state.range(0)));
   b.t.s.Animation = 0;
   b.t.s.KeepMover = 1;
-  b.t.s.Mover = 1;
+  b.t.s.Mover = Side::Player;
   b.t.game.NewDeal();
   b.t.s.Animation = 1;
   for (auto _ : state) {

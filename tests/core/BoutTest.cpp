@@ -13,20 +13,20 @@ const char* kStock = "KH QH JH";  // a stock under the trump card: no game can e
 
 TEST(Bout, LeadIsCoveredAndThePlayerMayThrowIn) {
   Scenario t;
-  t.Table(1, Hearts, "9C 10S", "7C 8S", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "9C 10S", "7C 8S", "", "", "AH", kStock);
   t.Click("7C");
   EXPECT_EQ(t.Attack(), "7C");
   EXPECT_EQ(t.Defence(), "9C");
   EXPECT_EQ(t.s.TablePos, 1);
   EXPECT_EQ(t.LastPrompt(), Prompt(3, 2));
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.Invariant(), "");
 }
 
 TEST(Bout, AComputerThatTakesGetsNoMoreCardsThanItCanTake) {
   Scenario t;
   // No club and no trump: the computer declines the lead.
-  t.Table(1, Hearts, "6S 8S", "7C 7D 7S 9D", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "6S 8S", "7C 7D 7S 9D", "", "", "AH", kStock);
   t.Click("7C");
   EXPECT_EQ(t.LastPrompt(), Prompt(2, 0));
   EXPECT_EQ(t.s.TablePos, 1);
@@ -55,7 +55,8 @@ class BoutLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(BoutLimit, HoldsForThePlayersThrowIns) {
   Scenario t;
-  t.Table(1, Hearts, "9C 9S 9D 10C 10S 10D", "6D 7C", "6C 6S 7S 7D", "8C 8S JS 8D", "AH", kStock);
+  t.Table(Side::Player, Hearts, "9C 9S 9D 10C 10S 10D", "6D 7C", "6C 6S 7S 7D", "8C 8S JS 8D", "AH",
+          kStock);
   t.s.FirstBoutDone = GetParam().firstBoutDone;
   t.Click("6D");
   EXPECT_EQ(t.s.AttackCount, 5);
@@ -75,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Bout, BoutLimit,
 class ThrowInForm : public ::testing::TestWithParam<int> {};
 
 TEST_P(ThrowInForm, CoveringRanksCountOnlyOutsideTheSimpleForm) {
-  const int form = GetParam();
+  const Variant form = static_cast<Variant>(GetParam());
   Scenario t(Plain, form);
-  t.Table(1, Hearts, "10D JD", "9D 6S", "7C", "9C", "AH", kStock);
+  t.Table(Side::Player, Hearts, "10D JD", "9D 6S", "7C", "9C", "AH", kStock);
   t.Hover("9D");
   t.game.PlayKey(Key::Up);  // the key has no simple-form block of the mouse
-  EXPECT_EQ(t.Attack(), form == 0 ? "7C" : "7C 9D");
-  if (form != 0) EXPECT_EQ(t.Defence(), "9C 10D");
+  EXPECT_EQ(t.Attack(), form == Variant::Simple ? "7C" : "7C 9D");
+  if (form != Variant::Simple) EXPECT_EQ(t.Defence(), "9C 10D");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bout, ThrowInForm, ::testing::Values(0, 1));
@@ -96,7 +97,7 @@ class CoveringCard : public ::testing::TestWithParam<CoverCase> {};
 TEST_P(CoveringCard, OnlyAHigherCardOfTheSuitOrATrumpCovers) {
   Scenario t;
   // The computer has nothing of the ranks that can lie on the table: no throw-in.
-  t.Table(0, Hearts, "AC KC QD", "9S 8D JS 6H", "10S", "", "7H", kStock);
+  t.Table(Side::Computer, Hearts, "AC KC QD", "9S 8D JS 6H", "10S", "", "7H", kStock);
   const std::string hand = t.Player();
   t.Click(GetParam().card);
   if (!GetParam().covers) {
@@ -107,7 +108,7 @@ TEST_P(CoveringCard, OnlyAHigherCardOfTheSuitOrATrumpCovers) {
   }
   // Beaten off: the table is cleared, the computer draws first, the player leads.
   EXPECT_EQ(t.s.AttackCount + t.s.DefenceCount, 0);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.LastPrompt(), Prompt(0, 0));
   EXPECT_EQ(t.s.FirstBoutDone, 1);
   EXPECT_EQ(t.Comp(), "KH QH JH AC KC QD");
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Bout, CoveringCard,
 
 TEST(Bout, TheComputerThrowsInAfterTheCoverOneCardAtATime) {
   Scenario t;
-  t.Table(0, Hearts, "10C 6C AD", "JS 7C 8C", "10S", "", "AH", kStock);
+  t.Table(Side::Computer, Hearts, "10C 6C AD", "JS 7C 8C", "10S", "", "AH", kStock);
   t.Click("JS");
   EXPECT_EQ(t.Attack(), "10S 10C");
   EXPECT_EQ(t.Defence(), "JS");
@@ -138,12 +139,12 @@ TEST(Bout, TheComputerThrowsInAfterTheCoverOneCardAtATime) {
 TEST(Bout, AtTheLimitCoveringTheLastCardEndsTheBoutWithoutAThrowIn) {
   Scenario t;
   // The computer holds a seven, which it would throw in below the limit.
-  t.Table(0, Hearts, "7D 7S", "QC AD", "6C 6S 7C 8C 8S 9C", "10C 10S JC QS JS", "AH",
+  t.Table(Side::Computer, Hearts, "7D 7S", "QC AD", "6C 6S 7C 8C 8S 9C", "10C 10S JC QS JS", "AH",
           "6D 8D 9D 10D JD QD KD");
   t.s.FirstBoutDone = 1;
   t.Click("QC");
   EXPECT_EQ(t.s.AttackCount, 0);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.LastPrompt(), Prompt(0, 0));
   EXPECT_EQ(t.s.CompCount, 6);
   EXPECT_EQ(t.s.PlayerCount, 5);  // three from the stock and the trump card
@@ -152,7 +153,7 @@ TEST(Bout, AtTheLimitCoveringTheLastCardEndsTheBoutWithoutAThrowIn) {
 
 TEST(Bout, RetreatRefillsTheAttackerFirst) {
   Scenario t;
-  t.Table(0, Hearts, "AC KC QD", "JS", "10S", "", "7H", "6D 7D 8D 9D 10D 6S");
+  t.Table(Side::Computer, Hearts, "AC KC QD", "JS", "10S", "", "7H", "6D 7D 8D 9D 10D 6S");
   t.Click("JS");
   // Three for the computer, then the player's six, the trump card among them.
   std::vector<std::string> draws;
@@ -170,27 +171,27 @@ TEST(Bout, RetreatRefillsTheAttackerFirst) {
 
 TEST(Bout, RefillDrawsTheTrumpCardLastAndStopsWhenNothingIsLeft) {
   Scenario t;
-  t.Table(1, Hearts, "6C", "7C", "", "", "AH", "8C 9C");
-  t.game.Refill(0);
+  t.Table(Side::Player, Hearts, "6C", "7C", "", "", "AH", "8C 9C");
+  t.game.Refill(Side::Computer);
   EXPECT_EQ(t.Comp(), "AH 9C 8C 6C");  // sorted hand: the stock, then the trump card
   EXPECT_EQ(t.s.StockCount, 0);
   EXPECT_FALSE(t.s.TrumpCardLies());
   t.pres.Clear();
-  t.game.Refill(1);
+  t.game.Refill(Side::Player);
   EXPECT_EQ(t.Player(), "7C");  // nothing left: the hand stays short
   EXPECT_FALSE(t.pres.Called("AnimateStockDraw"));
   EXPECT_TRUE(t.pres.Called("DrawTable"));
 
-  t.Table(1, Hearts, "6C 7C 8C 9C 10C JC", "6S", "", "", "AH", "6D");
-  t.game.Refill(0);  // a hand of six draws nothing
+  t.Table(Side::Player, Hearts, "6C 7C 8C 9C 10C JC", "6S", "", "", "AH", "6D");
+  t.game.Refill(Side::Computer);  // a hand of six draws nothing
   EXPECT_EQ(t.s.StockCount, 1);
 }
 
 TEST(Bout, TakeTableMovesEveryTableCardIntoTheHand) {
   Scenario t;
-  t.Table(0, Hearts, "AC", "6D", "6S 7S", "8S", "AH", kStock);
+  t.Table(Side::Computer, Hearts, "AC", "6D", "6S 7S", "8S", "AH", kStock);
   t.s.TablePos = 1;
-  t.game.TakeTable(1);
+  t.game.TakeTable(Side::Player);
   EXPECT_EQ(t.Player(), "8S 7S 6S 6D");
   EXPECT_EQ(t.s.AttackCount + t.s.DefenceCount, 0);
   EXPECT_EQ(t.s.TablePos, 0);
@@ -200,7 +201,7 @@ TEST(Bout, TakeTableMovesEveryTableCardIntoTheHand) {
 
 TEST(Bout, RetreatClearsTheTableButSlotsRememberTheirCards) {
   Scenario t;
-  t.Table(1, Hearts, "AC", "6D", "6S 7S", "8S 9S", "AH", kStock);
+  t.Table(Side::Player, Hearts, "AC", "6D", "6S 7S", "8S 9S", "AH", kStock);
   t.game.Retreat();
   EXPECT_EQ(t.s.AttackCount + t.s.DefenceCount, 0);
   EXPECT_EQ(t.s.TablePos, 0);
@@ -213,7 +214,7 @@ TEST(Bout, RetreatClearsTheTableButSlotsRememberTheirCards) {
 TEST(Bout, UndoBringsBackTheTableBeforeThePlayersLastCard) {
   Scenario t;
   t.game.UndoPoints = true;
-  t.Table(1, Hearts, "9C 10S", "7C 8S 6D", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "9C 10S", "7C 8S 6D", "", "", "AH", kStock);
   t.Click("7C");
   ASSERT_EQ(t.Defence(), "9C");
   t.Click("6D");  // refused: no six on the table; the undo point stays before the lead
@@ -228,9 +229,9 @@ TEST(Bout, UndoBringsBackTheTableBeforeThePlayersLastCard) {
 TEST(Bout, CoveringTheLastCardWhileTheComputerHoldsNoneEndsTheBoutOnly) {
   Scenario t;
   // The computer has laid its last card and the stock still lies: no end, a normal retreat.
-  t.Table(0, Hearts, "", "JS 6C", "10S", "", "AH", kStock);
+  t.Table(Side::Computer, Hearts, "", "JS 6C", "10S", "", "AH", kStock);
   t.Click("JS");
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.s.CompCount, 4);  // the three stock cards and the trump card
   EXPECT_EQ(t.Invariant(), "");
 }

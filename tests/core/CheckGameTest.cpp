@@ -15,13 +15,13 @@ struct CheckTable : TestGame {
     game.StoreSetting("StyleGame", 4);
     game.StoreSetting("LevelSharper", levelSharper);
     game.StoreSetting("CheckingSharper", 1);
-    game.StoreSetting("VidGame", Plain);
+    game.StoreSetting("VidGame", Code(Plain));
     game.StoreSetting("FormGame", 1);
     game.StoreSetting("Animation", 0);
     game.StoreSetting("Language", language);
     game.LoadSettings();
     // As the lost game leaves it: the computer to move, the mover kept.
-    s.Mover = 0;
+    s.Mover = Side::Computer;
     s.KeepMover = 1;
     game.UndoPoints = false;
     pres.Clear();
@@ -84,7 +84,7 @@ TEST(CheckGame, RightFirstGuessCountsOneWinAndNoLoss) {
     EXPECT_EQ(t.Stat("StatComp"), 0);
     EXPECT_EQ(t.Stat("StatNobodys"), 0);
     EXPECT_EQ(t.s.CheckMode, 0);
-    EXPECT_EQ(t.s.Mover, 1) << "the human attacks first after a hit";
+    EXPECT_EQ(t.s.Mover, Side::Player) << "the human attacks first after a hit";
   }
 }
 
@@ -120,7 +120,7 @@ TEST_P(SharperWithoutCheats, CannotBeCaught) {
   EXPECT_EQ(t.Stat("StatMy"), 0);
   EXPECT_EQ(t.Stat("StatComp"), 1);
   EXPECT_EQ(t.s.CheckMode, 0);
-  EXPECT_EQ(t.s.Mover, 0) << "the computer attacks first after a miss";
+  EXPECT_EQ(t.s.Mover, Side::Computer) << "the computer attacks first after a miss";
 }
 
 INSTANTIATE_TEST_SUITE_P(

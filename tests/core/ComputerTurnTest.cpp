@@ -13,11 +13,11 @@ const char* kStock = "KH QH 10H 9H 8H 7H";
 
 TEST(ComputerTurn, AnEmptyTableOnlyEndsTheFirstBout) {
   Scenario t;
-  t.Table(1, Hearts, "AC", "6D", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "AC", "6D", "", "", "AH", kStock);
   t.game.MoveButtonClick();
   EXPECT_EQ(t.s.FirstBoutDone, 1);
   EXPECT_TRUE(t.pres.prompts.empty());
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
 }
 
 struct EndCase {
@@ -36,12 +36,14 @@ class ButtonEndsTheBout : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ButtonEndsTheBout, TakeOrRetreatAndTheRightSideDrawsAndLeads) {
   const EndCase& c = GetParam();
-  Scenario t(Plain, 1, 2);  // the enthusiast leads its lowest non-trump pair, else its last card
-  t.Table(c.mover, Hearts, "9S 9D", "6C", c.attack, c.defence, "AH", "KH QH 10H 9H 8H 7H 8D 7D 6D");
+  Scenario t(Plain, Variant::ThrowUp,
+             Enthusiast);  // the enthusiast leads its lowest non-trump pair, else its last card
+  t.Table(static_cast<Side>(c.mover), Hearts, "9S 9D", "6C", c.attack, c.defence, "AH",
+          "KH QH 10H 9H 8H 7H 8D 7D 6D");
   t.game.MoveButtonClick();
   EXPECT_EQ(t.Comp(), c.comp);
   EXPECT_EQ(t.Player(), c.player);
-  EXPECT_EQ(t.s.Mover, c.mover_after);
+  EXPECT_EQ(Code(t.s.Mover), c.mover_after);
   EXPECT_EQ(t.LastPrompt(), c.prompt);
   EXPECT_EQ(t.s.AttackCount, c.attackAfter);
   EXPECT_EQ(t.s.FirstBoutDone, 1);
@@ -80,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DefendPile, AllOrNothing) {
   // Three sixes, and the computer can beat two of them: it takes all three.
   Scenario t;
-  t.Table(1, Hearts, "7C 7S AC KC", "9D", "6C 6S 6D", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "7C 7S AC KC", "9D", "6C 6S 6D", "", "AH", kStock);
   t.s.PileAttack = 1;
   t.game.MoveButtonClick();
   EXPECT_EQ(t.Comp(), "AC KC 7C 7S 6C 6S 6D");
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.LastPrompt(), Prompt(0, 0));
   EXPECT_EQ(t.s.PileAttack, 0);
   EXPECT_EQ(t.s.PlayerCount, 6);
@@ -93,7 +95,7 @@ TEST(DefendPile, AllOrNothing) {
 TEST(DefendPile, EachCardNeedsACardOfItsOwn) {
   // One trump for two sixes of suits it has nothing of.
   Scenario t;
-  t.Table(1, Hearts, "7H AD", "9D", "6C 6S", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "7H AD", "9D", "6C 6S", "", "AH", kStock);
   t.s.PileAttack = 1;
   t.game.MoveButtonClick();
   EXPECT_EQ(t.s.CompCount, 4);
@@ -101,12 +103,12 @@ TEST(DefendPile, EachCardNeedsACardOfItsOwn) {
 }
 
 TEST(DefendPile, BeatenInTheSimpleFormTheBoutEndsAtOnce) {
-  Scenario t(Plain, 0);
-  t.Table(1, Hearts, "7C 7S AD KD", "9D", "6C 6S", "", "AH", kStock);
+  Scenario t(Plain, Variant::Simple);
+  t.Table(Side::Player, Hearts, "7C 7S AD KD", "9D", "6C 6S", "", "AH", kStock);
   t.s.PileAttack = 1;
   t.game.MoveButtonClick();
   // Beaten, beaten off, both refilled (the player first) and the computer leads.
-  EXPECT_EQ(t.s.Mover, 0);
+  EXPECT_EQ(t.s.Mover, Side::Computer);
   EXPECT_EQ(t.s.AttackCount, 1);
   EXPECT_EQ(t.s.PlayerCount, 6);
   EXPECT_EQ(t.s.CompCount + t.s.AttackCount, 4);  // the last stock card and the trump card
@@ -117,7 +119,7 @@ TEST(DefendPile, BeatenInTheSimpleFormTheBoutEndsAtOnce) {
 TEST(DefendPile, APileOnTopOfADeclinedCardIsAnsweredWhole) {
   // The computer declined the lead; a pile of the led rank follows.
   Scenario t;
-  t.Table(1, Hearts, "6S 6D 10S 10D JS", "7C 7S 7D 7H 9D 9S", "", "", "AH", "KH QH 10H");
+  t.Table(Side::Player, Hearts, "6S 6D 10S 10D JS", "7C 7S 7D 7H 9D 9S", "", "", "AH", "KH QH 10H");
   t.Click("7C");
   ASSERT_EQ(t.LastPrompt(), Prompt(2, 0));
   t.Click("9D", RightButton);  // a pair in hand, but no nine on the table
@@ -129,14 +131,14 @@ TEST(DefendPile, APileOnTopOfADeclinedCardIsAnsweredWhole) {
   t.game.MoveButtonClick();
   EXPECT_EQ(t.s.CompCount, 9);  // all taken
   EXPECT_EQ(t.s.AttackCount, 0);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.Invariant(), "");
 }
 
 TEST(DefendPile, TheTrialPassLeavesTheSharpersHandAsItWas) {
   // Two cards gone out of play beat the seven; the sharper swaps one in, once.
-  Scenario t(Plain, 1, 4);
-  t.Table(1, Hearts, "9S 6C", "7C 7S", "", "", "AH", "KH QH 10H");
+  Scenario t(Plain, Variant::ThrowUp, Sharper);
+  t.Table(Side::Player, Hearts, "9S 6C", "7C 7S", "", "", "AH", "KH QH 10H");
   for (const auto& [slot, card] : {std::pair{20, "8C"}, std::pair{21, "JC"}}) {
     t.s.Piles[DefenceRow][slot] = Card(card);
     ClearPresent(t.s.Piles[DefenceRow][slot]);
@@ -150,16 +152,16 @@ TEST(DefendPile, TheTrialPassLeavesTheSharpersHandAsItWas) {
 }
 
 TEST(ComputerTurn, TheReverseKindTakesAnUncoveredFirstCard) {
-  Scenario t(Reverse, 1);
-  t.Table(0, Hearts, "AC KC", "6D", "10S", "", "AH", kStock);
+  Scenario t(Reverse, Variant::ThrowUp);
+  t.Table(Side::Computer, Hearts, "AC KC", "6D", "10S", "", "AH", kStock);
   t.game.MoveButtonClick();
   EXPECT_EQ(t.Player(), "10S 6D");
-  EXPECT_EQ(t.s.Mover, 0);
+  EXPECT_EQ(t.s.Mover, Side::Computer);
 }
 
 TEST(ComputerTurn, AComputerWithoutCardsDoesNotLead) {
   Scenario t;
-  t.Table(0, Hearts, "", "6D 7D", "", "", "AH", "");
+  t.Table(Side::Computer, Hearts, "", "6D 7D", "", "", "AH", "");
   t.game.ComputerLeads();
   EXPECT_EQ(t.s.AttackCount, 0);
   EXPECT_FALSE(t.pres.Called("AnimateCompCard"));

@@ -69,7 +69,8 @@ class Watchdog {
 
 struct SoakCase {
   const char* name;
-  int vid, form, style, levelSharper, checking, animation;
+  Kind vid;
+  int form, style, levelSharper, checking, animation;
 };
 
 const char* const kStatSuffix[6] = {"", "_p", "_r", "_j", "_c", "_road"};
@@ -85,7 +86,7 @@ class CzechSoak : public ::testing::TestWithParam<SoakCase> {
   int Roll(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
 
   int Results(bool withDraws) {
-    const std::string k = kStatSuffix[GetParam().vid];
+    const std::string k = kStatSuffix[Code(GetParam().vid)];
     return t.store.values["StatMy" + k] + t.store.values["StatComp" + k] +
            (withDraws ? t.store.values["StatNobodys" + k] : 0);
   }
@@ -158,7 +159,7 @@ class CzechSoak : public ::testing::TestWithParam<SoakCase> {
     if (t.s.VidGame == Czech && !t.s.CheckMode && CountAllCards(t.game) != expected)
       err += std::to_string(CountAllCards(t.game)) + " cards in play, expected " +
              std::to_string(expected) + "; ";
-    if (t.s.VidGame == Czech && t.s.FormGame == 5)
+    if (t.s.VidGame == Czech && t.s.FormGame == Variant::CzechVersion2)
       for (const auto& pile : t.s.Piles)
         for (const TCard& c : pile)
           if (IsPresent(c) && c.Rank == 0) err += Name(c) + " in version 2; ";
@@ -170,13 +171,13 @@ TEST_P(CzechSoak, EveryDealAndMatchEndsAndNoCardIsLostOrDoubled) {
   const SoakCase& c = GetParam();
   const bool czech = c.vid == Czech;
   expected = czech && c.form == 5 ? 32 : 36;
-  rng.seed(static_cast<unsigned>(1000 + c.vid * 37 + c.form * 11 + c.style * 5 +
+  rng.seed(static_cast<unsigned>(1000 + Code(c.vid) * 37 + c.form * 11 + c.style * 5 +
                                  c.levelSharper * 3 + c.checking));
   t.clock.advance = true;
   t.pres.record = true;
   t.game.UndoPoints = false;
   t.game.CreateSettingsKey();
-  t.game.StoreSetting("VidGame", c.vid);
+  t.game.StoreSetting("VidGame", Code(c.vid));
   t.game.StoreSetting("FormGame", c.form);
   t.game.StoreSetting("StyleGame", c.style);
   t.game.StoreSetting("LevelSharper", c.levelSharper);
@@ -185,7 +186,7 @@ TEST_P(CzechSoak, EveryDealAndMatchEndsAndNoCardIsLostOrDoubled) {
   t.game.StoreSetting("AnimationSpeed", 90);
   t.game.LoadSettings();
   ASSERT_EQ(t.s.VidGame, c.vid);
-  ASSERT_EQ(t.s.FormGame, c.form);
+  ASSERT_EQ(Code(t.s.FormGame), c.form);
 
   Watchdog watchdog(progress);
   t.game.NewDeal();

@@ -10,16 +10,18 @@
 namespace tarvik::testing {
 namespace {
 
-constexpr int kSimple = 3, kVersion1 = 4, kVersion2 = 5, kVersion3 = 6, kEnglish = 7, kPharaoh = 8,
-              kPentagon = 9;
+constexpr Variant kSimple = Variant::CzechSimple, kVersion1 = Variant::CzechVersion1,
+                  kVersion2 = Variant::CzechVersion2, kVersion3 = Variant::CzechVersion3,
+                  kEnglish = Variant::CzechEnglish, kPharaoh = Variant::CzechPharaoh,
+                  kPentagon = Variant::CzechPentagon;
 
 struct CzechTable : TestGame {
   int total = 0;
 
-  explicit CzechTable(int form) {
+  explicit CzechTable(Variant form) {
     s.VidGame = Czech;
     s.FormGame = form;
-    s.Mover = 1;
+    s.Mover = Side::Player;
     game.UndoPoints = false;
   }
   // `pile` is the played pile from the bottom up; the suit in force is that
@@ -41,7 +43,7 @@ struct CzechTable : TestGame {
     game.CzechPlayerCard(slot);
   }
   void Button(int code) {
-    s.ButtonCode = code;
+    s.ButtonCode = static_cast<tarvik::Button>(code);
     game.CzechComputerTurn();
   }
   std::pair<int, int> LastPrompt() const {
@@ -65,7 +67,7 @@ struct CzechTable : TestGame {
 
 struct LegalCase {
   const char* what;
-  int form;
+  Variant form;
   const char* pile;
   const char* card;
   bool accepted;
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Czech, CardIsIgnoredWhenItIsNotTheHumansTurn) {
   CzechTable t(kVersion1);
   t.Lay("10S 8C", "KH 10D", "9H", "8S");
-  t.s.Mover = 0;
+  t.s.Mover = Side::Computer;
   t.Play("KH");
   EXPECT_EQ(t.s.PlayerCount, 2);
   EXPECT_EQ(t.Top(), "9H");
@@ -124,7 +126,7 @@ TEST(Czech, CardIsIgnoredWhenItIsNotTheHumansTurn) {
 
 struct EffectCase {
   const char* what;
-  int form;
+  Variant form;
   const char* card;
   int compDraws;  // -1: no effect, the computer answers
 };
@@ -136,7 +138,7 @@ TEST_P(HumanSpecialCard, MakesTheComputerDrawAndLoseItsTurn) {
   CzechTable t(c.form);
   t.Lay("KH 10S", std::string(c.card) + " 10D JD", "9H", "8S 9S 10C 7C");
   t.Play(c.card);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.s.PlayerCount, 2);
   if (c.compDraws >= 0) {
     EXPECT_EQ(t.Top(), c.card) << "the computer must not answer";
@@ -171,12 +173,12 @@ TEST(Czech, Version2IsDealtWithoutSixes) {
 }
 
 TEST(Czech, HumansLastCardWinsTheDealAndScoresTheComputersCards) {
-  for (int form : {kVersion1, kPharaoh}) {
+  for (Variant form : {kVersion1, kPharaoh}) {
     SCOPED_TRACE(form);
     CzechTable t(form);
     t.game.CreateSettingsKey();
-    t.game.StoreSetting("VidGame", Czech);
-    t.game.StoreSetting("FormGame", form);
+    t.game.StoreSetting("VidGame", Code(Czech));
+    t.game.StoreSetting("FormGame", Code(form));
     t.Lay("8D 7C", "QH", "9H", "AC AD");
     t.Play("QH");
     ASSERT_FALSE(t.pres.messages.empty());
@@ -197,7 +199,7 @@ TEST(Czech, ComputerAcePlaysAgainWithTheDescribedPauses) {
   EXPECT_EQ(PileText(t.game, AttackRow), "9H 10H AH 8H");
   EXPECT_EQ(t.s.TablePos, 3);
   EXPECT_EQ(t.s.CompCount, 2);  // drew 8H after the ace, played it
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   const std::vector<std::string> expected = {
       "AnimatePlayerCard(2,0,1)",
       "ShowPrompt(0,3)",
@@ -221,20 +223,20 @@ TEST(Czech, ComputerDrawTwoMakesTheHumanDrawTwoAndTheComputerPlaysOn) {
   EXPECT_GE(t.SlotOf(PlayerHand, "AS"), 0);
   EXPECT_GE(t.SlotOf(PlayerHand, "7D"), 0);
   EXPECT_EQ(PileText(t.game, CompHand), "KS");
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.LastPrompt(), std::make_pair(0, 3));
   t.ExpectCardsKept();
 }
 
 TEST(Czech, ComputerSkipCardTakesAnotherTurn) {
   CzechTable t(kVersion1);
-  t.s.Mover = 0;
+  t.s.Mover = Side::Computer;
   t.Lay("7H 10S 9C", "KD QC", "9H", "8D AC 6D");
   t.game.CzechComputerTurn();
   // 7H: the human draws one card and the computer plays again on the seven.
   EXPECT_EQ(PileText(t.game, AttackRow), "9H 7H");
   EXPECT_EQ(t.s.PlayerCount, 3);
-  EXPECT_EQ(t.s.Mover, 1);  // nothing else fitted: one draw (AC), then a pass
+  EXPECT_EQ(t.s.Mover, Side::Player);  // nothing else fitted: one draw (AC), then a pass
   EXPECT_EQ(t.s.CompCount, 3);
   t.ExpectCardsKept();
 }
@@ -242,29 +244,29 @@ TEST(Czech, ComputerSkipCardTakesAnotherTurn) {
 TEST(Czech, PentagonComputerPlaysOnlyTheSuitInForceAndPlaysAgainAfterItsQueen) {
   {
     CzechTable t(kPentagon);
-    t.s.Mover = 0;
+    t.s.Mover = Side::Computer;
     t.Lay("9C QS 6D", "KD 10C", "9H", "10S JD");
     t.game.CzechComputerTurn();
     EXPECT_EQ(t.Top(), "9H") << "no rank match and no wild card for the computer";
     EXPECT_EQ(t.s.CompCount, 4);
-    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(t.s.Mover, Side::Player);
     t.ExpectCardsKept();
   }
   {
     CzechTable t(kPentagon);
-    t.s.Mover = 0;
+    t.s.Mover = Side::Computer;
     t.Lay("QH 8S", "KD 10C", "9H", "KH 7D JC");
     t.game.CzechComputerTurn();
     EXPECT_EQ(PileText(t.game, AttackRow), "9H QH KH");
     EXPECT_EQ(t.s.Trump, Hearts);
-    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(t.s.Mover, Side::Player);
     t.ExpectCardsKept();
   }
 }
 
 struct NoCardCase {
   const char* what;
-  int form;
+  Variant form;
   const char* stock;
   const char* top;  // top card afterwards
   int compCount;    // computer's cards afterwards
@@ -275,10 +277,10 @@ class ComputerWithoutCard : public ::testing::TestWithParam<NoCardCase> {};
 TEST_P(ComputerWithoutCard, DrawsOnceOrUntilItFits) {
   const NoCardCase& c = GetParam();
   CzechTable t(c.form);
-  t.s.Mover = 0;
+  t.s.Mover = Side::Computer;
   t.Lay("7C 8S", "KD QC", "9H", c.stock);
   t.game.CzechComputerTurn();
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.Top(), c.top);
   EXPECT_EQ(t.s.CompCount, c.compCount);
   EXPECT_EQ(t.LastPrompt(), std::make_pair(0, 3));
@@ -298,17 +300,17 @@ TEST(Czech, ComputerDoesNotDrawItsOwnCardsBackForever) {
   // without a limit it would draw it back from the turned pile and replay it
   // forever. It draws what there was to draw when its turn began, then passes.
   const struct {
-    int form;
+    Variant form;
     const char* pile;
     const char* after;
   } cases[] = {{kPentagon, "QS AS", "AS QS"}, {kSimple, "AC AS", "AS AC"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form);
     CzechTable t(c.form);
-    t.s.Mover = 0;
+    t.s.Mover = Side::Computer;
     t.Lay("9D 8H", "KD 10C", c.pile);
     t.game.CzechComputerTurn();
-    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(t.s.Mover, Side::Player);
     EXPECT_EQ(PileText(t.game, AttackRow), c.after);
     EXPECT_EQ(PileText(t.game, CompHand), "9D 8H");
     t.ExpectCardsKept();
@@ -324,7 +326,7 @@ TEST(Czech, HumanQueenBlocksCardsUntilASuitIsCalled) {
   EXPECT_EQ(t.s.SuitCallOpen, 1);
   EXPECT_TRUE(t.pres.Called("SetSuitCallEnabled(1)"));
   EXPECT_EQ(t.LastPrompt(), std::make_pair(11, 4));
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.s.CompCount, 3);
 
   t.Play("7C");
@@ -338,7 +340,7 @@ TEST(Czech, HumanQueenBlocksCardsUntilASuitIsCalled) {
   EXPECT_TRUE(t.pres.Called("SetSuitCallEnabled(0)"));
   EXPECT_TRUE(t.pres.Called("BlinkSuit(3)"));
   EXPECT_EQ(t.Top(), "9H") << "the computer answers with hearts in force";
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.LastPrompt(), std::make_pair(0, 3));
 
   t.pres.Clear();
@@ -354,11 +356,11 @@ TEST(Czech, PassInEitherLanguageClosesTheCallAndHandsTheMoveOver) {
     t.s.Language = language;
     t.Lay("9H 10S 8D", "QD 7C 8C KH", "9S", "AC AD");
     t.Play("QD");
-    ASSERT_EQ(t.s.ButtonCode, 4);
+    ASSERT_EQ(t.s.ButtonCode, Button::Pass);
     t.game.CzechComputerTurn();
     EXPECT_EQ(t.s.SuitCallOpen, 0);
     EXPECT_EQ(t.Top(), "8D") << "the queen's own suit stays in force";
-    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(t.s.Mover, Side::Player);
     t.ExpectCardsKept();
   }
 }
@@ -372,7 +374,7 @@ TEST(Czech, PentagonHumanPlaysAgainAfterHisCall) {
   EXPECT_EQ(t.LastPrompt(), std::make_pair(12, 3));
   t.game.CallSuit(Clubs);
   EXPECT_EQ(t.s.Trump, Clubs);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.s.CompCount, 3) << "the computer does not play after the call";
   EXPECT_EQ(t.LastPrompt(), std::make_pair(0, 3));
   t.Play("7C");
@@ -392,18 +394,18 @@ TEST(Czech, PentagonAcceptsCardsWhileTheCallIsOpen) {
   t.game.CallSuit(Hearts);
   EXPECT_EQ(t.s.Trump, Hearts);
   EXPECT_EQ(t.s.SuitCallOpen, 0);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   t.ExpectCardsKept();
 }
 
 TEST(Czech, EnglishAceMakesTheNextCardOfTheSuitOpenACall) {
-  for (int form : {kEnglish, kVersion1}) {
+  for (Variant form : {kEnglish, kVersion1}) {
     SCOPED_TRACE(form);
     CzechTable t(form);
     t.Lay("10S 8C", "AH KH 7C 8D", "9H", "9D 6S JS");
     t.Play("AH");
     EXPECT_EQ(t.s.EnglishAce, form == kEnglish ? 1 : 0);
-    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(t.s.Mover, Side::Player);
     EXPECT_EQ(t.s.CompCount, 2);
     t.Play("KH");
     EXPECT_EQ(t.s.SuitCallOpen, form == kEnglish ? 1 : 0);
@@ -420,7 +422,7 @@ TEST(Czech, EnglishAceMakesTheNextCardOfTheSuitOpenACall) {
 // --- The move button
 
 TEST(Czech, TakeCardDrawsThenPassesExceptInTheSimpleVersion) {
-  for (int form : {kSimple, kVersion1}) {
+  for (Variant form : {kSimple, kVersion1}) {
     SCOPED_TRACE(form);
     CzechTable t(form);
     t.Lay("10S 8D", "7C 8C", "9S", "AD KD QH");
@@ -433,7 +435,7 @@ TEST(Czech, TakeCardDrawsThenPassesExceptInTheSimpleVersion) {
       EXPECT_EQ(t.Top(), "9S");
     } else {
       EXPECT_EQ(t.Top(), "10S") << "Pass hands the move to the computer";
-      EXPECT_EQ(t.s.Mover, 1);
+      EXPECT_EQ(t.s.Mover, Side::Player);
     }
     t.ExpectCardsKept();
   }
@@ -445,7 +447,7 @@ TEST(Czech, ButtonWithNothingToDrawPassesOnlyWhenNothingFits) {
     t.Lay("10H 10C", "7C 8S", "9H");
     t.Button(3);
     EXPECT_EQ(t.Top(), "10H") << "the human could neither draw nor play: he passes";
-    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(t.s.Mover, Side::Player);
     t.ExpectCardsKept();
   }
   {
@@ -494,7 +496,7 @@ TEST(Czech, StaleTablePosFromARestoredGameIsNotTrusted) {
 
 TEST(Czech, OpeningByTheComputerLeadsOneCardAndHandsOver) {
   CzechTable t(kVersion1);
-  t.s.Mover = 0;
+  t.s.Mover = Side::Computer;
   t.Lay("9H 8C 10S KD 9D", "8H 10H JS KS 8D", "", "AC");
   t.s.SuitCallOpen = 1;
   t.game.CzechOpening();
@@ -503,7 +505,7 @@ TEST(Czech, OpeningByTheComputerLeadsOneCardAndHandsOver) {
   EXPECT_TRUE(t.pres.Called("SetSuitCallEnabled(0)"));
   EXPECT_EQ(t.s.AttackCount, 1);
   EXPECT_EQ(t.s.CompCount, 4);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.s.Trump, t.s.Piles[AttackRow][0].Suit);
   const auto flow = t.Flow();
   ASSERT_EQ(flow.size(), 4u);
@@ -532,7 +534,7 @@ TEST(Czech, OpeningByTheHumanOnlyPrompts) {
 
 struct PointsCase {
   const char* what;
-  int form;
+  Variant form;
   int loser;  // 1 the human, 0 the computer
   const char* hand;
   const char* pile;

@@ -37,7 +37,8 @@ struct DealProbe {
 };
 
 struct DealShape {
-  int kind, variant;
+  Kind kind;
+  int variant;
   int hand, stock;
   bool trumpCard;
   int total;
@@ -51,7 +52,7 @@ TEST_P(DealByKind, HandsStockAndTrumpCard) {
   GameState& live = probe.game.S;
   const GameState& s = probe.pres.atDeal;
   live.VidGame = d.kind;
-  live.FormGame = d.variant;
+  live.FormGame = static_cast<Variant>(d.variant);
   for (int round = 0; round < 20; ++round) {
     live.KeepMover = 0;
     probe.game.NewDeal();
@@ -84,8 +85,8 @@ TEST_P(DealByKind, HandsStockAndTrumpCard) {
     }
     if (d.kind != Czech) {
       // The computer's lead is the only card that has moved since.
-      EXPECT_TRUE(live.Mover == 0 || live.Mover == 1);
-      EXPECT_EQ(live.AttackCount, live.Mover == 0 ? 1 : 0);
+      EXPECT_TRUE(live.Mover == Side::Computer || live.Mover == Side::Player);
+      EXPECT_EQ(live.AttackCount, live.Mover == Side::Computer ? 1 : 0);
       EXPECT_EQ(live.CompCount, d.hand - live.AttackCount);
     }
   }
@@ -203,7 +204,7 @@ TEST(Deal, LowerTrumpMovesFirstAndTheComputerLeadsAtOnce) {
     aloneSeen = aloneSeen || compRank == 9 || playerRank == 9;
     ASSERT_NE(compRank, playerRank);
     const int expected = compRank < playerRank ? 0 : 1;
-    ASSERT_EQ(t.s.Mover, expected);
+    ASSERT_EQ(Code(t.s.Mover), expected);
     seen[expected] = true;
     ASSERT_FALSE(t.pres.prompts.empty());
     if (expected == 0) {
@@ -225,7 +226,7 @@ TEST(Deal, WinnerOfTheLastGameMovesFirst) {
   TestGame t;
   t.clock.advance = true;
   for (int round = 0; round < 20; ++round) {
-    const int winner = round % 2;
+    const Side winner = static_cast<Side>(round % 2);
     t.s.Mover = winner;
     t.s.KeepMover = 1;
     t.pres.Clear();
@@ -237,7 +238,8 @@ TEST(Deal, WinnerOfTheLastGameMovesFirst) {
 
 TEST(Deal, ShowingTheLowestTrumpDependsOnTheKind) {
   struct Case {
-    int kind, mover, side;  // side -1: nothing shown
+    Kind kind;
+    int mover, side;  // side -1: nothing shown
   };
   const Case cases[] = {{Plain, 0, 0},    {Plain, 1, -1}, {Reverse, 1, 1},
                         {Reverse, 0, -1}, {Piled, 0, 0},  {Japanese, 0, 0}};
@@ -248,9 +250,9 @@ TEST(Deal, ShowingTheLowestTrumpDependsOnTheKind) {
     for (int round = 0; round < 200; ++round) {
       t.pres.Clear();
       t.game.NewDeal();
-      if (t.s.Mover == c.mover) break;
+      if (Code(t.s.Mover) == c.mover) break;
     }
-    ASSERT_EQ(t.s.Mover, c.mover) << c.kind;
+    ASSERT_EQ(Code(t.s.Mover), c.mover) << c.kind;
     if (c.side < 0) {
       EXPECT_FALSE(t.pres.Called("ShowLowestTrump")) << c.kind;
       continue;
@@ -274,7 +276,7 @@ TEST(Deal, ShowingTheLowestTrumpDependsOnTheKind) {
 
 TEST(Deal, HandOverToThePresentationAndTheStyleCycle) {
   TestGame t;
-  t.s.Mover = 1;
+  t.s.Mover = Side::Player;
   t.s.KeepMover = 1;
   const std::vector<std::string> expected = {"SetPromptVisible(0)", "AnimateDeal",
                                              "DrawTable",           "LetEventsRun",
@@ -314,7 +316,7 @@ TEST(Deal, NewGameResetsThePerGameStateButNotTheStatistics) {
   t.s.CheatCount = 4;
   t.s.CheatList[2] = Card("AS");
   t.s.Stat[0][0] = 5;
-  t.s.Mover = 1;
+  t.s.Mover = Side::Player;
   t.s.KeepMover = 1;
   t.game.NewDeal();
   EXPECT_EQ(t.s.TransferBlocked, 1);

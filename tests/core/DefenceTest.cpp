@@ -15,7 +15,8 @@ std::string Named(const TestGame& t, int slot) {
 }
 
 struct Table {
-  int kind = Plain, form = 1, trump = Hearts;
+  Kind kind = Plain;
+  int form = 1, trump = Hearts;
   const char* comp = "";
   const char* attack = "";
   const char* defence = "";
@@ -26,7 +27,7 @@ struct Table {
 // Lays the table out; the trump card, if it lies, is a trump not in play.
 void Lay(TestGame& t, const Table& c) {
   t.s.VidGame = c.kind;
-  t.s.FormGame = c.form;
+  t.s.FormGame = static_cast<Variant>(c.form);
   const std::string used = std::string(c.comp) + " " + c.attack + " " + c.defence;
   const std::string trumpCard = c.trumpCardLies ? SpareTrump(c.trump, used) : "";
   ASSERT_TRUE(!c.trumpCardLies || !trumpCard.empty());
@@ -234,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Defence, ChooseTransferCase,
 
 struct PlayerCardCase {
   const char* what;
-  int kind, form, trump;
+  Kind kind;
+  int form, trump;
   const char* attack;
   const char* defence;
   const char* card;
@@ -249,7 +251,7 @@ class CanThrowInCase : public ::testing::TestWithParam<PlayerCardCase> {};
 // The player holds the one card of the case, in slot 0.
 void LayPlayerCard(TestGame& t, const PlayerCardCase& c) {
   t.s.VidGame = c.kind;
-  t.s.FormGame = c.form;
+  t.s.FormGame = static_cast<Variant>(c.form);
   t.Setup(c.trump, "", c.card, c.attack, c.defence);
   t.s.TablePos = c.tablePos;
 }

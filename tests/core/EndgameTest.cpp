@@ -28,7 +28,7 @@ TEST_P(EndgameCase, LeadsTheExpectedCard) {
   TestGame t;
   t.s.StyleGame = c.style;
   t.s.Level = c.level;
-  t.s.FormGame = c.form;
+  t.s.FormGame = static_cast<Variant>(c.form);
   t.Setup(Hearts, c.comp, c.human);
   const int count = t.s.CompCount;
 

@@ -34,9 +34,9 @@ Result Announced(Scenario& t, int32_t my, int32_t comp, int32_t nobodys, const c
 
 TEST(GameEnd, NoGameEndsWhileTheTrumpCardLies) {
   Scenario t;
-  t.Table(1, Hearts, "6C 7C", "", "", "", "AH", "");
+  t.Table(Side::Player, Hearts, "6C 7C", "", "", "", "AH", "");
   EXPECT_EQ(t.game.CheckGameEnd(), 1);
-  t.Table(1, Hearts, "", "6C 7C", "", "", "AH", "");
+  t.Table(Side::Player, Hearts, "", "6C 7C", "", "", "AH", "");
   EXPECT_EQ(t.game.CheckGameEnd(), 1);
   EXPECT_TRUE(t.pres.messages.empty());
 }
@@ -56,7 +56,7 @@ class FinalPosition : public ::testing::TestWithParam<EndCase> {};
 TEST_P(FinalPosition, DecidesTheResult) {
   const EndCase& c = GetParam();
   Scenario t;
-  t.Table(0, Hearts, c.comp, c.player, c.attack, c.defence);
+  t.Table(Side::Computer, Hearts, c.comp, c.player, c.attack, c.defence);
   const int32_t my = Counter(t, "StatMy"), comp = Counter(t, "StatComp"),
                 nobodys = Counter(t, "StatNobodys");
   const int goesOn = t.game.CheckGameEnd();
@@ -88,7 +88,7 @@ int IndexOf(const Scenario& t, const std::string& call) {
 
 TEST(GameEnd, AWinRevealsTheComputersCardsThenSoundsThenTellsThenClearsThenDeals) {
   Scenario t;
-  t.Table(1, Hearts, "6C 7C", "");
+  t.Table(Side::Player, Hearts, "6C 7C", "");
   t.s.Language = 1;
   t.game.StoreSetting("Language", 1);
   t.s.Sound = 2;  // voices only: the first sound is the victory voice
@@ -109,27 +109,27 @@ TEST(GameEnd, AWinRevealsTheComputersCardsThenSoundsThenTellsThenClearsThenDeals
   EXPECT_NE(t.pres.sounds.front().first.find("victory"), std::string::npos);
   EXPECT_EQ(t.pres.messages.front(), "Tarvik|      You won!");
   EXPECT_EQ(t.s.KeepMover, 1);
-  EXPECT_EQ(t.s.Mover, 1);  // the winner moves first in the new game
+  EXPECT_EQ(t.s.Mover, Side::Player);  // the winner moves first in the new game
   EXPECT_EQ(t.s.MoveButtonVisible, 1);
   EXPECT_EQ(t.s.GamesEnded, 1);
 }
 
 TEST(GameEnd, ALossRevealsNothingAndTheComputerLeadsTheNextGame) {
   Scenario t;
-  t.Table(1, Hearts, "", "6C 9D");
+  t.Table(Side::Player, Hearts, "", "6C 9D");
   t.game.CheckGameEnd();
   EXPECT_FALSE(t.pres.Called("RevealCompHand"));
   EXPECT_TRUE(t.pres.Called("SlideHand(1,1)"));
   EXPECT_EQ(t.pres.messages.front(), "Тарвик|  Вы проиграли !");
   EXPECT_EQ(t.s.KeepMover, 1);
-  EXPECT_EQ(t.s.Mover, 0);
+  EXPECT_EQ(t.s.Mover, Side::Computer);
   EXPECT_EQ(t.s.AttackCount, 1);  // its lead of the new game
   EXPECT_EQ(t.s.SelectedCard, -1);
 }
 
 TEST(GameEnd, TheLastCardOfEachSideMakesADrawAndTheTrumpsDecideAgain) {
   Scenario t;
-  t.Table(0, Hearts, "", "JS", "10S");
+  t.Table(Side::Computer, Hearts, "", "JS", "10S");
   t.Click("JS");
   EXPECT_EQ(t.pres.messages.front(), "Тарвик|         Ничья !");
   EXPECT_FALSE(t.pres.Called("RevealCompHand"));
@@ -141,7 +141,7 @@ TEST(GameEnd, TheLastCardOfEachSideMakesADrawAndTheTrumpsDecideAgain) {
 TEST(GameEnd, TheComputersLastLeadAgainstAnUnfitLastCardLosesAtOnce) {
   Scenario t;
   // The player's attack is beaten; the button ends the bout and the computer leads its last card.
-  t.Table(1, Hearts, "10S", "6D", "7C", "9C");
+  t.Table(Side::Player, Hearts, "10S", "6D", "7C", "9C");
   t.game.MoveButtonClick();
   EXPECT_EQ(Counter(t, "StatComp"), 1);
   EXPECT_FALSE(t.pres.Called("AnimateTake(1)"));
@@ -149,21 +149,21 @@ TEST(GameEnd, TheComputersLastLeadAgainstAnUnfitLastCardLosesAtOnce) {
 
 TEST(GameEnd, CoveringWithItsLastCardWinsForTheComputer) {
   Scenario t;
-  t.Table(1, Hearts, "9C", "7C 6D");
+  t.Table(Side::Player, Hearts, "9C", "7C 6D");
   t.Click("7C");
   EXPECT_EQ(Counter(t, "StatComp"), 1);
 }
 
 TEST(GameEnd, ThrowingInItsLastCardWinsForTheComputer) {
   Scenario t;
-  t.Table(0, Hearts, "10C", "JS 6D 7D", "10S");
+  t.Table(Side::Computer, Hearts, "10C", "JS 6D 7D", "10S");
   t.Click("JS");
   EXPECT_EQ(Counter(t, "StatComp"), 1);
 }
 
 TEST(GameEnd, PiledKindEndsAtTheFirstShedHand) {
-  Scenario t(Piled, 1);
-  t.Table(1, Clubs, "9C 10D", "7C");
+  Scenario t(Piled, Variant::ThrowUp);
+  t.Table(Side::Player, Clubs, "9C 10D", "7C");
   t.Click("7C");
   EXPECT_EQ(Counter(t, "StatMy_p"), 1);
   EXPECT_EQ(Counter(t, "StatMy"), 0);
@@ -172,9 +172,9 @@ TEST(GameEnd, PiledKindEndsAtTheFirstShedHand) {
 }
 
 TEST(GameEnd, ALossToTheSharperStartsTheCheckGameInsteadOfRecording) {
-  Scenario t(Plain, 1, 4);
+  Scenario t(Plain, Variant::ThrowUp, Sharper);
   t.s.CheckingSharper = 1;
-  t.Table(1, Hearts, "", "6C 9D");
+  t.Table(Side::Player, Hearts, "", "6C 9D");
   EXPECT_EQ(t.game.CheckGameEnd(), 0);
   EXPECT_EQ(t.s.CheckMode, 1);
   EXPECT_EQ(Counter(t, "StatComp"), 0);
@@ -189,12 +189,12 @@ TEST(GameEnd, ALossToTheSharperStartsTheCheckGameInsteadOfRecording) {
 TEST(GameEnd, AGameEndedInsideTheAnswerToAPileIsNotEndedTwice) {
   // The pile is answered on the move button or on a left click.
   for (const bool button : {true, false}) {
-    Scenario t(Plain, 0, 4);
+    Scenario t(Plain, Variant::Simple, Sharper);
     t.s.CheckingSharper = 1;
     t.game.StoreSetting("CheckingSharper", 1);
     // Both sevens beaten; the simple form ends the bout at once and the computer leads its last
     // card against a player holding two: lost, and the check game begins - once.
-    t.Table(1, Hearts, "8C 8S 9D", "7C 7S 6D 6H");
+    t.Table(Side::Player, Hearts, "8C 8S 9D", "7C 7S 6D 6H");
     t.Click("7C", RightButton);
     t.Click("7S", RightButton);
     if (button)
@@ -211,15 +211,15 @@ TEST(GameEnd, AGameEndedInsideTheAnswerToAPileIsNotEndedTwice) {
 }
 
 TEST(GameEnd, CzechWinsAndLossesGoToThePointsDrawsToTheStatistics) {
-  Scenario t(Czech, 4);
-  t.Table(1, Clubs, "KC QS", "");
+  Scenario t(Czech, Variant::CzechVersion1);
+  t.Table(Side::Player, Clubs, "KC QS", "");
   t.game.CheckGameEnd();
   EXPECT_EQ(t.s.CompPoints, 4 + 3);
   EXPECT_EQ(Counter(t, "StatMy_c"), 0);
   EXPECT_FALSE(t.pres.Called("AnimateRetreat"));
   EXPECT_TRUE(t.pres.Called("RevealCompHand"));
 
-  t.Table(1, Clubs, "", "");
+  t.Table(Side::Player, Clubs, "", "");
   t.game.CheckGameEnd();
   EXPECT_EQ(Counter(t, "StatNobodys_c"), 1);
 }

@@ -9,11 +9,11 @@ namespace {
 struct MidGame : TestGame {
   MidGame() {
     s.VidGame = Plain;
-    s.FormGame = 1;
+    s.FormGame = Variant::ThrowUp;
     s.CallNewGame = 0;
     Setup(Spades, "AS 9H 7C", "6S 10D KH JC", "8C", "QC", "10S", "QD 7H 6C");
-    s.PromptCode = 3;
-    s.ButtonCode = 2;
+    s.PromptCode = tarvik::Prompt::ThrowIn;
+    s.ButtonCode = Button::Retreat;
   }
   std::string Table() const {
     std::string out;
@@ -25,19 +25,19 @@ struct MidGame : TestGame {
 TEST(Kinds, SetGameKindSetsTitleAndStoresOnlyIntoAnExistingKey) {
   TestGame t;
   t.store.exists = true;
-  t.game.SetGameKind(1, Road, 1, false);
+  t.game.SetGameKind(Road, Variant::ThrowUp, 1, false);
   EXPECT_EQ(t.pres.title, "Road tarvik - throw-in");
   EXPECT_EQ(t.s.VidGame, Road);
-  EXPECT_EQ(t.s.FormGame, 1);
+  EXPECT_EQ(t.s.FormGame, Variant::ThrowUp);
   EXPECT_EQ(t.s.Language, 1);
-  EXPECT_EQ(t.store.values["VidGame"], Road);
+  EXPECT_EQ(t.store.values["VidGame"], Code(Road));
   EXPECT_EQ(t.store.values["FormGame"], 1);
   EXPECT_EQ(t.store.values["Language"], 1);
   EXPECT_FALSE(t.pres.Called("RefreshMenus"));
   EXPECT_TRUE(t.pres.prompts.empty());
 
   TestGame gone;  // the key was removed while the game ran: it is not made again
-  gone.game.SetGameKind(4, Czech, 0, false);
+  gone.game.SetGameKind(Czech, Variant::CzechVersion1, 0, false);
   EXPECT_FALSE(gone.store.exists);
   EXPECT_TRUE(gone.store.values.empty());
   EXPECT_EQ(gone.pres.title, "Чешский тарвик - 1 вариант");
@@ -46,9 +46,9 @@ TEST(Kinds, SetGameKindSetsTitleAndStoresOnlyIntoAnExistingKey) {
 
 TEST(Kinds, SetGameKindWithRefreshRedoesMenusAndPrompt) {
   TestGame t;
-  t.s.PromptCode = 1;
-  t.s.ButtonCode = 1;
-  t.game.SetGameKind(1, Plain, 1, true);
+  t.s.PromptCode = tarvik::Prompt::Defend;
+  t.s.ButtonCode = Button::Take;
+  t.game.SetGameKind(Plain, Variant::ThrowUp, 1, true);
   EXPECT_EQ(t.pres.title, "Throw-in tarvik");
   EXPECT_TRUE(t.pres.Called("RefreshMenus"));
   ASSERT_EQ(t.pres.prompts.size(), 1u);
@@ -59,14 +59,17 @@ TEST(Kinds, ChoosingTheKindBeingPlayedChangesNothing) {
   MidGame t;
   t.store.exists = true;
   const std::string before = t.Table();
-  t.game.ChangeGameKind(1, Plain);
+  t.game.ChangeGameKind(Plain, Variant::ThrowUp);
   EXPECT_TRUE(t.pres.calls.empty());
   EXPECT_EQ(t.store.writes, 0);
   EXPECT_EQ(t.Table(), before);
 }
 
 struct SwitchCase {
-  int fromKind, fromVariant, toKind, toVariant;
+  Kind fromKind;
+  int fromVariant;
+  Kind toKind;
+  int toVariant;
   bool deals;
 };
 
@@ -76,11 +79,11 @@ TEST_P(KindSwitch, DealsAnewOnlyWhereTheTableCannotCarryOn) {
   const SwitchCase& c = GetParam();
   MidGame t;
   t.s.VidGame = c.fromKind;
-  t.s.FormGame = c.fromVariant;
+  t.s.FormGame = static_cast<Variant>(c.fromVariant);
   const std::string before = t.Table();
-  t.game.ChangeGameKind(c.toVariant, c.toKind);
+  t.game.ChangeGameKind(c.toKind, static_cast<Variant>(c.toVariant));
   EXPECT_EQ(t.s.VidGame, c.toKind);
-  EXPECT_EQ(t.s.FormGame, c.toVariant);
+  EXPECT_EQ(Code(t.s.FormGame), c.toVariant);
   EXPECT_TRUE(t.pres.Called("PlaceControls"));
   EXPECT_EQ(t.pres.Called("AnimateDeal"), c.deals);
   if (!c.deals) {
@@ -101,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Kinds, CallNewGameDealsOnEverySwitch) {
   MidGame t;
   t.s.CallNewGame = 1;
-  t.game.ChangeGameKind(1, Reverse);
+  t.game.ChangeGameKind(Reverse, Variant::ThrowUp);
   EXPECT_TRUE(t.pres.Called("AnimateDeal"));
   EXPECT_FALSE(t.pres.Called("TurnHand"));
 }
@@ -110,7 +113,7 @@ TEST(Kinds, TheHandsTurnOverIntoAndOutOfTheReverseKind) {
   MidGame t;
   t.s.Animation = 1;
   const std::string before = t.Table();
-  t.game.ChangeGameKind(1, Reverse);
+  t.game.ChangeGameKind(Reverse, Variant::ThrowUp);
   EXPECT_EQ(t.Table(), before);
   EXPECT_EQ(t.pres.Count("TurnHand"), 2);
   EXPECT_EQ(t.pres.calls[t.pres.calls.size() - 2], "TurnHand(1)");
@@ -118,29 +121,31 @@ TEST(Kinds, TheHandsTurnOverIntoAndOutOfTheReverseKind) {
   EXPECT_FALSE(t.pres.Called("DrawTable"));
 
   t.pres.Clear();
-  t.game.ChangeGameKind(1, Plain);
+  t.game.ChangeGameKind(Plain, Variant::ThrowUp);
   EXPECT_EQ(t.pres.calls[t.pres.calls.size() - 2], "TurnHand(0)");
   EXPECT_EQ(t.pres.calls.back(), "TurnHand(1)");
 
   t.pres.Clear();  // neither side reverse: nothing moves on the table
-  t.game.ChangeGameKind(2, Plain);
+  t.game.ChangeGameKind(Plain, Variant::Transfer);
   EXPECT_FALSE(t.pres.Called("TurnHand"));
   EXPECT_FALSE(t.pres.Called("DrawTable"));
 }
 
 TEST(Kinds, CzechPointsResetOnlyForAnotherCzechVersion) {
   struct Case {
-    int fromVariant, toKind, toVariant;
+    int fromVariant;
+    Kind toKind;
+    int toVariant;
     bool reset;
   };
   const Case cases[] = {{4, Czech, 5, true}, {3, Plain, 0, false}, {9, Road, 1, false}};
   for (const Case& c : cases) {
     MidGame t;
     t.s.VidGame = Czech;
-    t.s.FormGame = c.fromVariant;
+    t.s.FormGame = static_cast<Variant>(c.fromVariant);
     t.s.CompPoints = 40;
     t.s.PlayerPoints = 25;
-    t.game.ChangeGameKind(c.toVariant, c.toKind);
+    t.game.ChangeGameKind(c.toKind, static_cast<Variant>(c.toVariant));
     EXPECT_TRUE(t.pres.Called("AnimateDeal"));
     EXPECT_EQ(t.s.CompPoints, c.reset ? 0 : 40) << c.toKind << "/" << c.toVariant;
     EXPECT_EQ(t.s.PlayerPoints, c.reset ? 0 : 25);
@@ -205,25 +210,25 @@ TEST(Kinds, MenuItems) {
   MidGame t;
   t.store.exists = true;
   t.s.VidGame = Road;
-  t.game.KindMenuClick(2, Road);
+  t.game.KindMenuClick(Road, Variant::Transfer);
   ASSERT_EQ(t.pres.messages.size(), 1u);
   EXPECT_EQ(t.pres.messages[0], "Тарвик|Данный вид игры находится в разработке!");
-  EXPECT_EQ(t.s.FormGame, 1);
+  EXPECT_EQ(t.s.FormGame, Variant::ThrowUp);
   EXPECT_EQ(t.store.writes, 0);
 
   t.s.Language = 1;
-  t.game.KindMenuClick(2, Road);
+  t.game.KindMenuClick(Road, Variant::Transfer);
   EXPECT_EQ(t.pres.messages.back(), "Tarvik|This kind of game is still being developed!");
 
   MidGame j;  // Japanese items fix the trump before switching
   j.Setup(Spades, "AS 9H", "6S KH", "", "", "10S", "QD 7H");
-  j.game.KindMenuClick(1, Japanese);
+  j.game.KindMenuClick(Japanese, Variant::ThrowUp);
   EXPECT_EQ(j.s.VidGame, Japanese);
   EXPECT_EQ(j.s.Trump, Diamonds);
   EXPECT_EQ(PileText(j.game, TrumpCard), "QD");
 
   MidGame bad;  // a pair no menu offers
-  bad.game.KindMenuClick(0, Czech);
+  bad.game.KindMenuClick(Czech, Variant::Simple);
   EXPECT_EQ(bad.s.VidGame, Plain);
   EXPECT_TRUE(bad.pres.calls.empty());
 }

@@ -106,7 +106,7 @@ TEST(Layout, BandEdges) {
 TEST(Layout, ControlsByKind) {
   Layout l;
   ComputeLayout(l, 600, 457, 411);
-  for (int kind : {Plain, Piled, Reverse, Japanese, Road}) {
+  for (Kind kind : {Plain, Piled, Reverse, Japanese, Road}) {
     const ControlPlaces c = PlaceControlsGeometry(l, kind);
     EXPECT_EQ(c.MoveButton.Left, 472);
     EXPECT_EQ(c.MoveButton.Top, 251);
@@ -143,8 +143,8 @@ TEST(Layout, PromptIsCentredOnThePlayersHand) {
 
 TEST(Layout, ResizeRecomputesAndShowsTheLastPromptAgain) {
   TestGame t;
-  t.s.PromptCode = 3;
-  t.s.ButtonCode = 2;
+  t.s.PromptCode = tarvik::Prompt::ThrowIn;
+  t.s.ButtonCode = Button::Retreat;
   t.game.Resize(1280, 1024, 978);
   EXPECT_EQ(t.s.L.W, 1280);
   EXPECT_EQ(t.s.L.TableY, 300);

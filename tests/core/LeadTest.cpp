@@ -15,7 +15,8 @@ int ReferenceRandom(int64_t seconds, int count) {
 
 struct LeadCase {
   const char* what;
-  int trump, style, kind;
+  int trump, style;
+  Kind kind;
   const char* comp;
   const char* expected;  // "random": whatever RandomCard names this second
 };

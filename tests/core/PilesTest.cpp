@@ -133,7 +133,7 @@ TEST(Piles, CzechDrawOfTheLastStockCardRecyclesThePlayedPile) {
 TEST(Piles, PlayCardMovesAndRecounts) {
   TestGame t;
   t.Setup(Hearts, "9S", "8S");
-  t.s.Mover = 1;
+  t.s.Mover = Side::Player;
   t.game.PlayCard(PlayerHand, 0, AttackRow, 0, true);
   EXPECT_EQ(t.s.PlayerCount, 0);
   EXPECT_EQ(t.s.AttackCount, 1);

@@ -12,7 +12,7 @@ const char* kStock = "KH QH 10H";
 
 TEST(HitTest, SpreadCardsAreHitInsideTheirEdgesOnly) {
   Scenario t;
-  t.Table(1, Hearts, "", "6C 7C 8C 9C 10C JC");
+  t.Table(Side::Player, Hearts, "", "6C 7C 8C 9C 10C JC");
   const HandPlace h = t.s.L.HandLayout[6];
   ASSERT_GT(h.Step, kCardW) << "a spread hand at this width";
   const int y = t.s.L.PlayerHandY + 40, top = t.s.L.PlayerHandY;
@@ -35,7 +35,7 @@ TEST(HitTest, SpreadCardsAreHitInsideTheirEdgesOnly) {
 
 TEST(HitTest, OverlappingCardsAreHitOnTheirVisibleStrip) {
   Scenario t;
-  t.Table(1, Hearts, "AS", "6C 7C 8C 9C 10C JC QC KC AC", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "AS", "6C 7C 8C 9C 10C JC QC KC AC", "", "", "AH", kStock);
   const HandPlace h = t.s.L.HandLayout[9];
   ASSERT_LT(h.Step, kCardW);
   const int y = t.s.L.PlayerHandY + 40;
@@ -49,18 +49,18 @@ TEST(HitTest, OverlappingCardsAreHitOnTheirVisibleStrip) {
 
 TEST(HasPartner, ARankTwiceInHandOrTheFirstAttackCardsRank) {
   Scenario t;
-  t.Table(1, Hearts, "", "7C 7S 9D");
+  t.Table(Side::Player, Hearts, "", "7C 7S 9D");
   EXPECT_TRUE(t.game.HasPartner(t.SlotOf(PlayerHand, "7C")));
   EXPECT_FALSE(t.game.HasPartner(t.SlotOf(PlayerHand, "9D")));
-  t.Table(1, Hearts, "", "7C 7S 9D", "9S");
+  t.Table(Side::Player, Hearts, "", "7C 7S 9D", "9S");
   EXPECT_TRUE(t.game.HasPartner(t.SlotOf(PlayerHand, "9D")));
-  t.Table(1, Hearts, "", "9D");
+  t.Table(Side::Player, Hearts, "", "9D");
   EXPECT_TRUE(t.game.HasPartner(0));  // a single card is its own partner
 }
 
 TEST(PileAttack, RightClicksLayARankThatTheComputerAnswersAsAWhole) {
   Scenario t;
-  t.Table(1, Hearts, "8C 8S 10D AD", "7C 7S 9D 6D", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "8C 8S 10D AD", "7C 7S 9D 6D", "", "", "AH", kStock);
   t.Click("9D", RightButton);  // no partner
   EXPECT_EQ(t.s.AttackCount, 0);
   t.Click("7C", RightButton);
@@ -80,32 +80,32 @@ TEST(PileAttack, RightClicksLayARankThatTheComputerAnswersAsAWhole) {
 TEST(PileAttack, ALeftClickAsksForTheAnswerAndPlaysNothing) {
   Scenario t;
   // One eight for two sevens: the computer takes both.
-  t.Table(1, Hearts, "8C 10D AD", "7C 7S 9D 6D", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "8C 10D AD", "7C 7S 9D 6D", "", "", "AH", kStock);
   t.Click("7C", RightButton);
   t.Click("7S", RightButton);
   t.Click("9D");
   EXPECT_EQ(t.Player(), "AH KH QH 10H 9D 6D");  // the player refills, the taker draws nothing
   EXPECT_EQ(t.s.CompCount, 5);
   EXPECT_EQ(t.s.AttackCount, 0);
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
   EXPECT_EQ(t.Invariant(), "");
 }
 
 TEST(PileAttack, TheLastCardOfTheHandIsAnsweredAtOnce) {
-  Scenario t(Plain, 0);
-  t.Table(1, Hearts, "8C 10D AD", "7C", "", "", "AH", kStock);
+  Scenario t(Plain, Variant::Simple);
+  t.Table(Side::Player, Hearts, "8C 10D AD", "7C", "", "", "AH", kStock);
   t.Click("7C", RightButton);
   // Beaten, and in the simple form the bout ends at once: the player refills, the computer leads.
   EXPECT_EQ(t.s.PileAttack, 0);
-  EXPECT_EQ(t.s.Mover, 0);
+  EXPECT_EQ(t.s.Mover, Side::Computer);
   EXPECT_EQ(t.s.AttackCount, 1);
   EXPECT_EQ(t.s.PlayerCount, 4);
   EXPECT_EQ(t.Invariant(), "");
 }
 
 TEST(Clicks, SimpleFormAfterTheLeadAndTheCheckGame) {
-  Scenario t(Plain, 0);
-  t.Table(1, Hearts, "AC", "7S 9D", "7C", "9C", "AH", kStock);
+  Scenario t(Plain, Variant::Simple);
+  t.Table(Side::Player, Hearts, "AC", "7S 9D", "7C", "9C", "AH", kStock);
   t.Click("7S");
   EXPECT_EQ(t.s.AttackCount, 1);
 
@@ -120,25 +120,25 @@ TEST(Clicks, SimpleFormAfterTheLeadAndTheCheckGame) {
 }
 
 TEST(FunctionKeys, F7SwitchesThrowUpAndTransferAndKeepsTheCards) {
-  Scenario t(Plain, 1);
-  t.Table(0, Hearts, "AC", "7S 9D", "7C", "", "AH", kStock);
+  Scenario t(Plain, Variant::ThrowUp);
+  t.Table(Side::Computer, Hearts, "AC", "7S 9D", "7C", "", "AH", kStock);
   t.game.FunctionKey(Key::F7);
-  EXPECT_EQ(t.s.FormGame, 2);
+  EXPECT_EQ(t.s.FormGame, Variant::Transfer);
   EXPECT_EQ(t.store.values["FormGame"], 2);
   EXPECT_EQ(t.pres.title, "Переводной тарвик");
   EXPECT_EQ(t.Attack(), "7C");
   EXPECT_FALSE(t.pres.Called("AnimateDeal"));
   t.game.FunctionKey(Key::F7);
-  EXPECT_EQ(t.s.FormGame, 1);
+  EXPECT_EQ(t.s.FormGame, Variant::ThrowUp);
 
-  Scenario simple(Plain, 0);
+  Scenario simple(Plain, Variant::Simple);
   simple.game.FunctionKey(Key::F7);
-  EXPECT_EQ(simple.s.FormGame, 0);
+  EXPECT_EQ(simple.s.FormGame, Variant::Simple);
 }
 
 TEST(FunctionKeys, EachToggleIsStoredAtOnce) {
   Scenario t;
-  t.Table(1, Hearts, "AC", "KC AH KS QC");
+  t.Table(Side::Player, Hearts, "AC", "KC AH KS QC");
   const struct {
     Key key;
     const char* name;
@@ -162,9 +162,9 @@ TEST(FunctionKeys, EachToggleIsStoredAtOnce) {
 
 TEST(FunctionKeys, OneFlipsTheHandAtOnce) {
   Scenario t;
-  t.Table(1, Hearts, "AC", "KC AH KS QC");
-  t.s.PromptCode = 3;
-  t.s.ButtonCode = 2;
+  t.Table(Side::Player, Hearts, "AC", "KC AH KS QC");
+  t.s.PromptCode = tarvik::Prompt::ThrowIn;
+  t.s.ButtonCode = Button::Retreat;
   t.game.FunctionKey(Key::One);
   EXPECT_EQ(t.Player(), "QC KS KC AH");
   EXPECT_EQ(t.LastPrompt(), Prompt(3, 2));
@@ -189,7 +189,7 @@ TEST_P(Arrows, MoveThePointerFromCardToCardAndWrap) {
   const char* all[] = {"6C", "7C", "8C", "9C", "10C", "JC", "QC", "KC", "AC"};
   std::string hand;
   for (int i = 0; i < c.cards; ++i) hand += std::string(all[i]) + " ";
-  t.Table(1, Hearts, "AS", hand);
+  t.Table(Side::Player, Hearts, "AS", hand);
   if (c.from >= 0) {
     const auto [x, y] = CardPoint(t.game, c.from);
     t.game.MouseMove(x, y);
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Keys, UpPlaysTheCardUnderThePointerAndFocusesTheButtonWhenNothingWasPlayed) {
   Scenario t;
-  t.Table(1, Hearts, "9C 10S", "7C 8S", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "9C 10S", "7C 8S", "", "", "AH", kStock);
   t.Hover("7C");
   t.game.PlayKey(Key::Up);
   EXPECT_EQ(t.Attack(), "7C");
@@ -234,7 +234,7 @@ TEST(Keys, UpPlaysTheCardUnderThePointerAndFocusesTheButtonWhenNothingWasPlayed)
 
 TEST(Keys, UpOnASelectionPastTheHandStillAnswersAPendingPile) {
   Scenario t;
-  t.Table(1, Hearts, "8C 8S 10D AD", "7C 7S 9D", "", "", "AH", kStock);
+  t.Table(Side::Player, Hearts, "8C 8S 10D AD", "7C 7S 9D", "", "", "AH", kStock);
   t.Click("7S", RightButton);  // the hand's last card: the selection now lies past the hand
   ASSERT_EQ(t.s.SelectedCard, t.s.PlayerCount);
   t.game.PlayKey(Key::Up);
@@ -246,7 +246,7 @@ TEST(Keys, UpOnASelectionPastTheHandStillAnswersAPendingPile) {
 
 TEST(Keys, DownPressesTheMoveButtonAndNothingPlaysWhileDisarmed) {
   Scenario t;
-  t.Table(0, Hearts, "9C 10S", "7C 8S", "6S", "", "AH", kStock);
+  t.Table(Side::Computer, Hearts, "9C 10S", "7C 8S", "6S", "", "AH", kStock);
   t.s.KeysArmed = 0;
   t.game.PlayKey(Key::Down);
   EXPECT_EQ(t.s.AttackCount, 1);
@@ -257,7 +257,7 @@ TEST(Keys, DownPressesTheMoveButtonAndNothingPlaysWhileDisarmed) {
   t.game.PlayKey(Key::Down);  // the player takes; the computer leads again
   EXPECT_EQ(t.s.PlayerCount, 3);
   EXPECT_EQ(t.s.AttackCount, 1);
-  EXPECT_EQ(t.s.Mover, 0);
+  EXPECT_EQ(t.s.Mover, Side::Computer);
   EXPECT_EQ(t.LastPrompt(), Prompt(1, 1));
 }
 

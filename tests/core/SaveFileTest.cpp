@@ -49,8 +49,8 @@ struct Untouched {
   explicit Untouched(const GameState& s)
       : record(Encoded(s)),
         counts{s.CompCount, s.PlayerCount, s.AttackCount, s.DefenceCount, s.StockCount},
-        promptCode(s.PromptCode),
-        buttonCode(s.ButtonCode),
+        promptCode(Code(s.PromptCode)),
+        buttonCode(Code(s.ButtonCode)),
         language(s.Language),
         boutLimit(s.BoutLimit),
         transferBlocked(s.TransferBlocked),
@@ -75,9 +75,9 @@ struct SaveGame : TestGame {
   }
   fs::path File() const { return folder / "save.dat"; }
   // A shuffled deck dealt over the piles as a game in progress would hold it.
-  void Deal(uint32_t seed, int vidGame, int formGame) {
-    s.VidGame = vidGame;
-    s.FormGame = formGame;
+  void Deal(uint32_t seed, Kind kind, int variant) {
+    s.VidGame = kind;
+    s.FormGame = static_cast<Variant>(variant);
     random.Seed(seed);
     game.ShuffleDeck();
     ClearTableKeepDeck();
@@ -88,7 +88,7 @@ struct SaveGame : TestGame {
     game.PutCard(TrumpCard, 0, false, {});
     for (int i = 0; i < 12; ++i) game.PutCard(Stock, i, false, {});
     s.Trump = s.Piles[TrumpCard][0].Suit;
-    s.Mover = static_cast<int32_t>(seed % 2);
+    s.Mover = static_cast<Side>(seed % 2);
     game.CountPiles();
   }
   void ClearTableKeepDeck() {
@@ -105,11 +105,11 @@ TEST(SaveFile, ANewFileHoldsTheRecordInBothSlotsByteForByte) {
   t.s.TablePos = 2;
   t.s.SelectedCard = 3;
   t.s.FirstBoutDone = 1;
-  t.s.FormGame = 2;
-  t.s.VidGame = 1;
-  t.s.Mover = 0;
-  t.s.PromptCode = 7;
-  t.s.ButtonCode = 4;
+  t.s.FormGame = Variant::Transfer;
+  t.s.VidGame = Piled;
+  t.s.Mover = Side::Computer;
+  t.s.PromptCode = tarvik::Prompt::Retreat;
+  t.s.ButtonCode = Button::Pass;
   t.s.PlayerPoints = -5;
   t.s.CompPoints = 300;
   t.s.Piles[PlayerHand][0].Present = 0x01000001;  // the word travels whole
@@ -148,15 +148,15 @@ class RoundTrip : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(RoundTrip, RestoresEveryRecordedFieldAndNothingElse) {
   SaveGame t;
-  t.Deal(11, GetParam().vidGame, GetParam().formGame);
+  t.Deal(11, static_cast<Kind>(GetParam().vidGame), GetParam().formGame);
   t.s.PileAttack = 1;
   t.s.KeyNoTransfer = 1;
   t.s.TablePos = 1;
   t.s.FirstBoutDone = 1;
-  t.s.Mover = 1;
+  t.s.Mover = Side::Player;
   t.s.PlayerPoints = 87;
   t.s.CompPoints = -30;
-  t.game.ShowPrompt(9, 2);
+  t.game.ShowPrompt(tarvik::Prompt::GuessInFive, Button::Retreat);
   const std::string piles[7] = {PileText(t.game, 0), PileText(t.game, 1), PileText(t.game, 2),
                                 PileText(t.game, 3), PileText(t.game, 4), PileText(t.game, 5),
                                 PileText(t.game, 6)};
@@ -167,9 +167,9 @@ TEST_P(RoundTrip, RestoresEveryRecordedFieldAndNothingElse) {
   t.Deal(99, Reverse, 2);
   t.s.PileAttack = t.s.KeyNoTransfer = t.s.FirstBoutDone = 0;
   t.s.TablePos = 0;
-  t.s.Mover = 0;
+  t.s.Mover = Side::Computer;
   t.s.PlayerPoints = t.s.CompPoints = 0;
-  t.game.ShowPrompt(1, 1);
+  t.game.ShowPrompt(tarvik::Prompt::Defend, Button::Take);
   t.s.BoutLimit = 6;
   t.s.TransferBlocked = 0;
   t.s.KeepMover = 1;
@@ -294,7 +294,7 @@ class HostileRecord : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(HostileRecord, IsReportedAsUnreadableAndChangesNothing) {
   SaveGame t;
   t.Deal(21, Plain, 1);
-  t.s.Mover = 1;
+  t.s.Mover = Side::Player;
   t.game.WriteSaveFile(1);
   SaveRecord r;
   auto bytes = ReadBytes(t.File());
@@ -364,7 +364,7 @@ TEST(SaveFile, ThirtySixCardsAreAcceptedAndTheUpperBytesOfPresentTravel) {
   for (int i = 0; i < 18; ++i) t.game.PutCard(CompHand, i, false, {});
   for (int i = 0; i < 18; ++i) t.game.PutCard(Stock, i, false, {});
   t.s.Piles[Stock][3].Present |= 0x7F000000;
-  t.s.Mover = 0;
+  t.s.Mover = Side::Computer;
   t.game.CountPiles();
   t.game.WriteSaveFile(1);
   const auto saved = Encoded(t.s);
@@ -517,7 +517,7 @@ TEST_P(PointerPlacement, FollowsTheHandLayout) {
   const PointerCase& c = GetParam();
   SaveGame t;
   t.Setup(Spades, "6C", "AH KH QH JH");
-  t.s.Mover = 1;
+  t.s.Mover = Side::Player;
   t.s.SelectedCard = c.selected;
   t.game.WriteSaveFile(1);
   t.s.HoverCard = c.hover;
@@ -549,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(SaveFile, PointerPlacement,
 TEST(SaveFile, ASingleCardHandPointsAtIt) {
   SaveGame t;
   t.Setup(Spades, "6C", "AH");
-  t.s.Mover = 1;
+  t.s.Mover = Side::Player;
   t.s.SelectedCard = 0;
   t.game.WriteSaveFile(1);
   t.s.HoverCard = 0;

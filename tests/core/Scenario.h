@@ -21,24 +21,25 @@ inline std::pair<int, int> CardPoint(const Game& g, int i) {
 // A table in play: the kind, variant and style also sit in the store, so
 // that the reload at the end of a game keeps them.
 struct Scenario : TestGame {
-  explicit Scenario(int kind = Plain, int form = 1, int style = 5) {
+  explicit Scenario(Kind kind = Plain, Variant variant = Variant::ThrowUp,
+                    int style = Professional) {
     game.CreateSettingsKey();
-    Use(kind, form, style);
+    Use(kind, variant, style);
     game.StoreSetting("Animation", 0);
     game.StoreSetting("CheckingSharper", 0);
     s.CheckingSharper = 0;
     game.UndoPoints = false;
   }
-  void Use(int kind, int form, int style = 5) {
+  void Use(Kind kind, Variant variant, int style = Professional) {
     s.VidGame = kind;
-    s.FormGame = form;
+    s.FormGame = variant;
     s.StyleGame = style;
-    game.StoreSetting("VidGame", kind);
-    game.StoreSetting("FormGame", form);
+    game.StoreSetting("VidGame", Code(kind));
+    game.StoreSetting("FormGame", Code(variant));
     game.StoreSetting("StyleGame", style);
   }
   // Sets the table, whose move it is and the pair in play, and forgets what was recorded.
-  void Table(int mover, int trump, const std::string& comp, const std::string& player,
+  void Table(Side mover, int trump, const std::string& comp, const std::string& player,
              const std::string& attack = "", const std::string& defence = "",
              const std::string& trumpCard = "", const std::string& stock = "") {
     Setup(trump, comp, player, attack, defence, trumpCard, stock);

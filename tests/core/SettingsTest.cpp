@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <type_traits>
+#include <utility>
 
 #include "Fixture.h"
 #include "store/Settings.h"
@@ -19,6 +21,18 @@ struct StoredGame : TestGame {
     return it == store.values.end() ? INT32_MIN : it->second;
   }
 };
+
+// A working-copy field read and written as the number the store holds.
+struct Field {
+  int32_t (*get)(const GameState&);
+  void (*set)(GameState&, int32_t);
+};
+template <auto Member>
+constexpr Field Of() {
+  using T = std::remove_reference_t<decltype(std::declval<GameState&>().*Member)>;
+  return {[](const GameState& s) { return static_cast<int32_t>(s.*Member); },
+          [](GameState& s, int32_t v) { s.*Member = static_cast<T>(v); }};
+}
 
 TEST(Settings, FirstRunWritesEveryValueOnceAndASecondStartRewritesNothing) {
   TestGame t;
@@ -51,37 +65,37 @@ TEST(Settings, LoadReadsEveryValueIntoItsWorkingCopy) {
   struct Case {
     const char* name;
     int32_t value;
-    int32_t GameState::*field;
+    Field field;
   };
   const Case cases[] = {
-      {"Suit", 41, &GameState::BackIndex},
-      {"Suit1", 5, &GameState::LyingBackIndex},
-      {"StyleGame", 3, &GameState::StyleGame},
-      {"Level", 2, &GameState::Level},
-      {"LevelSharper", 1, &GameState::LevelSharper},
-      {"CheckingSharper", 0, &GameState::CheckingSharper},
-      {"TrumpLeftOrRight", 1, &GameState::TrumpLeftOrRight},
-      {"TrumpSuitOrOld", 0, &GameState::TrumpSuitOrOld},
-      {"Statistica", 0, &GameState::Statistica},
-      {"StatisticaSeparate", 1, &GameState::StatisticaSeparate},
-      {"NumberOrPercent", 1, &GameState::NumberOrPercent},
-      {"Animation", 0, &GameState::Animation},
-      {"AnimationSpeed", 90, &GameState::AnimationSpeed},
-      {"ColorTable", 13, &GameState::ColorTable},
-      {"StBar", 0, &GameState::StBar},
-      {"Language", 1, &GameState::Language},
-      {"Sound", 3, &GameState::Sound},
-      {"VoiceSex", 1, &GameState::VoiceSex},
-      {"VoiceOld", 1, &GameState::VoiceOld},
-      {"CallNewGame", 0, &GameState::CallNewGame},
-      {"FormGame", 7, &GameState::FormGame},
-      {"VidGame", 4, &GameState::VidGame},
+      {"Suit", 41, Of<&GameState::BackIndex>()},
+      {"Suit1", 5, Of<&GameState::LyingBackIndex>()},
+      {"StyleGame", 3, Of<&GameState::StyleGame>()},
+      {"Level", 2, Of<&GameState::Level>()},
+      {"LevelSharper", 1, Of<&GameState::LevelSharper>()},
+      {"CheckingSharper", 0, Of<&GameState::CheckingSharper>()},
+      {"TrumpLeftOrRight", 1, Of<&GameState::TrumpLeftOrRight>()},
+      {"TrumpSuitOrOld", 0, Of<&GameState::TrumpSuitOrOld>()},
+      {"Statistica", 0, Of<&GameState::Statistica>()},
+      {"StatisticaSeparate", 1, Of<&GameState::StatisticaSeparate>()},
+      {"NumberOrPercent", 1, Of<&GameState::NumberOrPercent>()},
+      {"Animation", 0, Of<&GameState::Animation>()},
+      {"AnimationSpeed", 90, Of<&GameState::AnimationSpeed>()},
+      {"ColorTable", 13, Of<&GameState::ColorTable>()},
+      {"StBar", 0, Of<&GameState::StBar>()},
+      {"Language", 1, Of<&GameState::Language>()},
+      {"Sound", 3, Of<&GameState::Sound>()},
+      {"VoiceSex", 1, Of<&GameState::VoiceSex>()},
+      {"VoiceOld", 1, Of<&GameState::VoiceOld>()},
+      {"CallNewGame", 0, Of<&GameState::CallNewGame>()},
+      {"FormGame", 7, Of<&GameState::FormGame>()},
+      {"VidGame", 4, Of<&GameState::VidGame>()},
   };
   for (const Case& c : cases) t.store.values[c.name] = c.value;
   for (int k = 0; k < kKindCount; ++k)
     for (int col = 0; col < 3; ++col) t.store.values[CounterName(k, col)] = 100 + k * 3 + col;
   t.game.LoadSettings();
-  for (const Case& c : cases) EXPECT_EQ(t.s.*c.field, c.value) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(c.field.get(t.s), c.value) << c.name;
   for (int k = 0; k < kKindCount; ++k)
     for (int col = 0; col < 3; ++col) EXPECT_EQ(t.s.Stat[k][col], 100 + k * 3 + col);
   EXPECT_EQ(t.store.writes, 0);
@@ -117,7 +131,7 @@ struct DamageCase {
   const char* name;
   bool remove;
   int32_t value;
-  int32_t GameState::*field;
+  Field field;
   int32_t firstRun;
 };
 
@@ -132,9 +146,9 @@ TEST_P(DamagedStore, ReadsAsFirstRunAndIsMended) {
     t.store.values.erase(c.name);
   else
     t.store.values[c.name] = c.value;
-  t.s.*c.field = -77;
+  c.field.set(t.s, -77);
   t.game.LoadSettings();
-  EXPECT_EQ(t.s.*c.field, c.firstRun);
+  EXPECT_EQ(c.field.get(t.s), c.firstRun);
   EXPECT_EQ(t.Value(c.name), c.firstRun);
   EXPECT_EQ(t.store.writes, 1);
   EXPECT_EQ(t.s.Level, 2);
@@ -148,19 +162,19 @@ TEST_P(DamagedStore, ReadsAsFirstRunAndIsMended) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, DamagedStore,
-    ::testing::Values(DamageCase{"AnimationSpeed", false, 0, &GameState::AnimationSpeed, 30},
-                      DamageCase{"AnimationSpeed", false, 91, &GameState::AnimationSpeed, 30},
-                      DamageCase{"AnimationSpeed", true, 0, &GameState::AnimationSpeed, 30},
-                      DamageCase{"StyleGame", false, 6, &GameState::StyleGame, 5},
-                      DamageCase{"StyleGame", true, 0, &GameState::StyleGame, 5},
-                      DamageCase{"Suit", false, 35, &GameState::BackIndex, 36},
-                      DamageCase{"Suit1", false, 14, &GameState::LyingBackIndex, 0},
-                      DamageCase{"ColorTable", false, -1, &GameState::ColorTable, 0},
-                      DamageCase{"Language", false, 2, &GameState::Language, 0},
-                      DamageCase{"Sound", false, 4, &GameState::Sound, 0},
-                      DamageCase{"CallNewGame", true, 0, &GameState::CallNewGame, 1},
-                      DamageCase{"FormGame", false, 10, &GameState::FormGame, 0},
-                      DamageCase{"VidGame", false, -1, &GameState::VidGame, 0}));
+    ::testing::Values(DamageCase{"AnimationSpeed", false, 0, Of<&GameState::AnimationSpeed>(), 30},
+                      DamageCase{"AnimationSpeed", false, 91, Of<&GameState::AnimationSpeed>(), 30},
+                      DamageCase{"AnimationSpeed", true, 0, Of<&GameState::AnimationSpeed>(), 30},
+                      DamageCase{"StyleGame", false, 6, Of<&GameState::StyleGame>(), 5},
+                      DamageCase{"StyleGame", true, 0, Of<&GameState::StyleGame>(), 5},
+                      DamageCase{"Suit", false, 35, Of<&GameState::BackIndex>(), 36},
+                      DamageCase{"Suit1", false, 14, Of<&GameState::LyingBackIndex>(), 0},
+                      DamageCase{"ColorTable", false, -1, Of<&GameState::ColorTable>(), 0},
+                      DamageCase{"Language", false, 2, Of<&GameState::Language>(), 0},
+                      DamageCase{"Sound", false, 4, Of<&GameState::Sound>(), 0},
+                      DamageCase{"CallNewGame", true, 0, Of<&GameState::CallNewGame>(), 1},
+                      DamageCase{"FormGame", false, 10, Of<&GameState::FormGame>(), 0},
+                      DamageCase{"VidGame", false, -1, Of<&GameState::VidGame>(), 0}));
 
 TEST(Settings, DamagedCountersAndAKindWithoutThatVariantAreMended) {
   StoredGame t;
@@ -176,8 +190,8 @@ TEST(Settings, DamagedCountersAndAKindWithoutThatVariantAreMended) {
   t.store.values["VidGame"] = 4;
   t.store.values["FormGame"] = 1;
   t.game.LoadSettings();
-  EXPECT_EQ(t.s.VidGame, 0);
-  EXPECT_EQ(t.s.FormGame, 0);
+  EXPECT_EQ(t.s.VidGame, Plain);
+  EXPECT_EQ(t.s.FormGame, Variant::Simple);
   EXPECT_EQ(t.Value("VidGame"), 0);
   EXPECT_EQ(t.Value("FormGame"), 0);
 }
@@ -235,7 +249,7 @@ TEST_P(Results, RaiseOnlyTheCounterOfTheKindAndResult) {
     for (int col = 0; col < 3; ++col) t.store.values[CounterName(k, col)] = 10 + k * 3 + col;
   t.game.LoadSettings();
   auto before = t.store.values;
-  t.s.VidGame = c.kind;
+  t.s.VidGame = static_cast<Kind>(c.kind);
   t.game.AddResult(c.won, c.lost, c.draws);
   for (const auto& [name, value] : t.store.values)
     EXPECT_EQ(value, before[name] + (name == c.counter ? 1 : 0)) << name;

@@ -21,7 +21,7 @@ struct SharpCase {
   const char* attack = "8S";
   const char* comp = "AH 10S 7D";
   const char* gone = "9S";  // records of DefenceRow slots 0, 1, ...
-  int kind = Plain;
+  Kind kind = Plain;
   int trump = Hearts;
   int style = 4;
 };

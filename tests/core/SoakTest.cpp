@@ -73,7 +73,7 @@ std::string BoutShape(const GameState& s) {
   if (s.AttackCount > limit) return "more attack cards than the bout allows";
   if (s.DefenceCount > s.AttackCount) return "more covering cards than attack cards";
   if (s.TablePos < 0 || s.TablePos > s.AttackCount) return "the pair in play off the table";
-  if (!s.TrumpCardLies() && s.PromptCode != 8 &&
+  if (!s.TrumpCardLies() && s.PromptCode != tarvik::Prompt::PlayerTakes &&
       (s.PlayerCount == 0 || (s.CompCount == 0 && s.PlayerCount > 1)))
     return "a finished game not ended";
   if (s.DefenceCount == 0)
@@ -84,17 +84,18 @@ std::string BoutShape(const GameState& s) {
 }
 
 struct SoakCase {
-  int kind, form, style, level;
+  Kind kind;
+  int form, style, level;
 };
 
 std::string CaseName(const SoakCase& c) {
-  return "kind" + std::to_string(c.kind) + "_form" + std::to_string(c.form) + "_style" +
+  return "kind" + std::to_string(Code(c.kind)) + "_form" + std::to_string(c.form) + "_style" +
          std::to_string(c.style) + "_level" + std::to_string(c.level);
 }
 
 class GameSoak : public ::testing::TestWithParam<SoakCase> {
  protected:
-  Scenario t{GetParam().kind, GetParam().form, GetParam().style};
+  Scenario t{GetParam().kind, static_cast<Variant>(GetParam().form), GetParam().style};
   std::mt19937 rng;
   std::atomic<long> actions{0};
   int switchedFor = 0;  // actions left in a kind switched to by the menu
@@ -121,12 +122,12 @@ class GameSoak : public ::testing::TestWithParam<SoakCase> {
 
   // Another kind from the menu for a while, then back to the one under test.
   void SwitchKind() {
-    static const int kKinds[] = {Plain, Piled, Reverse, Japanese, Road};
-    const int kind = kKinds[Roll(5)];
+    static const Kind kKinds[] = {Plain, Piled, Reverse, Japanese, Road};
+    const Kind kind = kKinds[Roll(5)];
     const int form = kind == Road ? 1 : Roll(3);
     t.s.CallNewGame = Roll(2);
     t.game.StoreSetting("CallNewGame", t.s.CallNewGame);
-    t.game.KindMenuClick(form, kind);
+    t.game.KindMenuClick(kind, static_cast<Variant>(form));
     switchedFor = 30 + Roll(100);
   }
 
@@ -153,13 +154,13 @@ class GameSoak : public ::testing::TestWithParam<SoakCase> {
       t.game.UndoClick();
     }
     if (switchedFor > 0 && --switchedFor == 0)
-      t.game.KindMenuClick(GetParam().form, GetParam().kind);
+      t.game.KindMenuClick(GetParam().kind, static_cast<Variant>(GetParam().form));
   }
 };
 
 TEST_P(GameSoak, EveryGameEndsAndNoCardIsLostOrDoubled) {
   const SoakCase& c = GetParam();
-  rng.seed(static_cast<unsigned>(c.kind * 1000 + c.form * 100 + c.style * 10 + c.level));
+  rng.seed(static_cast<unsigned>(Code(c.kind) * 1000 + c.form * 100 + c.style * 10 + c.level));
   t.pres.record = false;
   t.clock.advance = true;
   t.game.StoreSetting("Level", c.level);
@@ -204,12 +205,12 @@ TEST_P(GameSoak, EveryGameEndsAndNoCardIsLostOrDoubled) {
 
 std::vector<SoakCase> AllCases() {
   std::vector<SoakCase> cases;
-  for (const int kind : {Plain, Piled, Reverse, Japanese, Road})
+  for (const Kind kind : {Plain, Piled, Reverse, Japanese, Road})
     for (int form = 0; form <= 2; ++form) {
       if (kind == Road && form != 1) continue;  // the road kind reaches transfer by F7
       for (int style = 0; style <= 5; ++style) cases.push_back({kind, form, style, 1});
     }
-  for (const int kind : {Plain, Reverse, Piled})
+  for (const Kind kind : {Plain, Reverse, Piled})
     for (const int level : {0, 2})
       for (const int style : {2, 4, 5}) cases.push_back({kind, 1, style, level});
   cases.push_back({Plain, 0, 0, 0});

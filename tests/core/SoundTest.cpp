@@ -17,7 +17,7 @@ class PlayEffectCase : public ::testing::TestWithParam<EffectCase> {};
 TEST_P(PlayEffectCase, PlaysWhatTheSoundSettingAllows) {
   TestGame t;
   t.s.Sound = GetParam().sound;
-  t.game.PlayEffect(GetParam().effect, GetParam().voice);
+  t.game.PlayEffect(static_cast<Effect>(GetParam().effect), static_cast<Voice>(GetParam().voice));
   EXPECT_EQ(t.pres.sounds, GetParam().heard);
 }
 
@@ -48,7 +48,7 @@ TEST(Sound, VoiceColumnFollowsAgeAndSex) {
     t.s.Sound = 2;
     t.s.VoiceOld = c.old;
     t.s.VoiceSex = c.sex;
-    t.game.PlayEffect(-1, 1);
+    t.game.PlayEffect(Effect::None, Voice::RetreatComputerLed);
     ASSERT_EQ(t.pres.sounds.size(), 1u);
     EXPECT_EQ(t.pres.sounds[0].first, c.file);
   }
@@ -59,7 +59,7 @@ TEST(Sound, EveryCallReseedsAndDrawsTwelveTimesEvenWhenSilent) {
   t.s.Sound = 0;
   t.clock.seconds = 4242;
   t.random.Seed(1);
-  t.game.PlayEffect(0, -1);
+  t.game.PlayEffect(Effect::Deal, Voice::None);
   LcgRandom reference;
   reference.Seed(4242);
   for (int i = 0; i < 12; ++i) reference.Next();
@@ -76,7 +76,7 @@ TEST(Sound, TheGirlNeverSaysAThirdBeruWhileTheAdultsPickAmongThree) {
       t.s.VoiceOld = old;
       t.s.VoiceSex = old;  // man (0, 0) and girl (1, 1)
       t.clock.seconds = second;
-      t.game.PlayEffect(-1, 0);
+      t.game.PlayEffect(Effect::None, Voice::ComputerTakes);
       (old ? girl : man).insert(t.pres.sounds.at(0).first);
     }
   }

@@ -7,6 +7,17 @@
 namespace tarvik {
 namespace {
 
+// The tables are read with stored numbers, in range or not.
+const char* Title(int kind, int variant, int language) {
+  return GameTitle(static_cast<Kind>(kind), static_cast<Variant>(variant), language);
+}
+int Checked(int kind, int variant) {
+  return CheckedKindItem(static_cast<Kind>(kind), static_cast<Variant>(variant));
+}
+const char* Message(int language, int result) {
+  return ResultMessage(language, static_cast<Result>(result));
+}
+
 std::string WithoutBlanks(std::string s) {
   std::erase(s, ' ');
   return s;
@@ -19,20 +30,20 @@ TEST(Texts, TitlesExistExactlyForTheOfferedPairs) {
     for (int kind = 0; kind < 6; ++kind)
       for (int variant = 0; variant < 10; ++variant) {
         const bool offered = variant >= variantsFrom[kind] && variant <= variantsTo[kind];
-        EXPECT_EQ(*GameTitle(kind, variant, language) != '\0', offered)
+        EXPECT_EQ(*Title(kind, variant, language) != '\0', offered)
             << kind << "/" << variant << "/" << language;
       }
-  EXPECT_STREQ(GameTitle(5, 1, 1), "Road tarvik - throw-in");
-  EXPECT_STREQ(GameTitle(0, 1, 1), "Throw-in tarvik");
-  EXPECT_STREQ(GameTitle(4, 7, 0), "Чешский тарвик - английский вариант");
-  EXPECT_STREQ(GameTitle(3, 2, 1), "Japanese tarvik - transfer");
-  EXPECT_STREQ(GameTitle(4, 4, 1), "Czech tarvik - version 1");
-  EXPECT_STREQ(GameTitle(4, 7, 1), "Czech tarvik - English version");
+  EXPECT_STREQ(Title(5, 1, 1), "Road tarvik - throw-in");
+  EXPECT_STREQ(Title(0, 1, 1), "Throw-in tarvik");
+  EXPECT_STREQ(Title(4, 7, 0), "Чешский тарвик - английский вариант");
+  EXPECT_STREQ(Title(3, 2, 1), "Japanese tarvik - transfer");
+  EXPECT_STREQ(Title(4, 4, 1), "Czech tarvik - version 1");
+  EXPECT_STREQ(Title(4, 7, 1), "Czech tarvik - English version");
   // Values from a damaged store or save file never reach outside the table.
-  EXPECT_STREQ(GameTitle(6, 0, 0), "");
-  EXPECT_STREQ(GameTitle(0, -1, 0), "");
-  EXPECT_STREQ(GameTitle(0, 0, 2), "");
-  EXPECT_STREQ(GameTitle(-1, 0, 1), "");
+  EXPECT_STREQ(Title(6, 0, 0), "");
+  EXPECT_STREQ(Title(0, -1, 0), "");
+  EXPECT_STREQ(Title(0, 0, 2), "");
+  EXPECT_STREQ(Title(-1, 0, 1), "");
 }
 
 TEST(Texts, LetterSpacedPromptsSpellThePlainOnes) {
@@ -103,13 +114,13 @@ TEST(Texts, PanelsAndMessagesKeepTheirBlanks) {
   EXPECT_STREQ(TrumpLabelText(0), "Заказать масть");
   EXPECT_STREQ(TrumpLabelText(1), "      Call a suit");
 
-  EXPECT_STREQ(ResultMessage(0, 0), "   Вы выиграли !");
-  EXPECT_STREQ(ResultMessage(0, 1), "  Вы проиграли !");
-  EXPECT_STREQ(ResultMessage(0, 2), "         Ничья !");
-  EXPECT_STREQ(ResultMessage(1, 0), "      You won!");
-  EXPECT_STREQ(ResultMessage(1, 1), "      You lost!");
-  EXPECT_STREQ(ResultMessage(1, 2), "   It's a draw!");
-  EXPECT_STREQ(ResultMessage(1, 3), "");
+  EXPECT_STREQ(Message(0, 0), "   Вы выиграли !");
+  EXPECT_STREQ(Message(0, 1), "  Вы проиграли !");
+  EXPECT_STREQ(Message(0, 2), "         Ничья !");
+  EXPECT_STREQ(Message(1, 0), "      You won!");
+  EXPECT_STREQ(Message(1, 1), "      You lost!");
+  EXPECT_STREQ(Message(1, 2), "   It's a draw!");
+  EXPECT_STREQ(Message(1, 3), "");
   EXPECT_STREQ(GameName(0), "Тарвик");
   EXPECT_STREQ(GameName(1), "Tarvik");
   EXPECT_STREQ(RoadTransferMessage(0), "Данный вид игры находится в разработке!");
@@ -123,8 +134,8 @@ TEST(Texts, KindMenus) {
     for (int item = 0; item < counts[kind]; ++item) {
       const int variant = KindMenuItemVariant(kind, item);
       // Every item leads to a titled game, and its own check mark goes back to it.
-      EXPECT_NE(*GameTitle(kind, variant, 0), '\0') << kind << "/" << item;
-      EXPECT_EQ(CheckedKindItem(kind, variant), item);
+      EXPECT_NE(*Title(kind, variant, 0), '\0') << kind << "/" << item;
+      EXPECT_EQ(Checked(kind, variant), item);
       EXPECT_NE(*KindMenuItemText(0, kind, item), '\0');
       EXPECT_NE(*KindMenuItemText(1, kind, item), '\0');
     }
@@ -136,13 +147,13 @@ TEST(Texts, KindMenus) {
   EXPECT_STREQ(KindMenuItemText(1, 1, 1), "&Throw-in");
   EXPECT_STREQ(KindMenuItemText(1, 4, 2), "Version &2");
   EXPECT_STREQ(KindMenuItemText(0, 4, 4), "&Английский");
-  EXPECT_EQ(CheckedKindItem(4, 5), 2);
-  EXPECT_EQ(CheckedKindItem(4, 0), 0);  // plain variants in the Czech kind check "Simple"
-  EXPECT_EQ(CheckedKindItem(5, 0), 0);
-  EXPECT_EQ(CheckedKindItem(5, 2), 1);
-  EXPECT_EQ(CheckedKindItem(0, 3), -1);
-  EXPECT_EQ(CheckedKindItem(6, 0), -1);
-  EXPECT_EQ(CheckedKindItem(5, 3), -1);
+  EXPECT_EQ(Checked(4, 5), 2);
+  EXPECT_EQ(Checked(4, 0), 0);  // plain variants in the Czech kind check "Simple"
+  EXPECT_EQ(Checked(5, 0), 0);
+  EXPECT_EQ(Checked(5, 2), 1);
+  EXPECT_EQ(Checked(0, 3), -1);
+  EXPECT_EQ(Checked(6, 0), -1);
+  EXPECT_EQ(Checked(5, 3), -1);
 }
 
 }  // namespace

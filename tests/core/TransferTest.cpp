@@ -23,13 +23,13 @@ class PlayerPassesOn : public ::testing::TestWithParam<PassOnCase> {};
 
 TEST_P(PlayerPassesOn, TheComputerPassesBackOrAnswersEveryCard) {
   const PassOnCase& c = GetParam();
-  Scenario t(Plain, 2);
-  t.Table(0, c.trump, "8S 9C JH 10C", c.player, "8C", "", c.trump == Diamonds ? "AD" : "AS",
-          kStock);
+  Scenario t(Plain, Variant::Transfer);
+  t.Table(Side::Computer, c.trump, "8S 9C JH 10C", c.player, "8C", "",
+          c.trump == Diamonds ? "AD" : "AS", kStock);
   t.Click("8H");
   EXPECT_EQ(t.Attack(), c.attack);
   EXPECT_EQ(t.Defence(), c.defence);
-  EXPECT_EQ(t.s.Mover, c.passedBack ? 0 : 1);
+  EXPECT_EQ(t.s.Mover, c.passedBack ? Side::Computer : Side::Player);
   EXPECT_EQ(t.LastPrompt(), c.passedBack ? Prompt(1, 1) : Prompt(3, 2));
   EXPECT_EQ(t.s.TablePos, c.passedBack ? 0 : 2);
   EXPECT_EQ(t.s.TransferBlocked, 1);
@@ -49,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Transfer, TheRightButtonCoversInstead) {
   for (const int trump : {Hearts, Diamonds}) {
-    Scenario t(Plain, 2);
-    t.Table(0, trump, "8S 10C", "8H 6S", "8C", "", trump == Hearts ? "AH" : "AD", "AS KS QS");
+    Scenario t(Plain, Variant::Transfer);
+    t.Table(Side::Computer, trump, "8S 10C", "8H 6S", "8C", "", trump == Hearts ? "AH" : "AD",
+            "AS KS QS");
     t.Click("8H", RightButton);
     // Covered, the computer throws in its eight; otherwise nothing is played.
     EXPECT_EQ(t.Defence(), trump == Hearts ? "8H" : "") << "trump " << trump;
@@ -59,16 +60,16 @@ TEST(Transfer, TheRightButtonCoversInstead) {
 }
 
 TEST(Transfer, NoTransferOnceACardIsCovered) {
-  Scenario t(Plain, 2);
-  t.Table(0, Hearts, "9D 10C JD", "8H 6S", "8C 8S", "JC", "AH", kStock);
+  Scenario t(Plain, Variant::Transfer);
+  t.Table(Side::Computer, Hearts, "9D 10C JD", "8H 6S", "8C 8S", "JC", "AH", kStock);
   t.Click("8H");  // covers the eight of spades with a trump; the computer throws in its jack
   EXPECT_EQ(t.Defence(), "JC 8H");
   EXPECT_EQ(t.Attack(), "8C 8S JD");
 }
 
 TEST(Transfer, NothingIsPlayedWhenTheComputerCouldNotFaceOneMoreCard) {
-  Scenario t(Plain, 2);
-  t.Table(0, Diamonds, "9C JH", "8H 6S 7S", "8C 8S", "", "AD", kStock);
+  Scenario t(Plain, Variant::Transfer);
+  t.Table(Side::Computer, Diamonds, "9C JH", "8H 6S 7S", "8C 8S", "", "AD", kStock);
   t.Click("8H");
   EXPECT_EQ(t.Player(), "8H 7S 6S");
   EXPECT_EQ(t.Attack(), "8C 8S");
@@ -81,18 +82,18 @@ class ComputerPassesBack : public ::testing::TestWithParam<int> {};
 TEST_P(ComputerPassesBack, OnlyWhenThePlayerHoldsEnoughCards) {
   const int handAfterLead = GetParam();
   const std::string hands[] = {"6C 10S", "6C 10S JS", "6C 10S JS QS"};
-  Scenario t(Plain, 2);
-  t.Table(1, Diamonds, "6S 9C 7C", hands[handAfterLead - 1], "", "", "AD", kStock);
+  Scenario t(Plain, Variant::Transfer);
+  t.Table(Side::Player, Diamonds, "6S 9C 7C", hands[handAfterLead - 1], "", "", "AD", kStock);
   t.Click("6C");
   if (handAfterLead >= 3) {
     EXPECT_EQ(t.Attack(), "6C 6S");
-    EXPECT_EQ(t.s.Mover, 0);
+    EXPECT_EQ(t.s.Mover, Side::Computer);
     EXPECT_EQ(t.s.TablePos, 0);
     EXPECT_EQ(t.LastPrompt(), Prompt(1, 1));
   } else {
     EXPECT_EQ(t.Attack(), "6C");
     EXPECT_EQ(t.Defence(), "7C");
-    EXPECT_EQ(t.s.Mover, 1);
+    EXPECT_EQ(t.s.Mover, Side::Player);
     EXPECT_EQ(t.LastPrompt(), Prompt(3, 2));
   }
 }
@@ -100,20 +101,20 @@ TEST_P(ComputerPassesBack, OnlyWhenThePlayerHoldsEnoughCards) {
 INSTANTIATE_TEST_SUITE_P(Transfer, ComputerPassesBack, ::testing::Values(1, 2, 3));
 
 TEST(Transfer, F7InAThrowUpGameAllowsTransfersFromTheNextCardOn) {
-  Scenario t(Plain, 1);
-  t.Table(0, Diamonds, "9C JH 10C", "8H 6C 7C", "8C", "", "AD", kStock);
+  Scenario t(Plain, Variant::ThrowUp);
+  t.Table(Side::Computer, Diamonds, "9C JH 10C", "8H 6C 7C", "8C", "", "AD", kStock);
   t.game.FunctionKey(Key::F7);
-  EXPECT_EQ(t.s.FormGame, 2);
+  EXPECT_EQ(t.s.FormGame, Variant::Transfer);
   EXPECT_EQ(t.Attack(), "8C");
   t.Click("8H");
   EXPECT_EQ(t.Attack(), "8C 8H");
-  EXPECT_EQ(t.s.Mover, 1);
+  EXPECT_EQ(t.s.Mover, Side::Player);
 }
 
 TEST(Transfer, TheUpKeyTransfersUnlessCtrlWasPressed) {
   for (const bool ctrl : {false, true}) {
-    Scenario t(Plain, 2);
-    t.Table(0, Hearts, "9C 8D 10H", "8H 6C 7C", "8C", "", "AH", "AS KS QS");
+    Scenario t(Plain, Variant::Transfer);
+    t.Table(Side::Computer, Hearts, "9C 8D 10H", "8H 6C 7C", "8C", "", "AH", "AS KS QS");
     if (ctrl) t.game.PlayKey(Key::Ctrl);
     t.Hover("8H");
     t.game.PlayKey(Key::Up);

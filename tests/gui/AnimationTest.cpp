@@ -122,8 +122,8 @@ class AnimationTest : public ::testing::Test {
     pres.m = animator.get();
     animator->Sleep = [this](int ms) { sleeps.push_back(ms); };
     animator->LetEventsRun = [this] { ++events; };
-    animator->PlayEffect = [this](int effect, int voice) {
-      effects.push_back(effect);
+    animator->PlayEffect = [this](Effect effect, Voice voice) {
+      effects.push_back(Code(effect));
       game.PlayEffect(effect, voice);
     };
     animator->HideControls = [this] { ++hidden; };
@@ -193,7 +193,7 @@ class AnimationTest : public ::testing::Test {
   void AnimateDealInStyle(int style) {
     s.Animation = 0;
     s.KeepMover = 1;
-    s.Mover = 1;
+    s.Mover = Side::Player;
     game.NewDeal();
     ASSERT_EQ(s.AttackCount, 0);
     s.Animation = 1;
@@ -244,7 +244,8 @@ constexpr int kOnThePile = -1;  // the Czech pile's next slot, as the rules lay 
 // A table, and one card the rules play from it.
 struct PlayCase {
   const char* name;
-  int kind, variant, mover, checkMode, trump;
+  Kind kind;
+  int variant, mover, checkMode, trump;
   const char *comp, *player, *attack, *defence, *trumpCard, *stock;
   int from;
   const char* card;
@@ -258,8 +259,8 @@ class PlayedCard : public AnimationTest, public ::testing::WithParamInterface<Pl
 TEST_P(PlayedCard, LandsOnItsPlaceAndLeavesNoTrail) {
   const PlayCase& c = GetParam();
   s.VidGame = c.kind;
-  s.FormGame = c.variant;
-  s.Mover = c.mover;
+  s.FormGame = static_cast<Variant>(c.variant);
+  s.Mover = static_cast<Side>(c.mover);
   s.CheckMode = c.checkMode;
   Setup(c.trump, c.comp, c.player, c.attack, c.defence, c.trumpCard, c.stock);
   s.TablePos = s.AttackCount;
@@ -308,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Cards leaving the table
 
 TEST_F(AnimationTest, RetreatSlidesEveryPairOffTheLeftEdge) {
-  s.Mover = 1;
+  s.Mover = Side::Player;
   Setup(Diamonds, "10S 9S 6D", "AS 7D", "6C 6H 8S", "7C 7H 9S", "6H", kStock);
   Show();
   game.Retreat();
@@ -329,7 +330,7 @@ TEST_F(AnimationTest, RetreatAtTheEndOfAGameTakesAnUncoveredCardToo) {
 
 TEST_F(AnimationTest, RoadRetreatLeavesFromTheLastPlaceLettingEventsRun) {
   s.VidGame = Road;
-  s.Mover = 0;
+  s.Mover = Side::Computer;
   Setup(Hearts, "6C 7C", "AS KD", "6S 7S 8S 9S 10S JS", "7D 8D 9D 10D JD QD");
   Show();
   game.Retreat();
@@ -345,8 +346,8 @@ class TakeTest : public AnimationTest,
 
 TEST_P(TakeTest, EachCardGoesStraightIntoTheTakersRow) {
   const auto [kind, side] = GetParam();
-  s.VidGame = kind;
-  if (kind == Road)
+  s.VidGame = static_cast<Kind>(kind);
+  if (kind == Code(Road))
     Setup(Hearts, "6C 7C 8C", "AS KD 9H", "6S 8S 10S", "7S 9S");
   else
     Setup(Diamonds, "6C 7C 8C", "AS KD 9H", "6S 8S 10S", "7S 9S", "6H", kStock);
@@ -356,7 +357,7 @@ TEST_P(TakeTest, EachCardGoesStraightIntoTheTakersRow) {
   std::vector<std::pair<int, QPoint>> landings;
   const int y = side == 1 ? s.L.PlayerHandY : s.L.CompHandY;
   const int gap = s.L.W / 8;
-  if (kind == Road) {
+  if (kind == Code(Road)) {
     const int order[][2] = {
         {AttackRow, 2}, {DefenceRow, 1}, {AttackRow, 1}, {DefenceRow, 0}, {AttackRow, 0}};
     for (int p = 0; p < 5; ++p)
@@ -377,7 +378,7 @@ TEST_P(TakeTest, EachCardGoesStraightIntoTheTakersRow) {
       for (int n = 0; n < 3; ++n) attack(n);
     }
   }
-  game.TakeTable(side);
+  game.TakeTable(static_cast<Side>(side));
   for (auto* row : {&before.Piles[AttackRow], &before.Piles[DefenceRow]})
     for (TCard& c : *row) ClearPresent(c);
   before.AttackCount = before.DefenceCount = 0;
@@ -396,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, TakeTest,
 
 struct RefillCase {
   const char* name;
-  int kind, side, trump;
+  Kind kind;
+  int side, trump;
   const char *comp, *player, *stock;
   const char* afterward;  // the refilled hand, sorted
 };
@@ -410,7 +412,7 @@ TEST_P(Refill, MakesRoomThenDrawsFromTheStock) {
   s.VidGame = c.kind;
   Setup(c.trump, c.comp, c.player, "", "", "6H", c.stock);
   Show();
-  game.Refill(c.side);
+  game.Refill(static_cast<Side>(c.side));
   EXPECT_EQ(PileText(game, c.side == 1 ? PlayerHand : CompHand), c.afterward);
   ExpectComposed();
 }
@@ -433,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnimationTest, CzechDrawShrinksTheStockAndDropsABackInTheRow) {
   s.VidGame = Czech;
-  s.FormGame = 3;
+  s.FormGame = Variant::CzechSimple;
   Setup(Clubs, "6H 7H 8H", "9C 10D JS", "7C", "", "", "QH KH AH 6S 7S");
   s.TablePos = 1;
   Show();
@@ -483,7 +485,7 @@ TEST_F(AnimationTest, OnePausePerSpeedSteps) {
 
 TEST_F(AnimationTest, WithAnimationOffNothingMovesOrWaits) {
   s.Animation = 0;
-  s.Mover = 1;
+  s.Mover = Side::Player;
   Setup(Diamonds, "10S 9S 6D", "AS 7D 9C QC JH 6S", "6C", "7C", "6H", kStock);
   Show();
   const QImage before = im.Frame.copy();
@@ -509,7 +511,8 @@ TEST_F(AnimationTest, WithAnimationOffNothingMovesOrWaits) {
 // --- The deal
 
 struct DealCase {
-  int kind, variant, style;
+  Kind kind;
+  int variant, style;
 };
 
 void PrintTo(const DealCase& c, std::ostream* os) {
@@ -520,13 +523,13 @@ class DealTest : public AnimationTest, public ::testing::WithParamInterface<Deal
 
 std::string DealName(const ::testing::TestParamInfo<DealCase>& info) {
   static const char* const kKinds[] = {"Plain", "Piled", "Reverse", "Japanese", "Czech", "Road"};
-  return std::string(kKinds[info.param.kind]) + "Style" + std::to_string(info.param.style);
+  return std::string(kKinds[Code(info.param.kind)]) + "Style" + std::to_string(info.param.style);
 }
 
 TEST_P(DealTest, EndsOnTheComposedTable) {
   const DealCase c = GetParam();
   s.VidGame = c.kind;
-  s.FormGame = c.variant;
+  s.FormGame = static_cast<Variant>(c.variant);
   AnimateDealInStyle(c.style);
   ExpectComposed();
   EXPECT_EQ(hidden, 1);
@@ -565,7 +568,7 @@ class DenseAnimationTest : public AnimationTest {
 // Two image pixels a point: every copy and stretch works in the images' own
 // pixels, and the table still ends as composed.
 TEST_F(DenseAnimationTest, MovementsDealsAndTurnsEndOnTheComposedTable) {
-  s.Mover = 1;
+  s.Mover = Side::Player;
   Setup(Diamonds, kSixComp, kSixPlayer, "", "", "6H", kStock);
   Show();
   game.PlayCard(PlayerHand, SlotOf(PlayerHand, "9C"), AttackRow, 0, true);
@@ -577,7 +580,7 @@ TEST_F(DenseAnimationTest, MovementsDealsAndTurnsEndOnTheComposedTable) {
     ExpectComposed();
   }
   s.CallNewGame = 0;
-  game.ChangeGameKind(0, Reverse);
+  game.ChangeGameKind(Reverse, Variant::Simple);
   ExpectComposed();
 }
 
@@ -589,17 +592,17 @@ TEST_F(AnimationTest, KindChangeTurnsBothHandsOver) {
     s.VidGame = Plain;
     Setup(Diamonds, "10S 9S 6D 7C 8C KH", player, "", "", "6H", kStock);
     Show();
-    game.ChangeGameKind(0, Reverse);
+    game.ChangeGameKind(Reverse, Variant::Simple);
     ASSERT_EQ(s.VidGame, Reverse);
     ExpectComposed();
     Show();
-    game.ChangeGameKind(0, Plain);
+    game.ChangeGameKind(Plain, Variant::Simple);
     ExpectComposed();
   }
 }
 
 TEST_F(AnimationTest, LowestTrumpIsShownAndHiddenAgain) {
-  for (int kind : {int(Plain), int(Piled)}) {
+  for (Kind kind : {Plain, Piled}) {
     s.VidGame = kind;
     Setup(Diamonds, kind == Plain ? "10S 9D 6D 7C 8C KH" : "10S 9D 6D 7C 8C KH 6S 7S 8S 9S",
           "AS 7D 9C QC JH 6S", "", "", kind == Plain ? "6H" : "", kind == Plain ? kStock : "");
@@ -626,7 +629,7 @@ TEST_F(AnimationTest, CaughtCardBlinksSixTimesAndStaysFaceUp) {
 
 TEST_F(AnimationTest, CalledSuitBlinksAndStaysShown) {
   s.VidGame = Czech;
-  s.FormGame = 3;
+  s.FormGame = Variant::CzechSimple;
   Setup(Spades, "6H 7H 8H", "9C 10D JS", "7C 8C", "", "", "QH KH AH 6S 7S");
   s.TablePos = 2;
   Show();

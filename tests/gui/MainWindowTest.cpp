@@ -117,14 +117,14 @@ class WindowTest : public ::testing::Test {
     for (int i = 0; i < 36; ++i)
       if (!used[i]) s.Piles[Stock][n++] = TCard{i / 9, i % 9, 1};
     s.Trump = s.Piles[TrumpCard][0].Suit;
-    s.Mover = 1;
+    s.Mover = Side::Player;
     s.TablePos = 0;
     s.FirstBoutDone = 0;
     s.PileAttack = 0;
     s.TransferBlocked = 1;
     s.KeysArmed = 1;
     g.CountPiles();
-    g.ShowPrompt(0, 0);
+    g.ShowPrompt(tarvik::Prompt::YourMove, Button::Move);
     form->DrawTable();
   }
 
@@ -157,7 +157,7 @@ TEST_F(WindowTest, FirstStartCreatesTheStoreAndOpensPlainSimpleAtTheSmallestSize
   EXPECT_EQ(f.ClientHeight(), 411);
   EXPECT_EQ(S().L.PlayerHandY, 288);
   EXPECT_EQ(f.GameMenu->title(), Text("&Игра"));
-  EXPECT_TRUE(f.KindItems[Plain][0]->isChecked());
+  EXPECT_TRUE(f.KindItems[Code(Plain)][0]->isChecked());
   EXPECT_EQ(f.StatusPanels[2]->x(), 537);  // 284 + 253, then 55 for the clock
   EXPECT_TRUE(f.StatusPanels[0]->text().startsWith(Text(" С вами играет ")));
   EXPECT_EQ(S().PlayerCount, 6);
@@ -268,13 +268,13 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   SeedQuick({{"FormGame", 1}});
   MainWindow& f = Start();
   const std::string cards = Piles();
-  const int prompt = S().PromptCode, button = S().ButtonCode;
+  const int prompt = Code(S().PromptCode), button = Code(S().ButtonCode);
 
   f.SubEnglishMenu->trigger();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Throw-in tarvik"));
   EXPECT_EQ(f.GameMenu->title(), QStringLiteral("&Game"));
   EXPECT_EQ(f.MNewGame->text(), QStringLiteral("&New game"));
-  EXPECT_EQ(f.KindMenus[Czech]->title(), QStringLiteral(" &Czech "));
+  EXPECT_EQ(f.KindMenus[Code(Czech)]->title(), QStringLiteral(" &Czech "));
   EXPECT_TRUE(f.SubEnglishMenu->isChecked());
   EXPECT_FALSE(f.SubRussianMenu->isChecked());
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, prompt, false)));
@@ -299,9 +299,9 @@ TEST_F(WindowTest, F7TurnsThrowUpIntoTransferWithoutANewDeal) {
   MainWindow& f = Start();
   const std::string cards = Piles();
   Key(Qt::Key_F7);
-  EXPECT_EQ(S().FormGame, 2);
+  EXPECT_EQ(S().FormGame, Variant::Transfer);
   EXPECT_EQ(f.windowTitle(), Text("Переводной тарвик"));
-  EXPECT_TRUE(f.KindItems[Plain][2]->isChecked());
+  EXPECT_TRUE(f.KindItems[Code(Plain)][2]->isChecked());
   EXPECT_EQ(Stored("FormGame"), 2);
   EXPECT_EQ(Piles(), cards);
 }
@@ -309,7 +309,7 @@ TEST_F(WindowTest, F7TurnsThrowUpIntoTransferWithoutANewDeal) {
 TEST_F(WindowTest, ResizeAcrossAThousandPixelsSwitchesTheLetterSpacedPrompt) {
   SeedQuick({{"Language", 1}});
   MainWindow& f = Start();
-  const int code = S().PromptCode;
+  const int code = Code(S().PromptCode);
   f.SetOuterSize(999, 700);
   EXPECT_EQ(f.OuterWidth(), 999);
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, code, false)));
@@ -329,9 +329,12 @@ TEST_F(WindowTest, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
   SeedQuick({{"Language", 1}});
   MainWindow& f = Start();
   struct Case {
-    int kind, item;  // the item chosen
-    int vid, form;   // the game it gives
-    int markKind, markItem;
+    Kind kind;
+    int item;  // the item chosen
+    Kind vid;
+    int form;  // the game it gives
+    Kind markKind;
+    int markItem;
   };
   const Case cases[] = {
       {Reverse, 1, Reverse, 1, Reverse, 1},    {Czech, 2, Czech, 5, Czech, 2},
@@ -339,29 +342,29 @@ TEST_F(WindowTest, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
       {Japanese, 2, Japanese, 2, Japanese, 2}, {Plain, 0, Plain, 0, Plain, 0},
   };
   for (const Case& c : cases) {
-    f.KindItems[c.kind][c.item]->trigger();
+    f.KindItems[Code(c.kind)][c.item]->trigger();
     EXPECT_EQ(S().VidGame, c.vid);
-    EXPECT_EQ(S().FormGame, c.form);
-    EXPECT_EQ(f.windowTitle(), Text(GameTitle(c.vid, c.form, 1)));
+    EXPECT_EQ(Code(S().FormGame), c.form);
+    EXPECT_EQ(f.windowTitle(), Text(GameTitle(c.vid, static_cast<Variant>(c.form), 1)));
     for (int k = 0; k < 6; ++k)
       for (int i = 0; i < KindMenuItemCount(k); ++i)
-        EXPECT_EQ(f.KindItems[k][i]->isChecked(), k == c.markKind && i == c.markItem)
+        EXPECT_EQ(f.KindItems[k][i]->isChecked(), k == Code(c.markKind) && i == c.markItem)
             << "after " << c.kind << "/" << c.item << ": item " << k << "/" << i;
     EXPECT_EQ(f.TrumpPanel->isVisible(), c.vid == Czech);
     EXPECT_EQ(f.PointsPanel->isVisible(), c.vid == Czech);
     EXPECT_EQ(f.MoveButton->width(), c.vid == Czech ? 121 : 91);
   }
-  EXPECT_EQ(f.KindItems[Czech][2]->text(), QStringLiteral("Version &2"));
+  EXPECT_EQ(f.KindItems[Code(Czech)][2]->text(), QStringLiteral("Version &2"));
 
   // The road transfer item only says it is not there yet; the mark stays.
-  f.KindItems[Road][0]->trigger();
+  f.KindItems[Code(Road)][0]->trigger();
   messages.clear();
-  f.KindItems[Road][1]->trigger();
+  f.KindItems[Code(Road)][1]->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], RoadTransferMessage(1));
-  EXPECT_EQ(S().FormGame, 1);
-  EXPECT_TRUE(f.KindItems[Road][0]->isChecked());
-  EXPECT_FALSE(f.KindItems[Road][1]->isChecked());
+  EXPECT_EQ(S().FormGame, Variant::ThrowUp);
+  EXPECT_TRUE(f.KindItems[Code(Road)][0]->isChecked());
+  EXPECT_FALSE(f.KindItems[Code(Road)][1]->isChecked());
 
   S().CheckMode = 1;
   f.RefreshMenus();
@@ -375,7 +378,7 @@ TEST_F(WindowTest, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
 }
 
 TEST_F(WindowTest, InputDuringAHandlerIsDroppedAndAnErrorInOneIsShownAndSurvived) {
-  SeedQuick({{"VidGame", Road}, {"FormGame", 1}});
+  SeedQuick({{"VidGame", Code(Road)}, {"FormGame", 1}});
   MainWindow& f = Start();
   const int animation = S().Animation;
   int calls = 0;
@@ -386,7 +389,7 @@ TEST_F(WindowTest, InputDuringAHandlerIsDroppedAndAnErrorInOneIsShownAndSurvived
     Key(Qt::Key_F8);
     throw std::runtime_error("store unreachable");
   };
-  f.KindItems[Road][1]->trigger();  // the road transfer message
+  f.KindItems[Code(Road)][1]->trigger();  // the road transfer message
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], RoadTransferMessage(0));
   EXPECT_EQ(messages[1], "store unreachable");
@@ -429,7 +432,7 @@ TEST_F(WindowTest, ThePromptIsShownAgainAfterTheComputerLeadsWithAnimation) {
   ASSERT_EQ(S().DefenceCount, 1);  // the computer beat it
   // Retreat, refill, and the computer's lead flies over the prompt's place.
   QTest::mouseClick(f.MoveButton, Qt::LeftButton);
-  ASSERT_EQ(S().Mover, 0);
+  ASSERT_EQ(S().Mover, Side::Computer);
   ASSERT_EQ(S().AttackCount, 1);
   EXPECT_TRUE(f.PromptLabel->isVisible());
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, 1, false)));
@@ -448,7 +451,7 @@ TEST_F(WindowTest, SaveUndoAndRestoreThroughTheMenu) {
   ASSERT_EQ(S().PlayerCount, 5);
   QTest::mouseClick(f.MoveButton, Qt::LeftButton);
   ASSERT_EQ(S().AttackCount, 0);
-  ASSERT_EQ(S().Mover, 1);
+  ASSERT_EQ(S().Mover, Side::Player);
   const std::string beforeSecond = Piles();
   ClickHandCard(0);
   ASSERT_NE(Piles(), beforeSecond);
@@ -457,7 +460,7 @@ TEST_F(WindowTest, SaveUndoAndRestoreThroughTheMenu) {
   EXPECT_EQ(Piles(), beforeSecond);
   f.MLoadGame->trigger();
   EXPECT_EQ(Piles(), saved);
-  EXPECT_EQ(S().Mover, 1);
+  EXPECT_EQ(S().Mover, Side::Player);
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, 0, false)));
   EXPECT_TRUE(messages.empty());
 }
@@ -476,8 +479,8 @@ TEST_F(WindowTest, AWholeGamePlayedByClicksEndsWithItsMessageAndANewDeal) {
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.size(), 1u);
   const std::string result = messages[0];
-  EXPECT_TRUE(result == ResultMessage(0, 0) || result == ResultMessage(0, 1) ||
-              result == ResultMessage(0, 2))
+  EXPECT_TRUE(result == ResultMessage(0, Result::Win) || result == ResultMessage(0, Result::Loss) ||
+              result == ResultMessage(0, Result::Draw))
       << result;
   EXPECT_EQ(Stored("StatMy") + Stored("StatComp") + Stored("StatNobodys"), before + 1);
   // The next game was dealt at once (and the computer may have led in it).
@@ -614,8 +617,9 @@ TEST_F(WindowTest, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) 
 }
 
 TEST_F(WindowTest, EachSuitButtonCallsItsSuitLeftToRight) {
-  SeedQuick(
-      {{"VidGame", Czech}, {"FormGame", 9}, {"Language", 1}});  // pentagon: the player goes on
+  SeedQuick({{"VidGame", Code(Czech)},
+             {"FormGame", 9},
+             {"Language", 1}});  // pentagon: the player goes on
   MainWindow& f = Start();
   QToolButton* const buttons[4] = {f.TrumpCrestButton, f.TrumpPickButton, f.TrumpBubButton,
                                    f.TrumpChervButton};
@@ -629,7 +633,7 @@ TEST_F(WindowTest, EachSuitButtonCallsItsSuitLeftToRight) {
     QTest::mouseClick(buttons[suit], Qt::LeftButton);
     EXPECT_EQ(S().Trump, other);
 
-    S().Mover = 1;
+    S().Mover = Side::Player;
     S().SuitCallOpen = 1;
     f.SetSuitCallEnabled(true);
     QTest::mouseClick(buttons[suit], Qt::LeftButton);
@@ -642,7 +646,7 @@ TEST_F(WindowTest, EachSuitButtonCallsItsSuitLeftToRight) {
 }
 
 TEST_F(WindowTest, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
-  SeedQuick({{"VidGame", Czech}, {"FormGame", 4}});
+  SeedQuick({{"VidGame", Code(Czech)}, {"FormGame", 4}});
   MainWindow& f = Start();
   const Layout& l = S().L;
   ASSERT_EQ(l.W, 600);

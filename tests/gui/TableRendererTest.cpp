@@ -88,7 +88,8 @@ CardArt* TableRendererTest::art_ = nullptr;
 // --- the stock --------------------------------------------------------------
 
 struct StockCase {
-  int kind, count, checkMode;
+  Kind kind;
+  int count, checkMode;
   std::vector<int> edges;  // offsets showing a back's top edge
 };
 
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, TableStockTest,
 // --- hands --------------------------------------------------------------------
 
 struct HandCase {
-  int kind, checkMode;
+  Kind kind;
+  int checkMode;
   bool compFaces, playerFaces;
 };
 

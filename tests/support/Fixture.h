@@ -1,12 +1,24 @@
 #pragma once
 // Builds tables by hand: "computer holds 10S 9S 6D, trumps diamonds".
 // Cards are written rank then suit: 6 7 8 9 10 J Q K A and C S D H.
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Doubles.h"
 #include "ports/Random.h"
 #include "rules/Game.h"
+
+namespace tarvik {
+
+// Failure messages show a code as the number it is stored as.
+inline std::ostream& operator<<(std::ostream& out, Kind k) { return out << Code(k); }
+inline std::ostream& operator<<(std::ostream& out, Variant v) { return out << Code(v); }
+inline std::ostream& operator<<(std::ostream& out, Side s) { return out << Code(s); }
+inline std::ostream& operator<<(std::ostream& out, Prompt p) { return out << Code(p); }
+inline std::ostream& operator<<(std::ostream& out, Button b) { return out << Code(b); }
+
+}  // namespace tarvik
 
 namespace tarvik::testing {
 

@@ -12,8 +12,10 @@ const char* const kMissed[2] = {"Вы не угадали, поэтому вам
                                 "You guessed wrong: the game counts as your loss!"};
 
 int Attempts(const GameState& s) { return s.LevelSharper ? 3 : 5; }
-int CheckPrompt(const GameState& s) { return s.LevelSharper ? 10 : 9; }
-int Lang(const GameState& s) { return s.Language == 1 ? 1 : 0; }
+Prompt CheckPrompt(const GameState& s) {
+  return s.LevelSharper ? Prompt::GuessInThree : Prompt::GuessInFive;
+}
+int Lang(const GameState& s) { return s.Language == English ? English : Russian; }
 
 }  // namespace
 
@@ -27,8 +29,8 @@ void Game::StartCheckGame() {
   for (int i = 0; i < kDeckSize; ++i) PutCard(PlayerHand, i, false, TCard{});
   // With CheckMode set the hand sorts by rank, aces first.
   CountPiles();
-  ShowPrompt(CheckPrompt(S), 5);
-  PlayEffect(0, -1);
+  ShowPrompt(CheckPrompt(S), Button::Blank);
+  PlayEffect(Effect::Deal, Voice::None);
   P.DrawTable();
 }
 
@@ -38,7 +40,7 @@ void Game::CheckGuess(int slot) {
   const int attempts = Attempts(S);
   const TCard guess = S.Piles[PlayerHand][slot];
   PlayCard(PlayerHand, slot, AttackRow, S.TablePos, true);
-  ShowPrompt(CheckPrompt(S), 5);
+  ShowPrompt(CheckPrompt(S), Button::Blank);
   Redraw();
 
   int won = 0;
@@ -52,16 +54,16 @@ void Game::CheckGuess(int slot) {
   // last one decides, so the check game always ends.
   const int lost = !won && S.TablePos + 1 >= attempts;
   if (won) {
-    PlayEffect(7, -1);
+    PlayEffect(Effect::CheckFound, Voice::None);
     P.BlinkCheckCard(S.TablePos);
     P.SetPromptVisible(false);
     P.ShowMessage(kGuessed[Lang(S)], GameName(Lang(S)));
-    S.Mover = 1;
+    S.Mover = Side::Player;
   } else if (lost) {
-    PlayEffect(6, -1);
+    PlayEffect(Effect::CheckMiss, Voice::None);
     P.SetPromptVisible(false);
     P.ShowMessage(kMissed[Lang(S)], GameName(Lang(S)));
-    S.Mover = 0;
+    S.Mover = Side::Computer;
   } else {
     ++S.TablePos;
     return;

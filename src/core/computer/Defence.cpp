@@ -6,7 +6,6 @@ namespace tarvik {
 namespace {
 
 constexpr int kAce = 8;
-constexpr int kSharper = 4;
 
 // Same suit and higher, or a trump on a plain card.
 bool Beats(const TCard& a, const TCard& b, int trump) {
@@ -29,7 +28,7 @@ int Game::ChooseDefence(int pile, int slot) {
     }
   }
 
-  if (S.StyleGame == kSharper) {
+  if (S.StyleGame == Sharper) {
     const int cheat = SharperDefence(pile, slot);
     if (cheat >= 0) return cheat;
   }
@@ -49,7 +48,7 @@ int Game::ChooseDefence(int pile, int slot) {
 }
 
 int Game::ChooseThrowIn() {
-  if (S.FormGame == 0) return -1;
+  if (S.FormGame == Variant::Simple) return -1;
   if (S.VidGame == Reverse && Rng.Next() % 3 != 1) return -1;
 
   const TCard* hand = S.Piles[CompHand];
@@ -97,7 +96,7 @@ bool Game::CanThrowIn(int slot) const {
   }
   for (int i = 0; i < S.AttackCount; ++i)
     if (S.Piles[AttackRow][i].Rank == card.Rank) return true;
-  if (S.FormGame != 0)
+  if (S.FormGame != Variant::Simple)
     for (int i = 0; i < S.DefenceCount; ++i)
       if (S.Piles[DefenceRow][i].Rank == card.Rank) return true;
   return false;

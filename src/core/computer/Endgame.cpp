@@ -348,7 +348,7 @@ class Hands {
       case Op::NotOfSuit:
         return Card(t.a).Suit != Card(t.b).Suit;
       case Op::SimpleOrThrowUp:
-        return s_.FormGame == 0 || s_.FormGame == 1;
+        return s_.FormGame == Variant::Simple || s_.FormGame == Variant::ThrowUp;
     }
     return false;
   }

@@ -7,19 +7,6 @@
 
 namespace tarvik {
 
-namespace {
-
-enum Style {
-  Child = 0,
-  Simpleton = 1,
-  Enthusiast = 2,
-  Aggressor = 3,
-  Sharper = 4,
-  Professional = 5
-};
-
-}  // namespace
-
 int Game::RandomCard() {
   // An empty hand has no card to name; the modulo would divide by zero.
   if (S.CompCount <= 0) return -1;

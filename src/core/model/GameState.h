@@ -2,11 +2,10 @@
 #include <cstdint>
 
 #include "model/Card.h"
+#include "model/Codes.h"
 #include "model/Layout.h"
 
 namespace tarvik {
-
-enum VidGameId : int32_t { Plain = 0, Piled = 1, Reverse = 2, Japanese = 3, Czech = 4, Road = 5 };
 
 // The one game-state object: fixed-size arrays and 32-bit integers only.
 struct GameState {
@@ -16,12 +15,12 @@ struct GameState {
   int32_t CompCount = 0, PlayerCount = 0, AttackCount = 0, DefenceCount = 0, StockCount = 0;
 
   // Kind and language
-  int32_t FormGame = 0;
-  int32_t VidGame = 0;
-  int32_t Language = 0;
+  Kind VidGame = Plain;
+  Variant FormGame = Variant::Simple;
+  int32_t Language = Russian;
 
   // A running game
-  int32_t Mover = 2;
+  Side Mover = Side::Undecided;
   int32_t Trump = 0;
   int32_t TablePos = 0;
   int32_t BoutLimit = 5;
@@ -35,7 +34,8 @@ struct GameState {
   int32_t KeysArmed = 1;
   int32_t CheckMode = 0;
   int32_t CompPoints = 0, PlayerPoints = 0;
-  int32_t PromptCode = 0, ButtonCode = 0;
+  Prompt PromptCode = Prompt::YourMove;
+  Button ButtonCode = Button::Move;
   // Games finished by CheckGameEnd: a caller sees that a nested call ended the game.
   int32_t GamesEnded = 0;
 
@@ -53,7 +53,7 @@ struct GameState {
   int32_t MoveButtonVisible = 0;
 
   // Working copies of the settings
-  int32_t StyleGame = 5, Level = 1, LevelSharper = 0, CheckingSharper = 1;
+  int32_t StyleGame = Professional, Level = 1, LevelSharper = 0, CheckingSharper = 1;
   int32_t TrumpLeftOrRight = 0, TrumpSuitOrOld = 1;
   int32_t AnimationSpeed = 30, Animation = 1;
   int32_t Statistica = 1, StatisticaSeparate = 0, NumberOrPercent = 0, StBar = 1;

@@ -95,9 +95,9 @@ void ComputeLayout(Layout& l, int32_t W, int32_t H, int32_t CH) {
   l.TrumpIconY = l.TableY + 40;
 }
 
-ControlPlaces PlaceControlsGeometry(const Layout& l, int32_t vidGame) {
+ControlPlaces PlaceControlsGeometry(const Layout& l, Kind kind) {
   ControlPlaces c;
-  if (vidGame != Czech) {
+  if (kind != Czech) {
     c.MoveButton = {l.W * 10000 / 12711, l.H * 100 / 182, kMoveButtonW, kMoveButtonH};
     return c;
   }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/Codes.h"
+
 namespace tarvik {
 
 struct HandPlace {
@@ -40,7 +42,7 @@ struct ControlPlaces {
   Rect TrumpPanel;   // Czech kind only
   Rect PointsPanel;  // Czech kind only
 };
-ControlPlaces PlaceControlsGeometry(const Layout& l, int32_t vidGame);
+ControlPlaces PlaceControlsGeometry(const Layout& l, Kind kind);
 
 // Left edge of the prompt label of the given pixel width, centred on the
 // player's hand of `playerCount` cards; its top is PromptTop.

@@ -27,7 +27,7 @@ constexpr const char* kStatTexts[2][3] = {
 constexpr int32_t kStatisticsWidth = 253;
 constexpr int32_t kClockWidth = 55;
 
-int LanguageIndex(const GameState& s) { return s.Language == 1 ? 1 : 0; }
+int LanguageIndex(const GameState& s) { return s.Language == English ? English : Russian; }
 
 }  // namespace
 
@@ -69,9 +69,9 @@ void WholePercentages(int64_t w, int64_t l, int64_t d, int64_t out[3]) {
 }
 
 void OpponentText(const GameState& s, char* out, int size) {
-  int index = s.StyleGame + (s.StyleGame == 5 ? s.Level : 0);
+  int index = s.StyleGame + (s.StyleGame == Professional ? s.Level : 0);
   // Values from outside are mended on loading; this only keeps the index safe.
-  if (s.StyleGame < 0 || s.StyleGame > 5 || index < 0 || index > 7) index = 6;
+  if (s.StyleGame < Child || s.StyleGame > Professional || index < 0 || index > 7) index = 6;
   const int lang = LanguageIndex(s);
   std::snprintf(out, size, "%s%s", kOpponent[lang], kStyleNames[lang][index]);
 }
@@ -79,7 +79,7 @@ void OpponentText(const GameState& s, char* out, int size) {
 void StatisticsText(const GameState& s, char* out, int size) {
   int64_t v[3] = {0, 0, 0};
   if (s.StatisticaSeparate == 1) {
-    const int k = s.VidGame >= 0 && s.VidGame < 6 ? s.VidGame : 0;
+    const int k = Code(s.VidGame) >= 0 && Code(s.VidGame) < kKindCount ? Code(s.VidGame) : 0;
     for (int c = 0; c < 3; ++c) v[c] = s.Stat[k][c];
   } else {
     for (const auto& kind : s.Stat)

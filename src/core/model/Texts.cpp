@@ -157,25 +157,26 @@ const KindMenu kKindMenus[6] = {
      {1, 2}},
 };
 
-bool Lang(int language) { return language == 0 || language == 1; }
+bool Lang(int language) { return language == Russian || language == English; }
 bool In(int v, int n) { return v >= 0 && v < n; }
 
 }  // namespace
 
-const char* GameTitle(int vidGame, int formGame, int language) {
-  if (!Lang(language) || !In(vidGame, 6) || !In(formGame, 10)) return "";
-  return kTitles[vidGame + 6 * language][formGame];
+const char* GameTitle(Kind kind, Variant variant, int language) {
+  const int k = Code(kind), v = Code(variant);
+  if (!Lang(language) || !In(k, kKindCount) || !In(v, kVariantCount)) return "";
+  return kTitles[k + kKindCount * language][v];
 }
 
-const char* GameName(int language) { return language == 1 ? "Tarvik" : "Тарвик"; }
+const char* GameName(int language) { return language == English ? "Tarvik" : "Тарвик"; }
 
 const char* PromptText(int language, int code, bool letterSpaced) {
-  if (!Lang(language) || !In(code, 13)) return "";
+  if (!Lang(language) || !In(code, kPromptCount)) return "";
   return letterSpaced ? kSpacedPrompts[language][code] : kPlainPrompts[language][code];
 }
 
 const char* ButtonCaption(int language, int code) {
-  if (!Lang(language) || !In(code, 6)) return "";
+  if (!Lang(language) || !In(code, kButtonCount)) return "";
   return kButtons[language][code];
 }
 
@@ -188,9 +189,9 @@ const char* RoadTransferMessage(int language) {
   return Lang(language) ? kRoadTransfer[language] : "";
 }
 
-const char* ResultMessage(int language, int result) {
-  if (!Lang(language) || !In(result, 3)) return "";
-  return kResults[language][result];
+const char* ResultMessage(int language, Result result) {
+  if (!Lang(language) || !In(Code(result), 3)) return "";
+  return kResults[language][Code(result)];
 }
 
 const char* KindMenuTitle(int language, int kind) {
@@ -210,16 +211,18 @@ int KindMenuItemVariant(int kind, int item) {
   return kKindMenus[kind].variants[item];
 }
 
-int CheckedKindItem(int vidGame, int formGame) {
-  if (In(vidGame, 4)) return In(formGame, 3) ? formGame : -1;
-  if (vidGame == 4) {
-    if (In(formGame, 4)) return 0;
-    return In(formGame, 10) ? formGame - 3 : -1;
+int CheckedKindItem(Kind kind, Variant variant) {
+  const int v = Code(variant);
+  const int first = Code(Variant::CzechSimple);
+  if (kind == Czech) {
+    if (In(v, first + 1)) return 0;
+    return In(v, kVariantCount) ? v - first : -1;
   }
-  if (vidGame == 5) {
-    if (formGame == 0 || formGame == 1) return 0;
-    return formGame == 2 ? 1 : -1;
+  if (kind == Road) {
+    if (variant == Variant::Simple || variant == Variant::ThrowUp) return 0;
+    return variant == Variant::Transfer ? 1 : -1;
   }
+  if (In(Code(kind), kKindCount)) return In(v, first) ? v : -1;
   return -1;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Codes.h"
 
 namespace tarvik {
 
@@ -6,7 +7,7 @@ namespace tarvik {
 // A code or language outside its table yields "" rather than a stray pointer: codes can
 // come back from the save file and the settings store.
 
-const char* GameTitle(int vidGame, int formGame, int language);     // "" where not offered
+const char* GameTitle(Kind kind, Variant variant, int language);    // "" where not offered
 const char* GameName(int language);                                 // "Тарвик" / "Tarvik"
 const char* PromptText(int language, int code, bool letterSpaced);  // label codes 0..12
 const char* ButtonCaption(int language, int code);                  // button codes 0..5
@@ -19,14 +20,14 @@ const char* TrumpLabelText(int language);
 
 // Messages; their caption is GameName.
 const char* RoadTransferMessage(int language);
-const char* ResultMessage(int language, int result);  // 0 win, 1 loss, 2 draw
+const char* ResultMessage(int language, Result result);
 
-// The six kind menus (index = VidGame), both languages with the same items.
+// The six kind menus (index = the kind's code), both languages with the same items.
 const char* KindMenuTitle(int language, int kind);
 int KindMenuItemCount(int kind);
 const char* KindMenuItemText(int language, int kind, int item);
 int KindMenuItemVariant(int kind, int item);  // the variant the item asks for; -1 if none
-// The item that carries the check mark for (VidGame, FormGame); -1 when the pair is not offered.
-int CheckedKindItem(int vidGame, int formGame);
+// The item that carries the check mark for (kind, variant); -1 when the pair is not offered.
+int CheckedKindItem(Kind kind, Variant variant);
 
 }  // namespace tarvik

@@ -25,10 +25,10 @@ void CommonEnd(Game& g) {
 void AttackerWrongCard(Game& g, int slot) {
   GameState& s = g.S;
   g.PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
-  g.TakeTable(1);
-  g.Refill(0);
-  g.ShowPrompt(1, 1);
-  s.Mover = 0;
+  g.TakeTable(Side::Player);
+  g.Refill(Side::Computer);
+  g.ShowPrompt(Prompt::Defend, Button::Take);
+  s.Mover = Side::Computer;
   g.ComputerLeads();
   g.Redraw();
   // No other prompt, but the end test: the lead may have been the computer's last card, and a
@@ -60,7 +60,7 @@ void PlayerAttacks(Game& g, int slot) {
   } else if (s.AttackCount == 0) {
     UndoPoint(g);
     g.PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
-    if (s.FormGame == 2 && g.ComputerPassesBack())
+    if (s.FormGame == Variant::Transfer && g.ComputerPassesBack())
       transferred = true;
     else
       answer();
@@ -83,23 +83,29 @@ void PlayerAttacks(Game& g, int slot) {
     if (covered) {
       answer();
     } else {
-      g.ShowPrompt(2, 0);  // the computer does not cover cards added for its take
+      // The computer does not cover cards added for its take.
+      g.ShowPrompt(Prompt::ComputerTakes, Button::Move);
       ++s.TablePos;
     }
   }
 
   // Each later prompt replaces an earlier one.
   if (transferred)
-    g.ShowPrompt(1, 1);
+    g.ShowPrompt(Prompt::Defend, Button::Take);
   else if (d >= 0)
-    g.ShowPrompt(3, 2);
+    g.ShowPrompt(Prompt::ThrowIn, Button::Retreat);
   else if (asked)
-    g.ShowPrompt(2, 0);
-  if (s.FirstBoutDone == 0 && s.AttackCount == 5) g.ShowPrompt(5, 0);
-  if (s.AttackCount == s.DefenceCount && s.CompCount == 0 && s.TrumpCardLies()) g.ShowPrompt(6, 2);
-  if (s.AttackCount == s.DefenceCount && s.AttackCount == 6) g.ShowPrompt(7, 2);
-  if (s.FormGame == 0 && s.AttackCount > 0 && s.DefenceCount > 0) g.ShowPrompt(7, 2);
-  if (s.FormGame == 0 && s.AttackCount == 0) g.ShowPrompt(2, 0);
+    g.ShowPrompt(Prompt::ComputerTakes, Button::Move);
+  if (s.FirstBoutDone == 0 && s.AttackCount == 5)
+    g.ShowPrompt(Prompt::FirstRetreatFive, Button::Move);
+  if (s.AttackCount == s.DefenceCount && s.CompCount == 0 && s.TrumpCardLies())
+    g.ShowPrompt(Prompt::NoMoreCards, Button::Retreat);
+  if (s.AttackCount == s.DefenceCount && s.AttackCount == 6)
+    g.ShowPrompt(Prompt::Retreat, Button::Retreat);
+  if (s.FormGame == Variant::Simple && s.AttackCount > 0 && s.DefenceCount > 0)
+    g.ShowPrompt(Prompt::Retreat, Button::Retreat);
+  if (s.FormGame == Variant::Simple && s.AttackCount == 0)
+    g.ShowPrompt(Prompt::ComputerTakes, Button::Move);
   CommonEnd(g);
 }
 
@@ -107,10 +113,10 @@ void PlayerAttacks(Game& g, int slot) {
 // player leads.
 void ComputerAttackBeatenOff(Game& g) {
   g.Retreat();
-  g.Refill(0);
-  g.Refill(1);
-  g.S.Mover = 1;
-  g.ShowPrompt(0, 0);
+  g.Refill(Side::Computer);
+  g.Refill(Side::Player);
+  g.S.Mover = Side::Player;
+  g.ShowPrompt(Prompt::YourMove, Button::Move);
 }
 
 // The computer attacks; the player covers (or transfers).
@@ -118,7 +124,7 @@ void PlayerDefends(Game& g, int slot) {
   GameState& s = g.S;
   if (!ValidHandSlot(s, slot)) return;
 
-  if (s.FormGame == 2 && g.TryPlayerTransfer(slot)) {
+  if (s.FormGame == Variant::Transfer && g.TryPlayerTransfer(slot)) {
     CommonEnd(g);
     return;
   }
@@ -130,16 +136,16 @@ void PlayerDefends(Game& g, int slot) {
       ++s.TablePos;
       g.Redraw();
       if (!g.CheckGameEnd()) return;
-      g.ShowPrompt(1, 1);
+      g.ShowPrompt(Prompt::Defend, Button::Take);
       if (s.DefenceCount >= s.AttackCount) {
         const int t = g.ChooseThrowIn();
         if (t < 0 && s.VidGame == Reverse) {
-          g.ShowPrompt(7, 2);  // the player ends this bout himself
+          g.ShowPrompt(Prompt::Retreat, Button::Retreat);  // the player ends this bout himself
         } else if (t < 0 || s.PlayerCount == 0) {
           ComputerAttackBeatenOff(g);
         } else {
           g.PlayCard(CompHand, t, AttackRow, s.TablePos, true);
-          g.ShowPrompt(1, 1);
+          g.ShowPrompt(Prompt::Defend, Button::Take);
         }
       }
       CommonEnd(g);
@@ -150,7 +156,7 @@ void PlayerDefends(Game& g, int slot) {
       UndoPoint(g);
       g.PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
       ++s.TablePos;
-      g.ShowPrompt(8, 1);
+      g.ShowPrompt(Prompt::PlayerTakes, Button::Take);
       g.CountPiles();
       g.Redraw();
     }
@@ -170,17 +176,17 @@ void PlayerDefends(Game& g, int slot) {
 
 void Game::PlayerCard(int slot) {
   S.BoutLimit = S.FirstBoutDone == 1 ? 6 : 5;
-  if (S.Mover == 1)
+  if (S.Mover == Side::Player)
     PlayerAttacks(*this, slot);
-  else if (S.Mover == 0)
+  else if (S.Mover == Side::Computer)
     PlayerDefends(*this, slot);
 }
 
 void Game::Retreat() {
-  if (S.Mover == 0)
-    PlayEffect(-1, 1);
-  else if (S.Mover == 1)
-    PlayEffect(-1, 4);
+  if (S.Mover == Side::Computer)
+    PlayEffect(Effect::None, Voice::RetreatComputerLed);
+  else if (S.Mover == Side::Player)
+    PlayEffect(Effect::None, Voice::RetreatPlayerLed);
   P.AnimateRetreat();
   // The cards leave the game; each slot keeps its last card (the sharper reads them).
   for (int i = 0; i < kPileSlots; ++i) {
@@ -192,20 +198,20 @@ void Game::Retreat() {
   S.FirstBoutDone = 1;
 }
 
-void Game::TakeTable(int side) {
-  const int hand = side == 1 ? PlayerHand : CompHand;
+void Game::TakeTable(Side side) {
+  const int hand = HandOf(side);
   int rows[2];
-  if (side == 1) {
-    PlayEffect(-1, 3);
+  if (side == Side::Player) {
+    PlayEffect(Effect::None, Voice::PlayerTakes);
     rows[0] = AttackRow;
     rows[1] = DefenceRow;
   } else {
-    PlayEffect(-1, 0);
+    PlayEffect(Effect::None, Voice::ComputerTakes);
     rows[0] = DefenceRow;
     rows[1] = AttackRow;
   }
-  P.AnimateTake(side);
-  PlayEffect(5, -1);
+  P.AnimateTake(hand);
+  PlayEffect(Effect::TakeTable, Voice::None);
   int free = 0;
   for (int row : rows) {
     for (int i = 0; i < kPileSlots; ++i) {
@@ -224,16 +230,16 @@ void Game::TakeTable(int side) {
   S.TablePos = 0;
 }
 
-void Game::Refill(int side) {
-  const int hand = side == 1 ? PlayerHand : CompHand;
-  int32_t& count = side == 1 ? S.PlayerCount : S.CompCount;
-  P.SlideHand(side, 0);
+void Game::Refill(Side side) {
+  const int hand = HandOf(side);
+  int32_t& count = side == Side::Player ? S.PlayerCount : S.CompCount;
+  P.SlideHand(hand, 0);
   bool drew = false;
   for (int i = count; i < 6; ++i) {
     const bool fromStock = S.StockCount > 0 && S.Has(Stock, 0);
     if (!fromStock && !S.TrumpCardLies()) break;  // nothing left to draw: the hand stays short
-    PlayEffect(4, -1);
-    P.AnimateStockDraw(side, 0, i);
+    PlayEffect(Effect::Draw, Voice::None);
+    P.AnimateStockDraw(hand, 0, i);
     int to = i;  // the hand is packed; never overwrite a card all the same
     while (to < kPileSlots - 1 && S.Has(hand, to)) ++to;
     TCard card;

@@ -52,11 +52,13 @@ bool Game::TakeCard(int pile, int slot, TCard* card) {
 }
 
 void Game::PlayCard(int from, int fromSlot, int to, int toSlot, bool effects) {
-  if (effects) PlayEffect(S.Mover == 1 ? 1 : 2, -1);
+  if (effects)
+    PlayEffect(S.Mover == Side::Player ? Effect::PlayerAttackCard : Effect::ComputerAttackCard,
+               Voice::None);
   if (S.VidGame == Czech) S.Trump = S.Piles[from][fromSlot].Suit;
   if (from == CompHand) {
     int start = fromSlot;
-    if (S.Animation && S.CompCount > 0 && S.FormGame != 2) {
+    if (S.Animation && S.CompCount > 0 && S.FormGame != Variant::Transfer) {
       // The flight starts from a random place so that it does not betray the card.
       Reseed();
       start = Rng.Next() % S.CompCount;
@@ -198,7 +200,7 @@ bool Game::DealIsBalanced() const {
 
 void Game::DrawCard(int hand) {
   if (S.StockCount > 0) {
-    PlayEffect(4, -1);
+    PlayEffect(Effect::Draw, Voice::None);
     TCard card;
     if (TakeCard(Stock, 0, &card))
       PutCard(hand, hand == CompHand ? S.CompCount : S.PlayerCount, true, card);

@@ -28,7 +28,8 @@ void Game::ComputerTurn() {
     return;
   }
   if (S.FirstBoutDone == 0) S.FirstBoutDone = 1;
-  const bool humanAttacks = S.Mover == 1;
+  const bool humanAttacks = S.Mover == Side::Player;
+  const Side attacker = humanAttacks ? Side::Player : Side::Computer;
 
   // Reverse kind: only the last pair is checked; a wrong cover there makes the defender take.
   bool lastPairFails = false;
@@ -40,25 +41,25 @@ void Game::ComputerTurn() {
   }
 
   if (S.AttackCount > S.DefenceCount || lastPairFails) {
-    TakeTable(humanAttacks ? 0 : 1);
-    Refill(humanAttacks ? 1 : 0);
+    TakeTable(Other(attacker));
+    Refill(attacker);
     if (humanAttacks) {
-      ShowPrompt(0, 0);
+      ShowPrompt(Prompt::YourMove, Button::Move);
     } else {
-      ShowPrompt(1, 1);
+      ShowPrompt(Prompt::Defend, Button::Take);
       ComputerLeads();
     }
   } else if (S.AttackCount == S.DefenceCount && S.AttackCount != 0) {
     Retreat();
-    Refill(humanAttacks ? 1 : 0);
-    Refill(humanAttacks ? 0 : 1);
+    Refill(attacker);
+    Refill(Other(attacker));
     if (humanAttacks) {
-      ShowPrompt(1, 1);
-      S.Mover = 0;
+      ShowPrompt(Prompt::Defend, Button::Take);
+      S.Mover = Side::Computer;
       ComputerLeads();
     } else {
-      ShowPrompt(0, 0);
-      S.Mover = 1;
+      ShowPrompt(Prompt::YourMove, Button::Move);
+      S.Mover = Side::Player;
     }
   } else {
     return;
@@ -104,15 +105,15 @@ void Game::DefendPile() {
   }
 
   if (S.AttackCount == S.DefenceCount) {
-    ShowPrompt(S.CompCount > 0 ? 3 : 6, 2);
+    ShowPrompt(S.CompCount > 0 ? Prompt::ThrowIn : Prompt::NoMoreCards, Button::Retreat);
   } else {
-    TakeTable(0);
-    Refill(1);
-    S.Mover = 1;
-    ShowPrompt(0, 0);
+    TakeTable(Side::Computer);
+    Refill(Side::Player);
+    S.Mover = Side::Player;
+    ShowPrompt(Prompt::YourMove, Button::Move);
   }
   S.PileAttack = 0;
-  if (S.FormGame == 0) ComputerTurn();
+  if (S.FormGame == Variant::Simple) ComputerTurn();
   CountPiles();
   Redraw();
 }

@@ -5,28 +5,18 @@ namespace tarvik {
 
 namespace {
 
-// FormGame of the Czech versions.
-constexpr int kSimple = 3;
-constexpr int kVersion2 = 5;
-constexpr int kVersion3 = 6;
-constexpr int kEnglish = 7;
-constexpr int kPharaoh = 8;
-constexpr int kPentagon = 9;
-
 constexpr int kSix = 0;
 constexpr int kJack = 5;
 constexpr int kQueen = 6;
 constexpr int kAce = 8;
 
-constexpr int kPassButton = 4;  // "Пропустить" / "Pass"
-
 // Penalty points per rank left in the loser's hand.
 constexpr int kStandardPoints[9] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
 constexpr int kPentagonPoints[9] = {0, 0, 0, 0, 10, 2, 20, 4, 11};
 
-int DrawTwoRank(const GameState& s) { return s.FormGame == kVersion2 ? 1 : 0; }
-int SkipRank(const GameState& s) { return s.FormGame == kVersion2 ? 2 : 1; }
-int WildRank(const GameState& s) { return s.FormGame == kVersion3 ? kJack : kQueen; }
+int DrawTwoRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? 1 : 0; }
+int SkipRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? 2 : 1; }
+int WildRank(const GameState& s) { return s.FormGame == Variant::CzechVersion3 ? kJack : kQueen; }
 
 // The top card of the played pile: slot TablePos, or the last card laid when
 // TablePos does not hold one (a restored game may bring any number).
@@ -41,11 +31,11 @@ const TCard* TopCard(const GameState& s) {
 // an empty pile. In the pentagon version a six always matches.
 bool HumanMayPlay(const GameState& s, int slot) {
   if (slot < 0 || slot >= s.PlayerCount || !s.Has(PlayerHand, slot)) return false;
-  if (s.SuitCallOpen && s.FormGame != kPentagon) return false;
+  if (s.SuitCallOpen && s.FormGame != Variant::CzechPentagon) return false;
   const TCard* top = TopCard(s);
   if (!top) return true;
   const TCard& c = s.Piles[PlayerHand][slot];
-  const int match = s.FormGame == kPentagon ? kSix : top->Rank;
+  const int match = s.FormGame == Variant::CzechPentagon ? kSix : top->Rank;
   return c.Suit == s.Trump || c.Rank == match || c.Rank == WildRank(s);
 }
 
@@ -118,27 +108,28 @@ int CardEffect(Game& g, int byHuman, bool& ended) {
         g.MovePause();
       }
     }
-    s.Mover = byHuman ? 1 : 0;
+    s.Mover = byHuman ? Side::Player : Side::Computer;
     return 1;
   }
   if (rank == WildRank(s)) {
     if (byHuman) {
       OpenSuitCall(g);
-      g.ShowPrompt(11, 4);
-      if (s.FormGame == kPentagon) g.ShowPrompt(12, 3);
-      s.Mover = 1;
+      g.ShowPrompt(Prompt::CallSuitOrPass, Button::Pass);
+      if (s.FormGame == Variant::CzechPentagon)
+        g.ShowPrompt(Prompt::CallSuitOrMove, Button::TakeCard);
+      s.Mover = Side::Player;
     } else {
       // The computer never calls: the wild card's own suit stays in force.
-      s.Mover = s.FormGame == kPentagon ? 0 : 1;
+      s.Mover = s.FormGame == Variant::CzechPentagon ? Side::Computer : Side::Player;
     }
     return 1;
   }
   if (rank == kAce) {
     if (byHuman) {
-      s.Mover = 1;
-      if (s.FormGame == kEnglish) s.EnglishAce = 1;
+      s.Mover = Side::Player;
+      if (s.FormGame == Variant::CzechEnglish) s.EnglishAce = 1;
     } else {
-      s.Mover = 0;
+      s.Mover = Side::Computer;
     }
     return 1;
   }
@@ -157,11 +148,11 @@ int ChooseCard(Game& g, int pile, int slot, bool mayDraw, bool& drew) {
   const bool anyCard = s.AttackCount == 0 || !shown;
   const TCard top = anyCard ? TCard{} : *shown;
   const int wild = WildRank(s);
-  const int match = s.FormGame == kPentagon ? kSix : top.Rank;
+  const int match = s.FormGame == Variant::CzechPentagon ? kSix : top.Rank;
   auto fits = [&](int i) {
     const TCard& c = s.Piles[CompHand][i];
     if (anyCard) return true;
-    if (s.FormGame == kPentagon) return c.Suit == s.Trump;
+    if (s.FormGame == Variant::CzechPentagon) return c.Suit == s.Trump;
     return c.Suit == s.Trump || c.Rank == match || c.Rank == wild;
   };
   for (int i = s.CompCount - 1; i >= 0; --i)
@@ -184,14 +175,15 @@ bool ComputerPlays(Game& g, bool pauseBeforeCard) {
   // keep the computer playing forever: within one turn it draws no more cards
   // than there were to draw when the turn began, then passes.
   int drawsLeft = s.StockCount + (s.AttackCount > 1 ? s.AttackCount - 1 : 0);
-  while (s.Mover == 0) {
+  while (s.Mover == Side::Computer) {
     bool drew = false;
     const int c = ChooseCard(g, AttackRow, s.TablePos, drawsLeft > 0, drew);
     if (drew) --drawsLeft;
     if (c < 0) {
       // The simple version draws until a card fits, as long as there is
       // anything to draw at all.
-      if (s.FormGame != kSimple || drawsLeft <= 0 || !SomethingToDraw(s)) s.Mover = 1;
+      if (s.FormGame != Variant::CzechSimple || drawsLeft <= 0 || !SomethingToDraw(s))
+        s.Mover = Side::Player;
       continue;
     }
     if (pauseBeforeCard) g.MovePause();
@@ -202,19 +194,19 @@ bool ComputerPlays(Game& g, bool pauseBeforeCard) {
     bool ended = false;
     if (CardEffect(g, 0, ended) == 0) {
       if (ended) return false;
-      s.Mover = 1;
+      s.Mover = Side::Player;
     }
     if (!g.CheckGameEnd()) return false;
-    if (s.Mover == 0) {
+    if (s.Mover == Side::Computer) {
       pauseBeforeCard = false;
-      if (s.FormGame == kEnglish) s.EnglishAce = 0;
+      if (s.FormGame == Variant::CzechEnglish) s.EnglishAce = 0;
     }
   }
   return true;
 }
 
 void HumanPasses(Game& g) {
-  g.S.Mover = 0;
+  g.S.Mover = Side::Computer;
   CloseSuitCall(g);
   g.CzechComputerTurn();
 }
@@ -228,13 +220,13 @@ void Game::CzechOpening() {
   S.MoveButtonVisible = 1;
   P.SetMoveButtonVisible(true);
   P.LetEventsRun();
-  if (S.Mover == 1) {
-    ShowPrompt(0, 3);
+  if (S.Mover == Side::Player) {
+    ShowPrompt(Prompt::YourMove, Button::TakeCard);
     return;
   }
-  if (S.Mover != 0 || S.CompCount == 0) return;
+  if (S.Mover != Side::Computer || S.CompCount == 0) return;
   Pause(150);
-  ShowPrompt(0, 3);
+  ShowPrompt(Prompt::YourMove, Button::TakeCard);
   int c = RandomCard();
   if (c < 0 || c >= S.CompCount) c = S.CompCount - 1;
   PlayOnPile(*this, CompHand, c);
@@ -243,43 +235,44 @@ void Game::CzechOpening() {
   bool ended = false;
   if (CardEffect(*this, 0, ended) == 0) {
     if (ended) return;
-    S.Mover = 1;
+    S.Mover = Side::Player;
   }
-  if (S.Mover == 0) CzechComputerTurn();
+  if (S.Mover == Side::Computer) CzechComputerTurn();
 }
 
 void Game::CzechPlayerCard(int card) {
-  if (S.VidGame != Czech || S.Mover != 1) return;
+  if (S.VidGame != Czech || S.Mover != Side::Player) return;
   if (!HumanMayPlay(S, card)) return;
-  if (S.FormGame == kEnglish && S.EnglishAce && S.Piles[PlayerHand][card].Suit == S.Trump) {
+  if (S.FormGame == Variant::CzechEnglish && S.EnglishAce &&
+      S.Piles[PlayerHand][card].Suit == S.Trump) {
     OpenSuitCall(*this);
-    ShowPrompt(11, 4);
+    ShowPrompt(Prompt::CallSuitOrPass, Button::Pass);
   }
   if (UndoPoints) WriteSaveFile(0);
   PlayOnPile(*this, PlayerHand, card);
-  ShowPrompt(0, 3);
+  ShowPrompt(Prompt::YourMove, Button::TakeCard);
   Redraw();
   if (!CheckGameEnd()) return;
   bool ended = false;
   if (CardEffect(*this, 1, ended) == 1 || ended) return;
-  S.Mover = 0;
+  S.Mover = Side::Computer;
   if (!ComputerPlays(*this, true)) return;
   Redraw();
-  if (CheckGameEnd()) ShowPrompt(0, 3);
+  if (CheckGameEnd()) ShowPrompt(Prompt::YourMove, Button::TakeCard);
 }
 
 void Game::CallSuit(int suit) {
   if (S.VidGame != Czech) return;
-  if (S.FormGame == kEnglish) S.EnglishAce = 0;
+  if (S.FormGame == Variant::CzechEnglish) S.EnglishAce = 0;
   if (!S.SuitCallOpen || suit < Clubs || suit > Hearts) return;
   S.Trump = suit;
   CloseSuitCall(*this);
   P.BlinkSuit(suit);
-  if (S.FormGame == kPentagon) {
-    S.Mover = 1;
-    ShowPrompt(0, 3);
+  if (S.FormGame == Variant::CzechPentagon) {
+    S.Mover = Side::Player;
+    ShowPrompt(Prompt::YourMove, Button::TakeCard);
   } else {
-    S.Mover = 0;
+    S.Mover = Side::Computer;
     CzechComputerTurn();
   }
 }
@@ -295,17 +288,18 @@ int Game::CzechCardEffect(int byHuman) {
 }
 
 void Game::CzechComputerTurn() {
-  if (S.FormGame == kEnglish) S.EnglishAce = 0;
-  if (S.Mover == 0) {
-    if (ComputerPlays(*this, false)) ShowPrompt(0, 3);
+  if (S.FormGame == Variant::CzechEnglish) S.EnglishAce = 0;
+  if (S.Mover == Side::Computer) {
+    if (ComputerPlays(*this, false)) ShowPrompt(Prompt::YourMove, Button::TakeCard);
     return;
   }
-  if (S.Mover != 1) return;
-  if (S.ButtonCode == kPassButton) {
+  if (S.Mover != Side::Player) return;
+  if (S.ButtonCode == Button::Pass) {
     HumanPasses(*this);
   } else if (SomethingToDraw(S)) {
     DrawFor(*this, PlayerHand);
-    ShowPrompt(0, S.FormGame == kSimple ? 3 : 4);
+    ShowPrompt(Prompt::YourMove,
+               S.FormGame == Variant::CzechSimple ? Button::TakeCard : Button::Pass);
   } else if (!HumanHasCard(S)) {
     // Nothing to draw and nothing fits: the turn would never end otherwise.
     HumanPasses(*this);
@@ -318,7 +312,7 @@ void Game::CountPoints(int loser) {
   int32_t& winnerPoints = loser == 1 ? S.CompPoints : S.PlayerPoints;
 
   int cards = 0, jacks = 0, queens = 0, points = 0;
-  const int* table = S.FormGame == kPentagon ? kPentagonPoints : kStandardPoints;
+  const int* table = S.FormGame == Variant::CzechPentagon ? kPentagonPoints : kStandardPoints;
   for (const TCard& c : S.Piles[hand]) {
     if (!IsPresent(c) || c.Rank < 0 || c.Rank > 8) continue;
     ++cards;
@@ -329,17 +323,17 @@ void Game::CountPoints(int loser) {
 
   // Version 3: a jack left in the loser's hand ends the match at once; one
   // match is one result however many jacks, and both start again from 0.
-  if (S.FormGame == kVersion3 && jacks > 0) {
+  if (S.FormGame == Variant::CzechVersion3 && jacks > 0) {
     AddResult(loser == 0, loser == 1, 0);
     S.PlayerPoints = 0;
     S.CompPoints = 0;
     return;
   }
 
-  if (cards == 1 && queens == 1) loserPoints += S.FormGame == kPharaoh ? 30 : 20;
+  if (cards == 1 && queens == 1) loserPoints += S.FormGame == Variant::CzechPharaoh ? 30 : 20;
   loserPoints += points;
 
-  if (S.FormGame == kPharaoh) {
+  if (S.FormGame == Variant::CzechPharaoh) {
     const TCard* top = TopCard(S);
     if (top && IsPresent(*top) && top->Rank == kQueen) winnerPoints -= 30;
   }

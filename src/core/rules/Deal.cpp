@@ -7,11 +7,11 @@ namespace tarvik {
 
 namespace {
 
-int HandSize(int vidGame, int formGame) {
-  if (vidGame == Piled || vidGame == Road) return 18;
-  if (vidGame == Czech) {
-    if (formGame == 6) return 6;  // version 3
-    if (formGame == 8) return 4;  // pharaoh
+int HandSize(Kind kind, Variant variant) {
+  if (kind == Piled || kind == Road) return 18;
+  if (kind == Czech) {
+    if (variant == Variant::CzechVersion3) return 6;
+    if (variant == Variant::CzechPharaoh) return 4;
     return 5;
   }
   return 6;
@@ -20,7 +20,7 @@ int HandSize(int vidGame, int formGame) {
 }  // namespace
 
 void Game::NewDeal() {
-  const int kind = S.VidGame;
+  const Kind kind = S.VidGame;
   const bool czech = kind == Czech;
   const bool noStock = kind == Piled || kind == Road;
   // Plain, reverse and Japanese tables; an unknown kind (only from a damaged store) is dealt
@@ -41,14 +41,14 @@ void Game::NewDeal() {
     S.CheatCount = 0;
     // Only the marks: the sharper still refuses last deal's cheat cards.
     for (TCard& c : S.CheatList) ClearPresent(c);
-    if (!S.KeepMover) S.Mover = 2;
+    if (!S.KeepMover) S.Mover = Side::Undecided;
 
     Reseed();
     ShuffleDeck();
     for (auto& pile : S.Piles)
       for (TCard& c : pile) ClearPresent(c);
 
-    if (czech && S.FormGame == 5) {
+    if (czech && S.FormGame == Variant::CzechVersion2) {
       // Version 2 plays without the sixes: they never leave the stock's gaps.
       for (int i = 0; i < kDeckSize; ++i) PutCard(Stock, i, false, {});
       for (TCard& c : S.Piles[Stock])
@@ -89,14 +89,14 @@ void Game::NewDeal() {
     const int c = LowestTrump(CompHand);
     const int p = LowestTrump(PlayerHand);
     if (withTrumpCard && (!DealIsBalanced() || (c < 0 && p < 0))) continue;
-    if (S.Mover == 2) {
+    if (S.Mover == Side::Undecided) {
       const int cRank = c >= 0 ? S.Piles[CompHand][c].Rank : 9;
       const int pRank = p >= 0 ? S.Piles[PlayerHand][p].Rank : 9;
       // The lower trump moves first; a side alone with trumps moves first too.
       if (c >= 0 && cRank < pRank)
-        S.Mover = 0;
+        S.Mover = Side::Computer;
       else if (p >= 0 && pRank < cRank)
-        S.Mover = 1;
+        S.Mover = Side::Player;
       else
         continue;
     }
@@ -123,14 +123,14 @@ void Game::FirstMove() {
       const int slot = LowestTrump(side);
       if (slot >= 0) P.ShowLowestTrump(side, slot, place);
     };
-    if (S.Mover == 1) {
+    if (S.Mover == Side::Player) {
       if (!S.KeepMover && reverse) showLowestTrump(PlayerHand);
-      ShowPrompt(0, 0);
-    } else if (S.Mover == 0) {
+      ShowPrompt(Prompt::YourMove, Button::Move);
+    } else if (S.Mover == Side::Computer) {
       if (!S.KeepMover && !reverse) showLowestTrump(CompHand);
       const int lead = ChooseLead();
       if (lead >= 0) PlayCard(CompHand, lead, AttackRow, S.TablePos, true);
-      ShowPrompt(1, 1);
+      ShowPrompt(Prompt::Defend, Button::Take);
       Redraw();
     }
   }

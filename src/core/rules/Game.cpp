@@ -7,10 +7,10 @@ Game::Game(Presentation& presentation, SettingsStore& store, Random& random, Clo
   BuildDeck();
 }
 
-void Game::ShowPrompt(int label, int button) {
+void Game::ShowPrompt(Prompt label, Button button) {
   S.PromptCode = label;
   S.ButtonCode = button;
-  P.ShowPrompt(label, button);
+  P.ShowPrompt(Code(label), Code(button));
 }
 
 void Game::Pause(int ms) { P.Pause(ms); }

@@ -40,11 +40,11 @@ class Game {
   void RecycleTable();
 
   // --- Kinds and variants (model/Kinds.cpp)
-  void SetGameKind(int variant, int kind, int language, bool refresh);
-  void ChangeGameKind(int variant, int kind);
+  void SetGameKind(Kind kind, Variant variant, int language, bool refresh);
+  void ChangeGameKind(Kind kind, Variant variant);
   void FixJapaneseTrump();
   void RefuseRoadTransfer();
-  void KindMenuClick(int variant, int kind);  // body of every kind menu item
+  void KindMenuClick(Kind kind, Variant variant);  // body of every kind menu item
 
   // --- Dealing and the first move (rules/Deal.cpp)
   void NewDeal();
@@ -53,15 +53,15 @@ class Game {
   // --- The bout (rules/Bout.cpp)
   void PlayerCard(int slot);
   void Retreat();
-  void TakeTable(int side);
-  void Refill(int side);
+  void TakeTable(Side side);
+  void Refill(Side side);
 
   // --- Transfer (rules/Transfer.cpp)
   bool ComputerPassesBack();     // T1: true when the computer passed the lead back
   bool TryPlayerTransfer(int slot);  // T2: true when its conditions held (card played or not)
 
-  // --- End of game (rules/GameEnd.cpp); 1 = the game goes on, 0 = it has ended
-  int CheckGameEnd();
+  // --- End of game (rules/GameEnd.cpp); true while the game goes on, false once it has ended
+  bool CheckGameEnd();
 
   // --- Czech kind (rules/Czech.cpp)
   void CzechOpening();
@@ -103,11 +103,11 @@ class Game {
   void CheckGuess(int slot);
 
   // --- Prompts, pauses and sound (rules/Game.cpp, table/Sound.cpp)
-  void ShowPrompt(int label, int button);
+  void ShowPrompt(Prompt label, Button button);
   void Pause(int ms);
   void MovePause();  // AnimationSpeed x 10 ms between the computer's moves
   void Redraw();     // DrawTable when Animation is off
-  void PlayEffect(int effect, int voice);
+  void PlayEffect(Effect effect, Voice voice);
   void Reseed();     // reseed the generator from the clock in whole seconds
 
   // --- Settings and statistics (shell/Settings.cpp, shell/StatusText.cpp)

@@ -29,9 +29,9 @@ void HideMoveControls(Game& g) {
 
 }  // namespace
 
-int Game::CheckGameEnd() {
+bool Game::CheckGameEnd() {
   // No game ends before the stock is drawn out.
-  if (S.TrumpCardLies()) return 1;
+  if (S.TrumpCardLies()) return true;
 
   const bool czech = S.VidGame == Czech;
   int win = 0, loss = 0, draw = 0;
@@ -43,17 +43,20 @@ int Game::CheckGameEnd() {
     loss = S.CompCount == 0 && (S.PlayerCount > 1 || (S.PlayerCount == 1 && LastCardCannotMeet(S)));
   }
   if (!win && !loss) draw = S.CompCount == 0 && S.PlayerCount == 0;
-  if (!win && !loss && !draw) return 1;
+  if (!win && !loss && !draw) return true;
 
   const int lang = S.Language;
   ++S.GamesEnded;
   if (win) P.RevealCompHand();  // shown before the message
   HideMoveControls(*this);
-  if (win) PlayEffect(-1, 2);
-  P.ShowMessage(ResultMessage(lang, win ? 0 : loss ? 1 : 2), GameName(lang));
+  if (win) PlayEffect(Effect::None, Voice::Victory);
+  P.ShowMessage(ResultMessage(lang, win    ? Result::Win
+                                    : loss ? Result::Loss
+                                           : Result::Draw),
+                GameName(lang));
   if (draw) {
     if (!czech) Retreat();
-    S.Mover = 2;  // the lowest trump decides the next first move
+    S.Mover = Side::Undecided;  // the lowest trump decides the next first move
     S.KeepMover = 0;
   } else {
     // The loser's remaining cards slide off; the winner moves first next time.
@@ -61,11 +64,11 @@ int Game::CheckGameEnd() {
       P.AnimateRetreat();
       P.SlideHand(win ? CompHand : PlayerHand, 1);
     }
-    S.Mover = win ? 1 : 0;
+    S.Mover = win ? Side::Player : Side::Computer;
     S.KeepMover = 1;
-    if (loss && S.StyleGame == 4 && S.CheckingSharper && !czech) {
+    if (loss && S.StyleGame == Sharper && S.CheckingSharper && !czech) {
       StartCheckGame();  // the check game records the result
-      return 0;
+      return false;
     }
   }
   S.SelectedCard = -1;
@@ -82,7 +85,7 @@ int Game::CheckGameEnd() {
     ShowStatistics();
     NewDeal();
   }
-  return 0;
+  return false;
 }
 
 }  // namespace tarvik

@@ -4,15 +4,15 @@
 
 namespace tarvik {
 
-void Game::SetGameKind(int variant, int kind, int language, bool refresh) {
+void Game::SetGameKind(Kind kind, Variant variant, int language, bool refresh) {
   S.Language = language;
-  S.FormGame = variant;
   S.VidGame = kind;
+  S.FormGame = variant;
   P.SetWindowTitle(GameTitle(kind, variant, language));
   // The key is only ever created at the first start; a key removed meanwhile stays removed.
   if (Store.Exists()) {
-    Store.Write("FormGame", variant);
-    Store.Write("VidGame", kind);
+    Store.Write("FormGame", Code(variant));
+    Store.Write("VidGame", Code(kind));
     Store.Write("Language", language);
   }
   if (refresh) {
@@ -22,9 +22,9 @@ void Game::SetGameKind(int variant, int kind, int language, bool refresh) {
   }
 }
 
-void Game::ChangeGameKind(int variant, int kind) {
-  const int oldKind = S.VidGame;
-  const int oldVariant = S.FormGame;
+void Game::ChangeGameKind(Kind kind, Variant variant) {
+  const Kind oldKind = S.VidGame;
+  const Variant oldVariant = S.FormGame;
   if (variant == oldVariant && kind == oldKind) return;
   // A Czech match is scored per version: another version starts a new match,
   // while leaving the Czech kind keeps the score for a later return.
@@ -32,7 +32,7 @@ void Game::ChangeGameKind(int variant, int kind) {
     S.CompPoints = 0;
     S.PlayerPoints = 0;
   }
-  SetGameKind(variant, kind, S.Language, false);
+  SetGameKind(kind, variant, S.Language, false);
   P.PlaceControls();
   if (S.StatisticaSeparate == 1) ShowStatistics();
 
@@ -87,15 +87,15 @@ void Game::RefuseRoadTransfer() {
   P.ShowMessage(RoadTransferMessage(S.Language), GameName(S.Language));
 }
 
-void Game::KindMenuClick(int variant, int kind) {
-  if (kind == Road && variant == 2) {
+void Game::KindMenuClick(Kind kind, Variant variant) {
+  if (kind == Road && variant == Variant::Transfer) {
     RefuseRoadTransfer();
     return;
   }
   // Only the pairs the menus offer; anything else is not a game.
-  if (*GameTitle(kind, variant, 0) == '\0') return;
+  if (*GameTitle(kind, variant, Russian) == '\0') return;
   if (kind == Japanese) FixJapaneseTrump();
-  ChangeGameKind(variant, kind);
+  ChangeGameKind(kind, variant);
 }
 
 }  // namespace tarvik

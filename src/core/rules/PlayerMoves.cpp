@@ -71,29 +71,31 @@ void Game::ClickCard(int button, int x, int y) {
     // Pile attack: cards of one rank laid without an answer; the computer answers them together.
     // On a table the computer takes, a pile is still a throw-in: only the rank already there.
     const bool ledRank = HasLedRank(S, a);
-    if (S.Mover == 1 && HasPartner(a) && S.AttackCount < S.CompCount &&
+    if (S.Mover == Side::Player && HasPartner(a) && S.AttackCount < S.CompCount &&
         ((S.PileAttack == 0 && S.DefenceCount == 0 && (S.AttackCount == 0 || ledRank)) ||
          (S.PileAttack == 1 && ledRank))) {
       if (UndoPoints) WriteSaveFile(0);
       PlayCard(PlayerHand, a, AttackRow, S.TablePos, true);
       ++S.TablePos;
-      ShowPrompt(3, 0);
+      ShowPrompt(Prompt::ThrowIn, Button::Move);
       Redraw();
       S.PileAttack = 1;
       if (!CheckGameEnd()) return;
       if (S.PlayerCount == 0) PlayerCard(a);
       return;
     }
-    if (!(S.FormGame == 2 && HasLedRank(S, a) && S.DefenceCount == 0 && S.Mover == 0)) return;
+    if (!(S.FormGame == Variant::Transfer && HasLedRank(S, a) && S.DefenceCount == 0 &&
+          S.Mover == Side::Computer))
+      return;
     rightDefence = true;  // offered as a covering card, never as a transfer
   }
 
-  if (S.FormGame == 0 && S.AttackCount == 1 && S.Mover == 1) return;
-  if (!rightDefence && S.FormGame == 2 && HasLedRank(S, a) && S.DefenceCount == 0 && S.Mover == 0 &&
-      S.CompCount > 1)
+  if (S.FormGame == Variant::Simple && S.AttackCount == 1 && S.Mover == Side::Player) return;
+  if (!rightDefence && S.FormGame == Variant::Transfer && HasLedRank(S, a) && S.DefenceCount == 0 &&
+      S.Mover == Side::Computer && S.CompCount > 1)
     S.TransferBlocked = 0;
-  if (S.VidGame == Road && S.Mover == 1 && S.DefenceCount < S.AttackCount) return;
-  if (S.VidGame == Reverse && S.PromptCode == 8) return;
+  if (S.VidGame == Road && S.Mover == Side::Player && S.DefenceCount < S.AttackCount) return;
+  if (S.VidGame == Reverse && S.PromptCode == Prompt::PlayerTakes) return;
   PlayerCard(a);
 }
 
@@ -115,19 +117,19 @@ void Game::FunctionKey(Key key) {
   };
   switch (key) {
     case Key::F7:
-      if (S.FormGame == 1)
-        S.FormGame = 2;
-      else if (S.FormGame == 2)
-        S.FormGame = 1;
-      StoreSetting("FormGame", S.FormGame);
-      SetGameKind(S.FormGame, S.VidGame, S.Language, true);
+      if (S.FormGame == Variant::ThrowUp)
+        S.FormGame = Variant::Transfer;
+      else if (S.FormGame == Variant::Transfer)
+        S.FormGame = Variant::ThrowUp;
+      StoreSetting("FormGame", Code(S.FormGame));
+      SetGameKind(S.VidGame, S.FormGame, S.Language, true);
       break;
     case Key::F8:
       toggle("Animation", S.Animation);
       break;
     case Key::F9:
       toggle("Language", S.Language);
-      SetGameKind(S.FormGame, S.VidGame, S.Language, true);
+      SetGameKind(S.VidGame, S.FormGame, S.Language, true);
       break;
     case Key::F11:
       toggle("NumberOrPercent", S.NumberOrPercent);
@@ -232,8 +234,8 @@ void Game::PlayKey(Key key) {
           CheckGuess(sel);
           break;
         }
-        if (S.FormGame != 0 && HasLedRank(S, sel) && S.DefenceCount == 0 && S.Mover == 0 &&
-            S.CompCount > 1 && S.KeyNoTransfer == 0)
+        if (S.FormGame != Variant::Simple && HasLedRank(S, sel) && S.DefenceCount == 0 &&
+            S.Mover == Side::Computer && S.CompCount > 1 && S.KeyNoTransfer == 0)
           S.TransferBlocked = 0;
         const int before = S.PlayerCount;
         if (S.VidGame == Czech)

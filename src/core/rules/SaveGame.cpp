@@ -59,13 +59,14 @@ bool RestoreRecord(Game& g, const uint8_t* data, size_t size) {
   s.TablePos = r.TablePos;
   s.SelectedCard = r.SelectedCard;
   s.FirstBoutDone = r.FirstBoutDone;
-  s.FormGame = r.FormGame;
-  s.VidGame = r.VidGame;
+  // ReadRecord has checked every code against its range.
+  s.FormGame = static_cast<Variant>(r.FormGame);
+  s.VidGame = static_cast<Kind>(r.VidGame);
   s.Trump = r.Trump;
-  s.Mover = r.Mover;
-  g.ShowPrompt(r.PromptCode, r.ButtonCode);
+  s.Mover = static_cast<Side>(r.Mover);
+  g.ShowPrompt(static_cast<Prompt>(r.PromptCode), static_cast<Button>(r.ButtonCode));
   std::memcpy(s.Piles, r.Piles, sizeof s.Piles);
-  g.SetGameKind(s.FormGame, s.VidGame, s.Language, false);
+  g.SetGameKind(s.VidGame, s.FormGame, s.Language, false);
   // A suit call open before the restore belongs to the move being undone.
   s.SuitCallOpen = 0;
   g.P.PlaceControls();

@@ -66,8 +66,8 @@ void Game::LoadSettings() {
   const int32_t voiceOld = ReadSettingOrMend(Store, "VoiceOld");
   const int32_t callNewGame = ReadSettingOrMend(Store, "CallNewGame");
 
-  s.FormGame = formGame;
-  s.VidGame = vidGame;
+  s.VidGame = static_cast<Kind>(vidGame);  // KindOffers has checked the pair
+  s.FormGame = static_cast<Variant>(formGame);
   s.BackIndex = backIndex;
   s.LyingBackIndex = lyingBackIndex;
   s.StyleGame = styleGame;
@@ -91,14 +91,14 @@ void Game::LoadSettings() {
   s.CallNewGame = callNewGame;
 
   ShowStatistics();
-  if (s.StyleGame != 4) s.CheckMode = 0;
+  if (s.StyleGame != Sharper) s.CheckMode = 0;
   P.SetStatusBarVisible(s.StBar != 0);
   P.ApplyBackground();
   SortPile(PlayerHand);
 }
 
 void Game::AddResult(int won, int lost, int draws) {
-  const int k = S.VidGame;
+  const int k = Code(S.VidGame);
   if (k < 0 || k >= kKindCount) return;
   const int amounts[3] = {won, lost, draws};
   for (int c = 0; c < 3; ++c) {

@@ -37,9 +37,9 @@ const char* const kOtboy2[4] = {"Voices/m_otboy2.wav", "Voices/w_otboy2.wav",
 
 }  // namespace
 
-void Game::PlayEffect(int effect, int voice) {
-  if ((S.Sound == 1 || S.Sound == 3) && effect >= 0 && effect <= 7)
-    P.PlaySound(kEffectFiles[effect], effect == 3);
+void Game::PlayEffect(Effect effect, Voice voice) {
+  if ((S.Sound == 1 || S.Sound == 3) && Code(effect) >= 0 && Code(effect) <= 7)
+    P.PlaySound(kEffectFiles[Code(effect)], effect == Effect::RetreatGoes);
 
   // The reseed and the twelve draws happen on every call, heard or not: the
   // game's own random choices continue from this sequence.
@@ -49,15 +49,27 @@ void Game::PlayEffect(int effect, int voice) {
   for (int& v : victory) v = Rng.Next() % 2;
   for (int& v : zabiray) v = Rng.Next() % 2;
 
-  if ((S.Sound == 2 || S.Sound == 3) && voice >= 0 && voice <= 4) {
+  if ((S.Sound == 2 || S.Sound == 3) && Code(voice) >= 0 && Code(voice) <= 4) {
     const int col = (S.VoiceOld ? 2 : 0) + (S.VoiceSex ? 1 : 0);
     const char* file = nullptr;
     switch (voice) {
-      case 0: file = kBeru[col][beru[col]]; break;
-      case 1: file = kOtboy1[col]; break;
-      case 2: file = kVictory[col][victory[col]]; break;
-      case 3: file = kZabiray[col][zabiray[col]]; break;
-      case 4: file = kOtboy2[col]; break;
+      case Voice::ComputerTakes:
+        file = kBeru[col][beru[col]];
+        break;
+      case Voice::RetreatComputerLed:
+        file = kOtboy1[col];
+        break;
+      case Voice::Victory:
+        file = kVictory[col][victory[col]];
+        break;
+      case Voice::PlayerTakes:
+        file = kZabiray[col][zabiray[col]];
+        break;
+      case Voice::RetreatPlayerLed:
+        file = kOtboy2[col];
+        break;
+      case Voice::None:
+        break;
     }
     P.PlaySound(file, true);
   }

@@ -8,14 +8,14 @@ bool Game::ComputerPassesBack() {
   // The player must still hold enough cards to answer two attack cards.
   if (t < 0 || t >= S.CompCount || S.PlayerCount < 3) return false;
   PlayCard(CompHand, t, AttackRow, S.TablePos + 1, true);
-  S.Mover = 0;
-  ShowPrompt(1, 1);
+  S.Mover = Side::Computer;
+  ShowPrompt(Prompt::Defend, Button::Take);
   return true;
 }
 
 bool Game::TryPlayerTransfer(int slot) {
-  if (S.FormGame != 2 || S.AttackCount <= 0 || S.AttackCount >= 5 || S.DefenceCount != 0 ||
-      S.CompCount <= 0 || S.PlayerCount <= 0 || S.TransferBlocked != 0)
+  if (S.FormGame != Variant::Transfer || S.AttackCount <= 0 || S.AttackCount >= 5 ||
+      S.DefenceCount != 0 || S.CompCount <= 0 || S.PlayerCount <= 0 || S.TransferBlocked != 0)
     return false;
 
   const TCard& card = S.Piles[PlayerHand][slot];
@@ -25,13 +25,13 @@ bool Game::TryPlayerTransfer(int slot) {
   if (ledRank && S.AttackCount < S.CompCount) {
     if (UndoPoints) WriteSaveFile(0);
     PlayCard(PlayerHand, slot, AttackRow, S.TablePos + S.AttackCount, true);
-    S.Mover = 1;
+    S.Mover = Side::Player;
     Redraw();
     const int t = ChooseTransfer();
     if (t >= 0 && t < S.CompCount && S.PlayerCount > S.AttackCount + 2) {
       PlayCard(CompHand, t, AttackRow, S.TablePos + S.AttackCount, true);
-      S.Mover = 0;
-      ShowPrompt(1, 1);
+      S.Mover = Side::Computer;
+      ShowPrompt(Prompt::Defend, Button::Take);
     } else {
       DefendPile();
     }

@@ -50,9 +50,9 @@ const char* SaveCreateMessage(int language) {
 void EncodeRecord(const GameState& s, uint8_t out[kRecordSize]) {
   uint8_t* p = out;
   const int32_t fields[kRecordFields] = {
-      s.PileAttack, s.KeyNoTransfer, s.TablePos,   s.SelectedCard, s.FirstBoutDone,
-      s.FormGame,   s.VidGame,       s.Trump,      s.Mover,        s.PromptCode,
-      s.ButtonCode, s.PlayerPoints,  s.CompPoints,
+      s.PileAttack,       s.KeyNoTransfer, s.TablePos,   s.SelectedCard, s.FirstBoutDone,
+      Code(s.FormGame),   Code(s.VidGame), s.Trump,      Code(s.Mover),  Code(s.PromptCode),
+      Code(s.ButtonCode), s.PlayerPoints,  s.CompPoints,
   };
   for (int32_t v : fields) Put32(p, v);
   for (const auto& pile : s.Piles)
@@ -83,8 +83,11 @@ bool ValidRecord(const SaveRecord& r) {
   if (!In(r.PileAttack, 0, 1) || !In(r.KeyNoTransfer, 0, 1) || !In(r.FirstBoutDone, 0, 1))
     return false;
   if (!In(r.TablePos, 0, kPileSlots - 1) || !In(r.SelectedCard, -1, kPileSlots - 1)) return false;
-  if (!KindOffers(r.VidGame, r.FormGame) || !In(r.Trump, 0, 3) || !In(r.Mover, 0, 1)) return false;
-  if (!In(r.PromptCode, 0, 12) || !In(r.ButtonCode, 0, 5)) return false;
+  if (!KindOffers(r.VidGame, r.FormGame) || !In(r.Trump, 0, 3) ||
+      !In(r.Mover, Code(Side::Computer), Code(Side::Player)))
+    return false;
+  if (!In(r.PromptCode, 0, kPromptCount - 1) || !In(r.ButtonCode, 0, kButtonCount - 1))
+    return false;
   if (!In(r.PlayerPoints, -kPointsLimit, kPointsLimit) ||
       !In(r.CompPoints, -kPointsLimit, kPointsLimit))
     return false;

@@ -77,19 +77,16 @@ const SettingInfo* FindSetting(const char* name) {
   return nullptr;
 }
 
-bool KindOffers(int32_t vidGame, int32_t formGame) {
-  switch (vidGame) {
-    case Plain:
-    case Piled:
-    case Reverse:
-    case Japanese:
-      return formGame >= 0 && formGame <= 2;
+bool KindOffers(int32_t kind, int32_t variant) {
+  if (kind < 0 || kind >= kKindCount || variant < 0 || variant >= kVariantCount) return false;
+  const Variant v = static_cast<Variant>(variant);
+  switch (static_cast<Kind>(kind)) {
     case Czech:
-      return formGame >= 3 && formGame <= 9;
+      return variant >= Code(Variant::CzechSimple);
     case Road:
-      return formGame == 1 || formGame == 2;
+      return v == Variant::ThrowUp || v == Variant::Transfer;
     default:
-      return false;
+      return variant <= Code(Variant::Transfer);
   }
 }
 

@@ -2,6 +2,7 @@
 // The settings store's value names, their ranges and first-run values.
 #include <cstdint>
 
+#include "model/Codes.h"
 #include "ports/SettingsStore.h"
 
 namespace tarvik {
@@ -18,7 +19,6 @@ extern const SettingInfo kSettings[kSettingCount];
 
 // The statistics counters: [kind][0 won, 1 lost, 2 draws]. The Czech draws
 // counter ("StatNobodys_c") is kept like the others.
-constexpr int kKindCount = 6;
 constexpr int kCounterCount = kKindCount * 3;
 const char* CounterName(int kind, int column);
 extern const SettingInfo kCounters[kKindCount][3];
@@ -30,9 +30,10 @@ bool WriteIfKeyExists(SettingsStore& store, const char* name, int32_t value);
 // The entry of a setting or counter; nullptr for an unknown name.
 const SettingInfo* FindSetting(const char* name);
 
-// Whether kind `vidGame` offers variant `formGame`: road 1 or 2, Czech 3..9,
-// the others 0..2.
-bool KindOffers(int32_t vidGame, int32_t formGame);
+// Whether the kind offers the variant: road throw-up or transfer, Czech its
+// seven versions, the others simple, throw-up or transfer. Takes the stored
+// numbers: they may come from outside.
+bool KindOffers(int32_t kind, int32_t variant);
 
 // A value read from a store that may have been damaged from outside: a
 // missing, unreadable or out-of-range value reads as its first-run value,

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "dialogs/DialogParts.h"
+#include "model/Codes.h"
 
 #ifndef TARVIK_MAIL
 #define TARVIK_MAIL "mailto:tarvik@example.org"
@@ -36,7 +37,7 @@ constexpr int kGrowStepMs = 8;
 QUrl AboutDialog::MailLink() { return QUrl(QStringLiteral(TARVIK_MAIL)); }
 
 QUrl AboutDialog::WebPage(int language) {
-  return QUrl(language == 1 ? QStringLiteral(TARVIK_WEB_EN) : QStringLiteral(TARVIK_WEB_RU));
+  return QUrl(language == English ? QStringLiteral(TARVIK_WEB_EN) : QStringLiteral(TARVIK_WEB_RU));
 }
 
 const QColor& AboutDialog::LinkColor() {
@@ -52,7 +53,7 @@ const QColor& AboutDialog::HoverColor() {
 AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl, QWidget* parent)
     : QDialog(parent), language_(language), openUrl_(std::move(openUrl)) {
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  const bool english = language == 1;
+  const bool english = language == English;
   MakeFixedDialog(this, 343, 192);
   setWindowTitle(english ? QStringLiteral("About Tarvik") : QStringLiteral("О программе"));
   setMouseTracking(true);

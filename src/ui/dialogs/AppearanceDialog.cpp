@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "dialogs/DialogParts.h"
+#include "model/Codes.h"
 #include "table/CardArt.h"
 
 namespace tarvik::ui {
@@ -35,7 +36,7 @@ AppearanceDialog::AppearanceDialog(SettingsStore& store, int language, int picki
       store_(store),
       pickingBack_(pickingBack ? 1 : 0),
       applySettings_(std::move(applySettings)) {
-  const bool english = language == 1;
+  const bool english = language == English;
   MakeFixedDialog(this, 402, 232);
   if (pickingBack_)
     setWindowTitle(english ? QStringLiteral("Card back") : QStringLiteral("Рубашка"));

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "model/Codes.h"
 #include "table/DataFiles.h"
 
 namespace tarvik {
@@ -23,12 +24,13 @@ QPointer<HelpViewer>& OpenViewer() {
 }  // namespace
 
 QString HelpViewer::FileName(int language) {
-  return language == 1 ? QStringLiteral("velmora_eng.hlp") : QStringLiteral("velmora_rus.hlp");
+  return language == English ? QStringLiteral("velmora_eng.hlp")
+                             : QStringLiteral("velmora_rus.hlp");
 }
 
 HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
     : QDialog(parent), file_(file) {
-  const bool english = language == 1;
+  const bool english = language == English;
   setWindowTitle(english ? QStringLiteral("Tarvik - Help") : QStringLiteral("Тарвик - Справка"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);

@@ -61,10 +61,10 @@ int32_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 }  // namespace
 
 OptionsDialog::OptionsDialog(SettingsStore& store, int language,
-                               std::function<void()> applySettings, QWidget* parent)
+                             std::function<void()> applySettings, QWidget* parent)
     : QDialog(parent),
       store_(store),
-      english_(language == 1),
+      english_(language == English),
       applySettings_(std::move(applySettings)) {
   MakeFixedDialog(this, 402, 232);
   setWindowTitle(Text("Параметры", "Options"));

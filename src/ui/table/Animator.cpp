@@ -44,8 +44,8 @@ void Animator::Events() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void Animator::Effect(int effect) {
-  if (PlayEffect) PlayEffect(effect, -1);
+void Animator::Sound(tarvik::Effect effect) {
+  if (PlayEffect) PlayEffect(effect, tarvik::Voice::None);
 }
 
 Animator::Pacer::Pacer(Animator& m, bool pauses, bool halfAfterPause)
@@ -234,10 +234,10 @@ void Animator::StretchTo(const QImage& image, const QRect& source, const QRect& 
 // --- What is where
 
 int Animator::Count(int side) const {
-  return std::clamp(side == 1 ? s_.PlayerCount : s_.CompCount, 0, kPileSlots);
+  return std::clamp(side == PlayerHand ? s_.PlayerCount : s_.CompCount, 0, kPileSlots);
 }
 
-int Animator::HandY(int side) const { return side == 1 ? L().PlayerHandY : L().CompHandY; }
+int Animator::HandY(int side) const { return side == PlayerHand ? L().PlayerHandY : L().CompHandY; }
 
 int Animator::FaceIndex(int pile, int slot) const {
   if (pile < 0 || pile >= kPileCount || slot < 0 || slot >= kPileSlots) return -1;
@@ -248,7 +248,7 @@ int Animator::FaceIndex(int pile, int slot) const {
 
 int Animator::ShownImage(int side, int slot) const {
   const bool reverse = s_.VidGame == Reverse;
-  if (side == 0) return reverse ? FaceIndex(CompHand, slot) : s_.BackIndex;
+  if (side == CompHand) return reverse ? FaceIndex(CompHand, slot) : s_.BackIndex;
   return reverse && s_.CheckMode == 0 ? s_.BackIndex : FaceIndex(PlayerHand, slot);
 }
 

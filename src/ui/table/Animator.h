@@ -24,7 +24,7 @@ class Animator {
 
   // The engine's PlayEffect: the effect file and the generator's reseed and
   // draws stay in one place. Unset: silent.
-  std::function<void(int effect, int voice)> PlayEffect;
+  std::function<void(tarvik::Effect effect, tarvik::Voice voice)> PlayEffect;
   // Hides the move button and the Czech panels when an animated deal starts;
   // unset, only the move button is hidden.
   std::function<void()> HideControls;
@@ -124,7 +124,7 @@ class Animator {
   void Skipped() { redraw_ = true; }
   void Pause(int ms);
   void Events();
-  void Effect(int effect);
+  void Sound(tarvik::Effect effect);
   QRect Bounds() const;
 
   // Pixels and the window
@@ -143,7 +143,7 @@ class Animator {
   // What is where
   int Count(int side) const;
   int HandY(int side) const;
-  int HandPile(int side) const { return side == 1 ? PlayerHand : CompHand; }
+  int HandPile(int side) const { return side == PlayerHand ? PlayerHand : CompHand; }
   int FaceIndex(int pile, int slot) const;
   int ShownImage(int side, int slot) const;  // as the table shows the hand
   QPoint RowPlace(int pile, int slot) const;

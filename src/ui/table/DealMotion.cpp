@@ -11,8 +11,8 @@ namespace {
 int DealtPerHand(const GameState& s) {
   if (s.VidGame == Piled || s.VidGame == Road) return 18;
   if (s.VidGame == Czech) {
-    if (s.FormGame == 6) return 6;
-    if (s.FormGame == 8) return 4;
+    if (s.FormGame == Variant::CzechVersion3) return 6;
+    if (s.FormGame == Variant::CzechPharaoh) return 4;
     return 5;
   }
   return 6;
@@ -48,7 +48,7 @@ void Animator::AnimateDeal() {
   else
     DealCards(n, style, pace);
   FinishDeal(pace);
-  TurnHand(s_.VidGame == Reverse ? 0 : 1);
+  TurnHand(s_.VidGame == Reverse ? CompHand : PlayerHand);
 }
 
 // Styles 0 and 1: the stock comes in, then every card slides from it along
@@ -86,7 +86,7 @@ void Animator::DealCards(int n, int style, Pacer& pace) {
     Events();
   };
   for (int c = 0; c < 2 * n; ++c) {
-    Effect(0);
+    Sound(tarvik::Effect::Deal);
     int side, k;
     if (style == 0) {
       side = c % 2 == 0 ? 0 : 1;
@@ -112,7 +112,7 @@ void Animator::DealCards(int n, int style, Pacer& pace) {
       Show(stockRect);
     }
     const int hy = HandY(side);
-    int y = side == 0 ? l.StockY - 25 : l.StockY;
+    int y = side == CompHand ? l.StockY - 25 : l.StockY;
     Flyer card(*this, im_.Clean, s_.BackIndex, false);
     card.At(X, y);
     while (y != hy) {
@@ -135,7 +135,7 @@ void Animator::GrowCards(int n) {
   for (int side = 0; side < 2; ++side) {
     const int Y = HandY(side);
     for (int k = 0; k < n; ++k) {
-      Effect(0);
+      Sound(tarvik::Effect::Deal);
       const int X = place.FirstX + k * place.Step;
       const QRect whole(X, Y, kCardW, kCardH);
       int w = 0, h = 0;
@@ -180,7 +180,7 @@ void Animator::FinishDeal(Pacer& pace) {
     }
     lying.Vanish();
     for (int k = 1; k <= stock; k += 2) {
-      Effect(0);
+      Sound(tarvik::Effect::Deal);
       Pause(wait);
       DrawItem(im_.Frame,
                Item{int16_t(s_.BackIndex), int16_t(kCardKind), l.CzechStockX + k, l.TableY + k});
@@ -216,7 +216,7 @@ void Animator::FinishDeal(Pacer& pace) {
   }
   // The stock builds up, one image for every two cards.
   for (int k = 2; k + 1 <= stock; k += 2) {
-    Effect(0);
+    Sound(tarvik::Effect::Deal);
     Pause(wait);
     const QPoint at = base + QPoint(k, k);
     DrawItem(im_.Frame, Item{int16_t(s_.LyingBackIndex), int16_t(kLyingKind), at.x(), at.y()});
@@ -256,7 +256,7 @@ void Animator::TurnHand(int side) {
     const int now = ShownImage(side, k);
     const int before = now == s_.BackIndex ? FaceIndex(hand, k) : s_.BackIndex;
     const QRect source(0, 0, width, kCardH);
-    Effect(0);
+    Sound(tarvik::Effect::Deal);
     const int last = whole ? (overlapped ? 34 : 35) : width - 1;
     for (int i = 0; i <= last; ++i) {
       const QRect r =
@@ -291,12 +291,12 @@ void Animator::ShowLowestTrump(int side, int trumpSlot, int place) {
   if (NoStockKind(s_)) {
     // Over a crowded hand the face opens like a page and closes again.
     const QRect area(x, y, kCardW + 1, kCardH);
-    Effect(0);
+    Sound(tarvik::Effect::Deal);
     for (int i = 0; i <= kCardW; ++i) {
       StretchTo(face, full, QRect(x, y, i, kCardH), im_.Frame, area);
       Pause(1);
     }
-    Effect(0);
+    Sound(tarvik::Effect::Deal);
     Pause(1000);
     for (int i = kCardW; i >= 0; --i) {
       StretchTo(face, full, QRect(x, y, i, kCardH), im_.Frame, area);
@@ -315,7 +315,7 @@ void Animator::ShowLowestTrump(int side, int trumpSlot, int place) {
       StretchTo(*pass[0], full, QRect(x + i, y, kCardW - 2 * i, kCardH), im_.Sprite, area);
       Pause(1);
     }
-    Effect(0);
+    Sound(tarvik::Effect::Deal);
     for (int i = 35; i >= 0; --i) {
       StretchTo(*pass[1], full, QRect(x + i, y, kCardW - 2 * i, kCardH), im_.Sprite, area);
       Pause(1);

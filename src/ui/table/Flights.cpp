@@ -25,7 +25,7 @@ Animator::Landing Animator::Destination(int side, int tablePile, int tableSlot) 
   const int count =
       std::clamp(d.pile == AttackRow ? s_.AttackCount : s_.DefenceCount, 0, kPileSlots - 1);
   d.slot = std::clamp(tableSlot, 0, count);
-  if (s_.VidGame == Czech && (s_.CheckMode == 0 || side == 0)) {
+  if (s_.VidGame == Czech && (s_.CheckMode == 0 || side == CompHand)) {
     d.pile = AttackRow;
     d.slot = std::clamp(tableSlot, 0, std::clamp(s_.AttackCount, 0, kPileSlots - 1));
     d.at = CzechPileXY(d.slot);
@@ -54,8 +54,8 @@ void Animator::Flight(int side, int tablePile, int handSlot, int tableSlot, int 
   const Landing dest = Destination(side, tablePile, tableSlot);
   const int xd = dest.at.x(), yd = dest.at.y();
   // The player's cards rise to the table, the computer's come down.
-  const int v = side == 1 ? -1 : 1;
-  auto above = [&] { return side == 1 ? y > yd : y < yd; };
+  const int v = side == PlayerHand ? -1 : 1;
+  auto above = [&] { return side == PlayerHand ? y > yd : y < yd; };
   Ratio run = StepRatio(std::abs(xd - x), std::abs(y - yd));
   if (run.y <= 0) run.y = 1;  // a run of no steps would never arrive
 
@@ -114,7 +114,7 @@ void Animator::Flight(int side, int tablePile, int handSlot, int tableSlot, int 
   RedrawAbove(card.Rect(), dest, FaceIndex(hand, handSlot));
 
   CloseUpHand(side, fromSlot);
-  if (s_.VidGame == Czech && (side == 0 || s_.CheckMode == 0)) RepaintSuitInForce();
+  if (s_.VidGame == Czech && (side == CompHand || s_.CheckMode == 0)) RepaintSuitInForce();
 }
 
 // The landed card's rectangle recomposed in the composer's order, the card

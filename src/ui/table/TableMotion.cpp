@@ -21,7 +21,7 @@ void Animator::AnimateTake(int side) {
     return;
   }
   p_.ErasePromptArea();
-  LeaveTable(side == 1 ? 1 : 0);
+  LeaveTable(side == PlayerHand ? PlayerHand : CompHand);
 }
 
 // taker -1: the cards slide off the left edge; 0 or 1: each goes straight
@@ -73,7 +73,7 @@ void Animator::LeaveTable(int taker) {
   Pacer pace(*this);
   for (int o = 0; o < steps; ++o) {
     if (order[size_t(o)] == kSound) {
-      Effect(3);
+      Sound(tarvik::Effect::RetreatGoes);
       continue;
     }
     const TableCard& c = cards[size_t(order[size_t(o)])];
@@ -118,7 +118,7 @@ void Animator::SlideOff(int side) {
   const QRect band(0, y, L().W, kCardH);
   Pacer pace(*this, n < 18);
   for (int k = n - 1; k >= 0; --k) {
-    Effect(3);
+    Sound(tarvik::Effect::RetreatGoes);
     Scene rest;
     for (int c = 0; c < k; ++c) rest.Add(FaceIndex(hand, c), kCardKind, HandCardX(L(), n, c), y);
     ComposeRegion(im_.Clean, band, rest);
@@ -152,14 +152,16 @@ void Animator::AnimateStockDraw(int side, int stockSlot, int targetSlot) {
   const bool fromStock = stock > 0;
   const int face = fromStock ? FaceIndex(Stock, std::clamp(stockSlot, 0, kPileSlots - 1))
                              : FaceIndex(TrumpCard, 0);
-  const int seen = (side == 1) != reverse ? face : s_.BackIndex;
+  const int seen = (side == PlayerHand) != reverse ? face : s_.BackIndex;
 
   // Along the stock's height: the lying back, or the trump card's face.
   const int x0 = fromStock ? l.StockX + stock : l.TrumpCardX;
   const int y0 = fromStock ? l.StockY + stock : l.TrumpCardY;
   const QSize size0 = fromStock ? QSize(kCardH, kCardW) : QSize(kCardW, kCardH);
   // Then upright at xt, from here to the hand.
-  const int yv = !fromStock ? l.TrumpCardY : side == 1 ? l.StockY + stock : l.StockY - stock - 25;
+  const int yv = !fromStock           ? l.TrumpCardY
+                 : side == PlayerHand ? l.StockY + stock
+                                      : l.StockY - stock - 25;
 
   // The stock as it is once this card has gone: the trump card's icon when
   // the trump card itself is drawn.

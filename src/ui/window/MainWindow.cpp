@@ -142,7 +142,7 @@ MainWindow::MainWindow(QWidget* parent)
   BuildStatusBar();
   animator_ = std::make_unique<Animator>(S, im_, art_, *Table, *this);
   // Sounds inside the movements take the engine's road: its files and its reseed.
-  animator_->PlayEffect = [this](int effect, int voice) { game_.PlayEffect(effect, voice); };
+  animator_->PlayEffect = [this](Effect effect, Voice voice) { game_.PlayEffect(effect, voice); };
   animator_->Sleep = [](int ms) { Sleep(ms); };
   animator_->HideControls = [this] {
     MoveButton->hide();
@@ -265,7 +265,7 @@ void MainWindow::FormCreateSteps() {
   PlaceControls();
   SetLanguageExtras(S.Language);
   RefreshMenus();
-  game_.SetGameKind(S.FormGame, S.VidGame, S.Language, false);
+  game_.SetGameKind(S.VidGame, S.FormGame, S.Language, false);
   S.ClockStart = clock_.TimeOfDayMs();
   SetFittedText(StatusPanels[2], QStringLiteral(" 00:00:00"));
   ClockTimer->start();
@@ -570,17 +570,17 @@ void MainWindow::MHelpClick() {
 void MainWindow::KindClick(int kind, int item) {
   const int variant = KindMenuItemVariant(kind, item);
   if (variant < 0) return;
-  Handle([&] { game_.KindMenuClick(variant, kind); });
+  Handle([&] { game_.KindMenuClick(static_cast<Kind>(kind), static_cast<Variant>(variant)); });
 }
 
 void MainWindow::SwitchLanguage(int language) {
   Handle([&] {
-    game_.SetGameKind(S.FormGame, S.VidGame, language, true);
+    game_.SetGameKind(S.VidGame, S.FormGame, language, true);
     SetLanguageExtras(language);
   });
 }
-void MainWindow::SubRussianMenuClick() { SwitchLanguage(0); }
-void MainWindow::SubEnglishMenuClick() { SwitchLanguage(1); }
+void MainWindow::SubRussianMenuClick() { SwitchLanguage(Russian); }
+void MainWindow::SubEnglishMenuClick() { SwitchLanguage(English); }
 
 void MainWindow::SetLanguageExtras(int language) {
   appTitle_ = Utf8(GameName(language));

@@ -81,7 +81,7 @@ void MainWindow::BuildMenus() {
   SubRussianMenu->setCheckable(true);
   SubEnglishMenu->setCheckable(true);
 
-  for (int kind = 0; kind < 6; ++kind) {
+  for (int kind = 0; kind < kKindCount; ++kind) {
     KindMenus[kind] = bar->addMenu(QString());
     for (int i = 0; i < KindMenuItemCount(kind); ++i) {
       QAction* a = KindMenus[kind]->addAction(QString());
@@ -97,7 +97,7 @@ void MainWindow::RefreshMenus() {
   // Runs after every handler too: a checkable item flips its own mark when
   // chosen, and the state decides what stays marked.
   const GameState& s = State();
-  const int lang = s.Language == 1 ? 1 : 0;
+  const int lang = s.Language == English ? English : Russian;
   const Captioned captioned[] = {
       {GameMenu->menuAction(), &kGameMenu},
       {HelpMenu->menuAction(), &kHelpMenu},
@@ -117,19 +117,19 @@ void MainWindow::RefreshMenus() {
   };
   for (const Captioned& c : captioned) c.action->setText(QString::fromUtf8(c.caption->text[lang]));
 
-  SubEnglishMenu->setChecked(lang == 1);
-  SubRussianMenu->setChecked(lang == 0);
+  SubEnglishMenu->setChecked(lang == English);
+  SubRussianMenu->setChecked(lang == Russian);
 
   const bool free = s.CheckMode == 0;
   for (QAction* a : {MUndo, MSaveGame, MLoadGame, MSuit, MColorTable, MProperties})
     a->setEnabled(free);
 
   const int checked = CheckedKindItem(s.VidGame, s.FormGame);
-  for (int kind = 0; kind < 6; ++kind) {
+  for (int kind = 0; kind < kKindCount; ++kind) {
     KindMenus[kind]->setTitle(QString::fromUtf8(KindMenuTitle(lang, kind)));
     for (int i = 0; i < KindMenuItemCount(kind); ++i) {
       KindItems[kind][i]->setText(QString::fromUtf8(KindMenuItemText(lang, kind, i)));
-      KindItems[kind][i]->setChecked(kind == s.VidGame && i == checked);
+      KindItems[kind][i]->setChecked(kind == Code(s.VidGame) && i == checked);
     }
   }
 }
