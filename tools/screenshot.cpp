@@ -3,7 +3,7 @@
 // folder and working folder of its own.
 //
 //   screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang 0|1]
-//                      [--background B] [--back N] [--figures]
+//                      [--background B] [--back N] [--scale 0|1] [--figures]
 //                      [--dialog options|back|background|about|help] [--page N]
 //
 // --dialog renders that dialog instead of the main window, in the chosen
@@ -11,6 +11,7 @@
 // table backgrounds, the about box once its picture has grown, or the help
 // viewer scrolled down by --page screens.
 //
+// --scale 1 turns on the cards that grow with the window.
 // --figures prints the time from the start of the process to the first drawn
 // table and the resident memory after the first deal (a first start, no
 // options), then the time a second window takes to its first drawn table.
@@ -70,7 +71,7 @@ long ResidentKb() {
 int Usage() {
   std::fprintf(stderr,
                "usage: screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang 0|1]\n"
-               "                  [--background B] [--back N] [--figures]\n"
+               "                  [--background B] [--back N] [--scale 0|1] [--figures]\n"
                "                  [--dialog options|back|background|about|help] [--page N]\n");
   return 2;
 }
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, const char*> names[] = {
         {"kind", "VidGame"},  {"variant", "FormGame"}, {"lang", "Language"},
         {"background", "ColorTable"}, {"Width", "Width"}, {"Height", "Height"},
+        {"scale", "CardScale"},
     };
     for (const auto& [key, name] : names)
       if (opt.count(key)) store.Write(name, opt[key]);

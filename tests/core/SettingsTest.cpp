@@ -38,14 +38,14 @@ TEST(Settings, FirstRunWritesEveryValueOnceAndASecondStartRewritesNothing) {
   TestGame t;
   t.game.CreateSettingsKey();
   EXPECT_TRUE(t.store.exists);
-  EXPECT_EQ(t.store.values.size(), 29u + 18u);
+  EXPECT_EQ(t.store.values.size(), 30u + 18u);
   const std::pair<const char*, int32_t> firstRun[] = {
       {"StyleGame", 5},       {"Level", 1},     {"CheckingSharper", 1}, {"TrumpSuitOrOld", 1},
       {"AnimationSpeed", 30}, {"Animation", 1}, {"Statistica", 1},      {"SizeWindowGame", 1},
       {"Height", 437},        {"Width", 600},   {"SaveGame", 1},        {"StBar", 1},
       {"Suit", 36},           {"Suit1", 0},     {"PanelColor", 0},      {"CallNewGame", 1},
       {"Language", 0},        {"Sound", 0},     {"StatMy", 0},          {"StatNobodys_c", 0},
-      {"StatComp_road", 0},
+      {"StatComp_road", 0},   {"CardScale", 0},
   };
   for (const auto& [name, value] : firstRun) {
     ASSERT_TRUE(t.store.values.count(name)) << name;
@@ -88,6 +88,7 @@ TEST(Settings, LoadReadsEveryValueIntoItsWorkingCopy) {
       {"VoiceSex", 1, Of<&GameState::VoiceSex>()},
       {"VoiceOld", 1, Of<&GameState::VoiceOld>()},
       {"CallNewGame", 0, Of<&GameState::CallNewGame>()},
+      {"CardScale", 1, Of<&GameState::CardScale>()},
       {"FormGame", 7, Of<&GameState::FormGame>()},
       {"VidGame", 4, Of<&GameState::VidGame>()},
   };
@@ -153,7 +154,7 @@ TEST_P(DamagedStore, ReadsAsFirstRunAndIsMended) {
   EXPECT_EQ(t.store.writes, 1);
   EXPECT_EQ(t.s.Level, 2);
   EXPECT_EQ(t.s.Stat[3][1], 9);
-  EXPECT_EQ(t.store.values.size(), 47u);
+  EXPECT_EQ(t.store.values.size(), 48u);
   // Mended for good: the next load reads it back and writes nothing.
   t.store.writes = 0;
   t.game.LoadSettings();
@@ -173,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Language", false, 2, Of<&GameState::Language>(), 0},
                       DamageCase{"Sound", false, 4, Of<&GameState::Sound>(), 0},
                       DamageCase{"CallNewGame", true, 0, Of<&GameState::CallNewGame>(), 1},
+                      // A store from before the option lacks it: the fixed size.
+                      DamageCase{"CardScale", true, 0, Of<&GameState::CardScale>(), 0},
+                      DamageCase{"CardScale", false, 2, Of<&GameState::CardScale>(), 0},
                       DamageCase{"FormGame", false, 10, Of<&GameState::FormGame>(), 0},
                       DamageCase{"VidGame", false, -1, Of<&GameState::VidGame>(), 0}));
 

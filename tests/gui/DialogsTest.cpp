@@ -212,6 +212,7 @@ TEST_F(OptionsTest, OkWritesEveryControlInOrderThenAppliesOnce) {
       {"VoiceOld", 1},
       {"VoiceSex", 1},
       {"CallNewGame", 0},
+      {"CardScale", 0},
   };
   EXPECT_EQ(store.writes, expected);
   for (const auto& [name, value] : expected) EXPECT_EQ(Value(name.c_str()), value) << name;
@@ -240,7 +241,7 @@ TEST_F(OptionsTest, ClearStatisticsZeroesEveryCounterBetweenStatisticaAndNumberO
   const auto at = [&](const std::string& n) { return std::find(names.begin(), names.end(), n); };
   EXPECT_EQ(at("Statistica") + 1, at("StatMy"));
   EXPECT_EQ(at("StatNobodys_road") + 1, at("NumberOrPercent"));
-  EXPECT_EQ(names.size(), 18u + 18u);
+  EXPECT_EQ(names.size(), 19u + 18u);
 }
 
 TEST_F(OptionsTest, CancelAndEscStoreOnlyThePageAndDoNotApply) {

@@ -65,6 +65,7 @@ void Game::LoadSettings() {
   const int32_t voiceSex = ReadSettingOrMend(Store, "VoiceSex");
   const int32_t voiceOld = ReadSettingOrMend(Store, "VoiceOld");
   const int32_t callNewGame = ReadSettingOrMend(Store, "CallNewGame");
+  const int32_t cardScale = ReadSettingOrMend(Store, "CardScale");
 
   s.VidGame = static_cast<Kind>(vidGame);  // KindOffers has checked the pair
   s.FormGame = static_cast<Variant>(formGame);
@@ -89,6 +90,7 @@ void Game::LoadSettings() {
   s.VoiceSex = voiceSex;
   s.VoiceOld = voiceOld;
   s.CallNewGame = callNewGame;
+  s.CardScale = cardScale;
 
   ShowStatistics();
   if (s.StyleGame != Sharper) s.CheckMode = 0;

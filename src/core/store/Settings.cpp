@@ -61,6 +61,8 @@ const SettingInfo kSettings[kSettingCount] = {
     {"VoiceSex", 0, 0, 1},
     {"VoiceOld", 0, 0, 1},
     {"CallNewGame", 1, 0, 1},
+    // 1: the table is drawn magnified to fill the window (0 keeps the fixed card size).
+    {"CardScale", 0, 0, 1},
 };
 
 const char* CounterName(int kind, int column) {

@@ -13,8 +13,8 @@ struct SettingInfo {
   int32_t Min, Max;
 };
 
-// The 29 settings, in the order the first run writes them.
-constexpr int kSettingCount = 29;
+// The 30 settings, in the order the first run writes them.
+constexpr int kSettingCount = 30;
 extern const SettingInfo kSettings[kSettingCount];
 
 // The statistics counters: [kind][0 won, 1 lost, 2 draws]. The Czech draws

@@ -228,6 +228,9 @@ void OptionsDialog::BuildCommonPage(QWidget* page) {
       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CallNewGameCheckBox);
   CallNewGameLabel = new QLabel(Text("игры, раздавать карты заново", "deal the cards anew"), page);
   CallNewGameLabel->setGeometry(16 + indent, 115, 340, 15);
+  CardScaleCheckBox = new QCheckBox(
+      Text("Масштабировать карты по окну", "Scale the cards with the window"), page);
+  CardScaleCheckBox->setGeometry(16, 138, 360, 17);
 }
 
 // --- Filling and the enabling rules
@@ -246,6 +249,7 @@ void OptionsDialog::FillOptions(bool restoring) {
   StBarCheckBox->setChecked(shown("StBar") != 0);
   SaveGameCheckBox->setChecked(shown("SaveGame") != 0);
   CallNewGameCheckBox->setChecked(shown("CallNewGame") != 0);
+  CardScaleCheckBox->setChecked(shown("CardScale") != 0);
   StatisticaCheckBox->setChecked(shown("Statistica") != 0);
   NumberOrPercentRadioGroup->SetItemIndex(shown("NumberOrPercent"));
   StatisticaSeparateRadioGroup->SetItemIndex(shown("StatisticaSeparate"));
@@ -344,6 +348,7 @@ void OptionsDialog::AcceptOptions() {
     put("VoiceOld", VoiceOldRadioGroup->ItemIndex());
     put("VoiceSex", VoiceSexRadioGroup->ItemIndex());
     put("CallNewGame", Flag(CallNewGameCheckBox));
+    put("CardScale", Flag(CardScaleCheckBox));
     if (defaultCheckBox->isChecked())
       for (const DefaultValue& d : kDefaults) put(d.name, d.value);
   }

@@ -58,6 +58,7 @@ class OptionsDialog : public QDialog {
   QCheckBox* StBarCheckBox;
   QCheckBox* CallNewGameCheckBox;
   QLabel* CallNewGameLabel;
+  QCheckBox* CardScaleCheckBox;
   // Below the pages
   QCheckBox* defaultCheckBox;
   QPushButton* OKButton;

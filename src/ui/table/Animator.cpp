@@ -76,9 +76,7 @@ QRect Animator::Bounds() const {
 void Animator::CopyRect(QImage& to, const QImage& from, QRect r) const {
   if (to.isNull() || from.isNull() || r.isEmpty()) return;
   const qreal dpr = to.devicePixelRatio();
-  if (dpr != 1.0)
-    r = QRect(qFloor(r.x() * dpr), qFloor(r.y() * dpr), qCeil(r.width() * dpr),
-              qCeil(r.height() * dpr));
+  if (dpr != 1.0) r = DevicePixels(r, dpr);
   r &= to.rect() & from.rect();
   if (r.isEmpty()) return;
   if (to.format() != from.format() || to.depth() != 32) {
@@ -129,7 +127,7 @@ void Animator::DrawItem(QImage& target, const Item& it) const {
   const QImage* image = ItemImage(it);
   if (!image || target.isNull()) return;
   QPainter p(&target);
-  p.drawImage(QPoint(it.x, it.y), *image);
+  DrawImageAt(p, target.devicePixelRatio(), it.x, it.y, *image);
 }
 
 bool Animator::DrawItems(QImage& target, const QRect& clip, const Scene& scene) const {
@@ -143,9 +141,9 @@ bool Animator::DrawItems(QImage& target, const QRect& clip, const Scene& scene) 
       continue;
     if (!p.isActive()) {
       p.begin(&target);
-      p.setClipRect(clip);
+      ClipToPixels(p, clip, target.devicePixelRatio());
     }
-    p.drawImage(QPoint(it.x, it.y), *image);
+    DrawImageAt(p, target.devicePixelRatio(), it.x, it.y, *image);
   }
   return p.isActive();
 }
@@ -223,7 +221,7 @@ void Animator::StretchTo(const QImage& image, const QRect& source, const QRect& 
   if (!image.isNull() && target.width() > 0 && target.height() > 0) {
     const qreal dpr = image.devicePixelRatio();
     QPainter p(&screen);
-    p.setClipRect(v);
+    ClipToPixels(p, v, screen.devicePixelRatio());
     p.drawImage(
         QRectF(target), image,
         QRectF(source.x() * dpr, source.y() * dpr, source.width() * dpr, source.height() * dpr));

@@ -12,8 +12,10 @@
 namespace tarvik::ui {
 namespace art {
 
+// At a fractional density the image takes the partly covered last pixel too:
+// a picture is cut to its place on the table, never short of it.
 QImage NewImage(int w, int h, qreal dpr) {
-  QImage im(qRound(w * dpr), qRound(h * dpr), QImage::Format_ARGB32_Premultiplied);
+  QImage im(qCeil(w * dpr - 1e-9), qCeil(h * dpr - 1e-9), QImage::Format_ARGB32_Premultiplied);
   im.setDevicePixelRatio(dpr);
   im.fill(Qt::transparent);
   return im;

@@ -5,10 +5,18 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QtMath>
 #include <cstring>
 
 namespace tarvik::ui {
 namespace {
+
+// A picture's size on the table: its pixels may take in a partly covered
+// last pixel (NewImage), never a whole logical one.
+QSize LogicalSize(const QImage& image) {
+  const qreal dpr = image.devicePixelRatio();
+  return QSize(qFloor(image.width() / dpr + 1e-6), qFloor(image.height() / dpr + 1e-6));
+}
 
 QImage NewSurface(int w, int h, qreal dpr) {
   QImage im(qMax(1, qRound(w * dpr)), qMax(1, qRound(h * dpr)), QImage::Format_ARGB32_Premultiplied);
@@ -25,7 +33,7 @@ int FaceIndex(const TCard& c) {
 }
 
 void Put(QPainter& p, const QImage& image, int x, int y) {
-  if (!image.isNull()) p.drawImage(QPoint(x, y), image);
+  DrawImageAt(p, p.device()->devicePixelRatio(), x, y, image);
 }
 
 void DrawHand(QPainter& p, const CardArt& art, const GameState& s, int pile, int count, int y, bool faces) {
@@ -123,16 +131,52 @@ void FillBackground(QImage& image, const CardArt& art, const GameState& s, const
 
 void FillTiled(QImage& image, const QImage& tile, const QRect& r) {
   if (tile.isNull() || image.isNull() || r.isEmpty()) return;
-  const qreal dpr = tile.devicePixelRatio();
-  const int tw = qRound(tile.width() / dpr), th = qRound(tile.height() / dpr);
+  const QSize logical = LogicalSize(tile);
+  const int tw = logical.width(), th = logical.height();
   if (tw <= 0 || th <= 0) return;
   QPainter p(&image);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.setClipRect(r);
+  ClipToPixels(p, r, image.devicePixelRatio());
   const int x0 = r.left() - (((r.left() % tw) + tw) % tw);
   const int y0 = r.top() - (((r.top() % th) + th) % th);
   for (int y = y0; y <= r.bottom(); y += th)
-    for (int x = x0; x <= r.right(); x += tw) p.drawImage(QPoint(x, y), tile);
+    for (int x = x0; x <= r.right(); x += tw) DrawImageAt(p, image.devicePixelRatio(), x, y, tile);
+}
+
+namespace {
+
+bool Whole(qreal dpr) { return dpr == qFloor(dpr); }
+int Edge(int t, qreal dpr) { return qFloor(t * dpr + 0.5); }
+QRectF Logical(const QRect& device, qreal dpr) {
+  return QRectF(device.x() / dpr, device.y() / dpr, device.width() / dpr, device.height() / dpr);
+}
+
+}  // namespace
+
+QRect DevicePixels(const QRect& r, qreal dpr) {
+  if (Whole(dpr))
+    return QRect(int(r.x() * dpr), int(r.y() * dpr), int(r.width() * dpr), int(r.height() * dpr));
+  return QRect(QPoint(Edge(r.x(), dpr), Edge(r.y(), dpr)),
+               QPoint(Edge(r.x() + r.width(), dpr) - 1, Edge(r.y() + r.height(), dpr) - 1));
+}
+
+void ClipToPixels(QPainter& p, const QRect& r, qreal dpr) {
+  if (Whole(dpr))
+    p.setClipRect(r);
+  else
+    p.setClipRect(Logical(DevicePixels(r, dpr), dpr));
+}
+
+void DrawImageAt(QPainter& p, qreal dpr, int x, int y, const QImage& image) {
+  if (image.isNull()) return;
+  if (Whole(dpr) && image.devicePixelRatio() == dpr) {
+    p.drawImage(QPoint(x, y), image);
+    return;
+  }
+  const QSize size = LogicalSize(image);
+  const QRect target = DevicePixels(QRect(QPoint(x, y), size), dpr);
+  const QRect source(0, 0, qMin(target.width(), image.width()), qMin(target.height(), image.height()));
+  p.drawImage(Logical(QRect(target.topLeft(), source.size()), dpr), image, source);
 }
 
 void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s) {
@@ -145,8 +189,8 @@ void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s) {
   FillBackground(im.Table, art, s, QRect(QPoint(0, 0), logical));
   QPainter p(&im.Table);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(0, s.L.UpperLineY), im.Line);
-  p.drawImage(QPoint(0, s.L.LowerLineY), im.Line);
+  DrawImageAt(p, im.Table.devicePixelRatio(), 0, s.L.UpperLineY, im.Line);
+  DrawImageAt(p, im.Table.devicePixelRatio(), 0, s.L.LowerLineY, im.Line);
 }
 
 void ComposeTable(TableImages& im, const CardArt& art, const GameState& s) {
@@ -171,7 +215,7 @@ void DrawCardImage(QImage& target, const CardArt& art, int index, int x, int y, 
   const QImage& image = lying ? art.LyingBack(index) : art.Card(index);
   if (image.isNull() || target.isNull()) return;
   QPainter p(&target);
-  p.drawImage(QPoint(x, y), image);
+  DrawImageAt(p, target.devicePixelRatio(), x, y, image);
 }
 
 }  // namespace tarvik::ui

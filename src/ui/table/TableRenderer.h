@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 
 #include "model/GameState.h"
 #include "table/CardArt.h"
@@ -28,6 +29,16 @@ void FillTiled(QImage& image, const QImage& tile, const QRect& r);
 // Composes the whole table from the state into Frame (steps of DrawTable but
 // the copy to the window).
 void ComposeTable(TableImages& im, const CardArt& art, const GameState& s);
+// The device pixels of a logical rectangle on an image of density dpr. At a
+// fractional density (a magnified table) every logical edge t lands on the
+// device edge floor(t * dpr + 0.5), whoever draws: images, clips and copies
+// then meet without gaps or overlaps, and a card is never moved by a pixel.
+QRect DevicePixels(const QRect& r, qreal dpr);
+// Clips a painter on an image of density dpr to DevicePixels(r).
+void ClipToPixels(QPainter& p, const QRect& r, qreal dpr);
+// Draws an image (of its own density) with its top left corner at a logical
+// point, pixel for pixel, cut to the device pixels of its logical size.
+void DrawImageAt(QPainter& p, qreal dpr, int x, int y, const QImage& image);
 // Draws one card image (IList index) or lying back (IList1 index) at a point.
 void DrawCardImage(QImage& target, const CardArt& art, int index, int x, int y, bool lying);
 

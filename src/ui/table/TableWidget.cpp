@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include "table/TableRenderer.h"
 
 namespace tarvik::ui {
 
@@ -12,11 +15,33 @@ TableWidget::TableWidget(TableHost& host, QWidget* parent) : QWidget(parent), ho
   setMouseTracking(true);
 }
 
-void TableWidget::Blit(const QRect& r) {
+void TableWidget::Blit(const QRect& r) { RepaintNow(ToWidget(r)); }
+
+void TableWidget::BlitAll() { RepaintNow(rect()); }
+
+void TableWidget::RepaintNow(const QRect& r) {
   if (!isVisible() || r.isEmpty()) return;
   blitting_ = true;
   repaint(r);
   blitting_ = false;
+}
+
+void TableWidget::SetScale(qreal scale) { scale_ = scale > 1.0 ? scale : 1.0; }
+
+QPoint TableWidget::ToTable(const QPointF& p) const {
+  if (scale_ == 1.0) return p.toPoint();
+  // The pixel's middle decides, as it decides which pixels a drawn card covers.
+  return QPoint(qFloor((qFloor(p.x()) + 0.5) / scale_), qFloor((qFloor(p.y()) + 0.5) / scale_));
+}
+
+QPoint TableWidget::ToWidget(const QPoint& p) const {
+  if (scale_ == 1.0) return p;
+  return QPoint(qFloor((p.x() + 0.5) * scale_), qFloor((p.y() + 0.5) * scale_));
+}
+
+QRect TableWidget::ToWidget(const QRect& r) const {
+  if (scale_ == 1.0 || r.isEmpty()) return r;
+  return DevicePixels(r, scale_);
 }
 
 void TableWidget::BlitFrom(const QImage& image, const QRect& r) {
@@ -30,23 +55,24 @@ void TableWidget::paintEvent(QPaintEvent* e) {
   const QImage& frame = source_ && blitting_ ? *source_ : host_.FrameImage();
   QPainter p(this);
   const QRect r = e->rect();
-  const qreal dpr = frame.devicePixelRatio();
-  // The source rectangle is in the image's device pixels.
+  // The source rectangle is in the image's device pixels; a magnified table's
+  // image is that much denser than the widget.
+  const qreal dpr = frame.devicePixelRatio() / scale_;
   const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
   p.drawImage(QRectF(r), frame, source);
   // Beyond the frame (a window larger than the images for a moment) stays dark.
   const QRegion beyond =
-      QRegion(r).subtracted(QRect(QPoint(0, 0), frame.deviceIndependentSize().toSize()));
+      QRegion(r).subtracted(QRect(QPoint(0, 0), (frame.deviceIndependentSize() * scale_).toSize()));
   for (const QRect& b : beyond) p.fillRect(b, Qt::black);
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = ToTable(e->position());
   host_.TableMouseMove(pos.x(), pos.y());
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
+  const QPoint pos = ToTable(e->position());
   host_.TableMouseUp(e->button() == Qt::RightButton ? 1 : 0, pos.x(), pos.y());
 }
 

@@ -28,10 +28,22 @@ class TableWidget : public QWidget {
   // Shows a rectangle of the frame image now (a synchronous repaint, no
   // composing). Every drawing step and animation frame goes through here.
   void Blit(const QRect& r);
-  void BlitAll() { Blit(rect()); }
+  void BlitAll();
   // Shows a rectangle of another image, for an animation's picture that is
   // not in the frame image (a card stretched while it turns over).
   void BlitFrom(const QImage& image, const QRect& r);
+
+  // The table magnified: a table pixel covers `scale` widget pixels each
+  // way, and the frame image carries that much more density. 1 shows the
+  // table pixel for pixel.
+  void SetScale(qreal scale);
+  qreal Scale() const { return scale_; }
+  // The table pixel under a widget point.
+  QPoint ToTable(const QPointF& widgetPoint) const;
+  // The widget point in the middle of a table pixel (ToTable gives it back).
+  QPoint ToWidget(const QPoint& tablePoint) const;
+  // The widget pixels a table rectangle covers, partly covered ones included.
+  QRect ToWidget(const QRect& tableRect) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -42,6 +54,8 @@ class TableWidget : public QWidget {
   TableHost& host_;
   bool blitting_ = false;
   const QImage* source_ = nullptr;
+  qreal scale_ = 1.0;
+  void RepaintNow(const QRect& widgetRect);
 };
 
 }  // namespace tarvik::ui

@@ -59,6 +59,8 @@ QFont PixelFont(int px, bool bold) {
   return f;
 }
 
+qreal BaseDevicePixelRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+
 QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
 void Sleep(int ms) {
@@ -134,7 +136,7 @@ MainWindow::MainWindow(QWidget* parent)
       store_(std::make_unique<QtSettingsStore>()),
       game_(*this, *store_, random_, clock_),
       S(game_.S),
-      art_(qApp ? qApp->devicePixelRatio() : 1.0) {
+      art_(BaseDevicePixelRatio()) {
   setWindowTitle(Utf8(GameName(0)));
   setFont(PixelFont(13, true));
   BuildControls();
@@ -166,12 +168,10 @@ void MainWindow::BuildControls() {
   setCentralWidget(Table);
 
   PromptLabel = new QLabel(Table);
-  PromptLabel->setFont(PixelFont(13, true));
   PromptLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
   PromptLabel->setAutoFillBackground(false);
 
   MoveButton = new QPushButton(Table);
-  MoveButton->setFont(PixelFont(11, true));
   // Enter presses the button that has the focus, as Space does.
   MoveButton->setAutoDefault(true);
   connect(MoveButton, &QPushButton::clicked, this, [this] { MoveButtonClick(); });
@@ -179,7 +179,6 @@ void MainWindow::BuildControls() {
   TrumpPanel = new QFrame(Table);
   TrumpPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   TrumpPanel->setAutoFillBackground(true);
-  TrumpPanel->resize(121, 50);
   // Left to right by suit: clubs, spades, diamonds, hearts.
   struct SuitButton {
     QToolButton** button;
@@ -193,34 +192,59 @@ void MainWindow::BuildControls() {
     auto* b = new QToolButton(TrumpPanel);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(1 + suit * 30, 1, 30, 30);
-    b->setIcon(QIcon(QPixmap::fromImage(art_.SuitIcon(suit))));
-    b->setIconSize(QSize(18, 18));
     connect(b, &QToolButton::clicked, this, suitButtons[suit].click);
     *suitButtons[suit].button = b;
   }
   TrumpLabel = new QLabel(TrumpPanel);
-  TrumpLabel->setFont(PixelFont(11, true));
-  TrumpLabel->setGeometry(2, 31, 117, 17);
   TrumpLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   PointsPanel = new QFrame(Table);
   PointsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PointsPanel->setAutoFillBackground(true);
-  PointsPanel->resize(150, 77);
   QLabel** texts[3] = {&PointsLabel, &CompLabel, &PlayLabel};
-  for (int i = 0; i < 3; ++i) {
-    auto* l = new QLabel(PointsPanel);
-    l->setFont(PixelFont(11, true));
-    l->setGeometry(3, 4 + i * 24, 144, 20);
-    *texts[i] = l;
-  }
+  for (int i = 0; i < 3; ++i) *texts[i] = new QLabel(PointsPanel);
+  ScaleControls();
   TrumpPanel->hide();
   PointsPanel->hide();
 
   ClockTimer = new QTimer(this);
   ClockTimer->setInterval(1000);
   connect(ClockTimer, &QTimer::timeout, this, [this] { ClockTick(); });
+}
+
+// The controls on the table at the table's magnification: sizes, fonts and
+// the suit pictures (drawn at the screen's density, so they stay sharp).
+void MainWindow::ScaleControls() {
+  const qreal s = Table->Scale();
+  auto px = [s](int v) { return qRound(v * s); };
+  auto rect = [&](int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); };
+  PromptLabel->setFont(PixelFont(px(13), true));
+  MoveButton->setFont(PixelFont(px(11), true));
+  TrumpPanel->resize(px(121), px(50));
+  QToolButton* suits[4] = {TrumpCrestButton, TrumpPickButton, TrumpBubButton, TrumpChervButton};
+  for (int suit = 0; suit < 4; ++suit) {
+    suits[suit]->setGeometry(rect(1 + suit * 30, 1, 30, 30));
+    QPixmap icon = QPixmap::fromImage(art_.SuitIcon(suit));
+    icon.setDevicePixelRatio(art_.DevicePixelRatio() / s);
+    suits[suit]->setIcon(QIcon(icon));
+    suits[suit]->setIconSize(QSize(px(18), px(18)));
+  }
+  TrumpLabel->setGeometry(rect(2, 31, 117, 17));
+  PointsPanel->resize(px(150), px(77));
+  QLabel* texts[3] = {PointsLabel, CompLabel, PlayLabel};
+  for (int i = 0; i < 3; ++i) texts[i]->setGeometry(rect(3, 4 + i * 24, 144, 20));
+  // The fitted texts start again from the new size (the next SetPanelTexts).
+  for (QLabel* label : {TrumpLabel, PointsLabel, CompLabel, PlayLabel}) {
+    label->setFont(PixelFont(px(11), true));
+    label->setProperty("basePixelSize", QVariant());
+  }
+}
+
+// With the option on, the table is the first-run layout (600 x 411) grown by
+// the factor that lets it fill the client area; never below its own size.
+qreal MainWindow::WantedScale() const {
+  if (S.CardScale == 0) return 1.0;
+  return std::max(1.0, std::min(width() / 600.0, ClientHeight() / 411.0));
 }
 
 void MainWindow::BuildStatusBar() {
@@ -341,7 +365,11 @@ void MainWindow::ApplySettings() {
   if (S.DealRunning) return;
   game_.ShowPrompt(S.PromptCode, S.ButtonCode);
   game_.LoadSettings();
-  DrawTable();
+  // The scale option takes the new size at once.
+  if (WantedScale() != Table->Scale())
+    FormResize();
+  else
+    DrawTable();
 }
 
 // --- Size and layout
@@ -425,7 +453,21 @@ void MainWindow::moveEvent(QMoveEvent* e) {
 void MainWindow::FormResize() {
   BusyScope busy(busy_);
   try {
-    const int W = OuterWidth(), H = OuterHeight(), CH = ClientHeight();
+    const qreal s = WantedScale();
+    if (s != Table->Scale()) {
+      // The art is drawn anew at the density it is shown at: sharp, not stretched.
+      art_ = CardArt(BaseDevicePixelRatio() * s);
+      Table->SetScale(s);
+      ScaleControls();
+    }
+    int W = OuterWidth(), H = OuterHeight(), CH = ClientHeight();
+    if (s != 1.0) {
+      // The layout of the smaller table the window shows magnified.
+      const int frameW = W - width(), frameH = H - CH;
+      CH = qRound(CH / s);
+      W = qRound(width() / s) + frameW;
+      H = CH + frameH;
+    }
     // The layout, the statistics, the prompt and the controls; then the images.
     game_.Resize(W, H, CH);
     ResizeImages(im_, art_, W, H);
@@ -665,7 +707,9 @@ void MainWindow::ShowPrompt(int label, int button) {
   MoveButton->setText(Utf8(ButtonCaption(lang, button)));
   if (S.VidGame == Czech) SetPanelTexts();
   PromptLabel->adjustSize();
-  PromptLabel->move(PromptLeft(S.L, S.PlayerCount, PromptLabel->width()), PromptTop(S.L));
+  const qreal s = Table->Scale();
+  const int left = PromptLeft(S.L, S.PlayerCount, qRound(PromptLabel->width() / s));
+  PromptLabel->move(Table->ToWidget(QRect(left, PromptTop(S.L), 1, 1)).topLeft());
   PromptLabel->show();
   promptWanted_ = true;
 }
@@ -689,7 +733,9 @@ void MainWindow::FocusMoveButton() {
 
 void MainWindow::PlaceControls() {
   const ControlPlaces c = PlaceControlsGeometry(S.L, S.VidGame);
-  auto place = [](QWidget* w, const Rect& r) { w->setGeometry(r.Left, r.Top, r.Width, r.Height); };
+  auto place = [this](QWidget* w, const Rect& r) {
+    w->setGeometry(Table->ToWidget(QRect(r.Left, r.Top, r.Width, r.Height)));
+  };
   const bool czech = S.VidGame == Czech;
   TrumpPanel->setEnabled(czech);
   PointsPanel->setEnabled(czech);
@@ -791,10 +837,10 @@ void MainWindow::LetEventsRun() {
 }
 
 void MainWindow::MovePointer(int x, int y) {
-  QCursor::setPos(Table->mapToGlobal(QPoint(x, y - kClientTop)));
+  QCursor::setPos(Table->mapToGlobal(Table->ToWidget(QPoint(x, y - kClientTop))));
 }
 
-int MainWindow::PointerX() { return Table->mapFromGlobal(QCursor::pos()).x(); }
+int MainWindow::PointerX() { return Table->ToTable(Table->mapFromGlobal(QCursor::pos())).x(); }
 
 void MainWindow::SetHandCursor(bool hand) {
   Table->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);

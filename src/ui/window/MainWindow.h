@@ -182,6 +182,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void BuildControls();
   void BuildMenus();
   void BuildStatusBar();
+  void ScaleControls();
+  qreal WantedScale() const;
   void FormCreate();
   void FormCreateSteps();
   void FormClose();
