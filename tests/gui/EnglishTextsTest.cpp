@@ -168,6 +168,7 @@ const Lines kOptions = {
     "General: Show the status bar",
     "General: When switching to another kind of game,",
     "General: deal the cards anew",
+    "General: Scale the cards with the window",
     "options: Reset all to defaults",
     "options: \u041E\u041A",  // the Cyrillic letters in both languages
     "options: Cancel",
