@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <map>
+#include <memory>
 
 #include "Fixture.h"
 #include "table/CardArt.h"
@@ -22,10 +24,13 @@ void EnsureApplication() {
   new QGuiApplication(argc, argv);  // lives for the whole run
 }
 
-const ui::CardArt& Art(int dpr = 1) {
+// The art at a pixel ratio given in hundredths.
+const ui::CardArt& Art(int percent = 100) {
   EnsureApplication();
-  static const ui::CardArt art1(1.0), art2(2.0);
-  return dpr == 2 ? art2 : art1;
+  static std::map<int, std::unique_ptr<ui::CardArt>> arts;
+  auto& art = arts[percent];
+  if (!art) art = std::make_unique<ui::CardArt>(percent / 100.0);
+  return *art;
 }
 
 // Both hands of `hand` cards, six beaten pairs, the trump card and the rest
@@ -61,14 +66,16 @@ void BM_ComposeTable(benchmark::State& state) {
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 // W, H, cards in each hand (6: with six pairs on the table and the stock),
-// pixel ratio (2: a dense screen, four times the pixels).
+// pixel ratio in hundredths (200: a dense screen, four times the pixels; 212:
+// the largest window with the cards scaled, the small table magnified).
 BENCHMARK(BM_ComposeTable)
-    ->ArgNames({"W", "H", "hand", "dpr"})
-    ->Args({600, 457, 6, 1})
-    ->Args({600, 457, 18, 1})
-    ->Args({1280, 1024, 6, 1})
-    ->Args({1280, 1024, 18, 1})
-    ->Args({1280, 1024, 6, 2})
+    ->ArgNames({"W", "H", "hand", "dpr%"})
+    ->Args({600, 457, 6, 100})
+    ->Args({600, 457, 18, 100})
+    ->Args({1280, 1024, 6, 100})
+    ->Args({1280, 1024, 18, 100})
+    ->Args({1280, 1024, 6, 200})
+    ->Args({608, 507, 6, 212})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ApplyBackground(benchmark::State& state) {
@@ -85,11 +92,11 @@ BENCHMARK(BM_ApplyBackground)->Args({600, 457})->Args({1280, 1024})->Unit(benchm
 void BM_BuildCardArt(benchmark::State& state) {
   EnsureApplication();
   for (auto _ : state) {
-    ui::CardArt art(double(state.range(0)));
+    ui::CardArt art(state.range(0) / 100.0);
     benchmark::DoNotOptimize(art.Card(0).constBits());
   }
 }
-BENCHMARK(BM_BuildCardArt)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCardArt)->Arg(100)->Arg(200)->Arg(212)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvik::testing
