@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,7 @@ class AnimationTest : public ::testing::Test {
   static void SetUpTestSuite() {
     arts_[0] = new CardArt(1.0);
     arts_[1] = new CardArt(2.0);
+    arts_[2] = new CardArt(kMagnified);
   }
   static void TearDownTestSuite() {
     for (CardArt*& art : arts_) {
@@ -107,8 +109,10 @@ class AnimationTest : public ::testing::Test {
       art = nullptr;
     }
   }
-  // The art of a plain screen, or of a dense one (two pixels a point).
-  const CardArt& Art() const { return *arts_[dense ? 1 : 0]; }
+  // The art of a plain screen, of a dense one (two pixels a point), or of the
+  // largest window with the cards scaled.
+  static constexpr qreal kMagnified = 1272 / 600.0;
+  const CardArt& Art() const { return *arts_[magnified ? 2 : dense ? 1 : 0]; }
 
   void SetUp() override {
     animator = std::make_unique<Animator>(s, im, Art(), widget, pres);
@@ -129,10 +133,11 @@ class AnimationTest : public ::testing::Test {
     animator->HideControls = [this] { ++hidden; };
     animator->Shown = [this](const QImage& source, const QRect& r) {
       ++shows;
-      const qreal d = source.devicePixelRatio();
-      QPainter p(&window);
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(QRectF(r), source, QRectF(r.x() * d, r.y() * d, r.width() * d, r.height() * d));
+      // The window's pixels: those the rectangle covers at the images' density.
+      const QRect pixels = ui::DevicePixels(r, source.devicePixelRatio()) & window.rect();
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        std::memcpy(window.scanLine(y) + pixels.left() * 4, source.constScanLine(y) + pixels.left() * 4,
+                    size_t(pixels.width()) * 4);
     };
     widget.resize(s.L.W, s.L.H);
     widget.show();
@@ -214,16 +219,16 @@ class AnimationTest : public ::testing::Test {
   ui::TableImages im;
   FrameHost host{im};
   ui::TableWidget widget{host};
-  bool dense = false;
+  bool dense = false, magnified = false;
   std::unique_ptr<Animator> animator;
   QImage window;
   std::vector<int> sleeps, effects;
   int events = 0, hidden = 0, shows = 0;
 
  private:
-  static CardArt* arts_[2];
+  static CardArt* arts_[3];
 };
-CardArt* AnimationTest::arts_[2] = {};
+CardArt* AnimationTest::arts_[3] = {};
 
 TEST_F(AnimationTest, StepRatioHalvesUntilARunWouldBeOnePixel) {
   struct Case {
@@ -560,14 +565,18 @@ TEST_F(AnimationTest, AnimatedNewDealAndFirstMoveEndOnTheComposedTable) {
 
 // --- A dense screen
 
-class DenseAnimationTest : public AnimationTest {
+// Two image pixels a point, or the fractional density of a magnified table
+// (the largest window with the cards scaled): every copy and stretch works in
+// the images' own pixels, and the table still ends as composed.
+class DenseAnimationTest : public AnimationTest, public ::testing::WithParamInterface<bool> {
  public:
-  DenseAnimationTest() { dense = true; }
+  DenseAnimationTest() {
+    dense = !GetParam();
+    magnified = GetParam();
+  }
 };
 
-// Two image pixels a point: every copy and stretch works in the images' own
-// pixels, and the table still ends as composed.
-TEST_F(DenseAnimationTest, MovementsDealsAndTurnsEndOnTheComposedTable) {
+TEST_P(DenseAnimationTest, MovementsDealsAndTurnsEndOnTheComposedTable) {
   s.Mover = Side::Player;
   Setup(Diamonds, kSixComp, kSixPlayer, "", "", "6H", kStock);
   Show();
@@ -583,6 +592,9 @@ TEST_F(DenseAnimationTest, MovementsDealsAndTurnsEndOnTheComposedTable) {
   game.ChangeGameKind(Reverse, Variant::Simple);
   ExpectComposed();
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, DenseAnimationTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Magnified" : "TwoPixelsAPoint"; });
 
 // --- Turning over
 
