@@ -15,7 +15,11 @@ TableWidget::TableWidget(TableHost& host, QWidget* parent) : QWidget(parent), ho
   setMouseTracking(true);
 }
 
-void TableWidget::Blit(const QRect& r) { RepaintNow(ToWidget(r)); }
+void TableWidget::Blit(const QRect& r) {
+  // Magnified on a dense screen the image's pixels need not meet the
+  // widget's at the edges: a pixel more each way covers them.
+  RepaintNow(scale_ == 1.0 ? r : ToWidget(r).adjusted(-1, -1, 1, 1) & rect());
+}
 
 void TableWidget::BlitAll() { RepaintNow(rect()); }
 
