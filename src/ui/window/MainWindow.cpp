@@ -600,7 +600,15 @@ void MainWindow::MPropertiesClick() {
 void MainWindow::MAboutClick() {
   Handle([&] {
     PrepareDialog();
-    AboutDialog form(S.Language, art_.GamePicture(), {}, this);
+    // A magnified table's picture comes down to the screen's density smoothly.
+    QImage picture = art_.GamePicture();
+    if (Table->Scale() != 1.0 && !picture.isNull()) {
+      const qreal base = BaseDevicePixelRatio();
+      picture = picture.scaled((picture.deviceIndependentSize() * base).toSize(), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+      picture.setDevicePixelRatio(base);
+    }
+    AboutDialog form(S.Language, picture, {}, this);
     form.exec();
   });
 }
