@@ -67,6 +67,11 @@ class RecordingPresentation : public Presentation {
   void MovePointer(int x, int y) override;
   int PointerX() override { return pointerX; }
   void SetHandCursor(bool hand) override { Log("SetHandCursor", hand); }
+  void ShowHint(int slot, const char* reason) override {
+    hint = reason;
+    Log("ShowHint", slot);
+  }
+  std::string hint;
 
   std::string status0, status1;
   int statusWidths[3] = {};

@@ -69,6 +69,7 @@ void Game::CheckGuess(int slot) {
     return;
   }
   S.CheckMode = 0;
+  LastGame.Add(LogKind::Check, won);
   AddResult(won, lost, 0);
   LoadSettings();
   ShowStatistics();

@@ -56,7 +56,9 @@ int Game::SharperDefence(int pile, int slot) {
     if (!beats(y) || excluded(y)) continue;
 
     const int last = S.CompCount - 1;
-    TakeCard(CompHand, last, nullptr);  // its lowest card leaves the game for good
+    TCard out;
+    TakeCard(CompHand, last, &out);  // its lowest card leaves the game for good
+    Log.Add(LogKind::Swap, CardCode(y), CardCode(out));
     PutCard(CompHand, last, true, y);
     SetPresent(y);
     S.CheatList[S.CheatCount] = y;

@@ -76,6 +76,10 @@ void OpponentText(const GameState& s, char* out, int size) {
   std::snprintf(out, size, "%s%s", kOpponent[lang], kStyleNames[lang][index]);
 }
 
+const char* StyleName(int language, int index) {
+  return index >= 0 && index < 8 ? kStyleNames[language == 1 ? 1 : 0][index] : "";
+}
+
 void StatisticsText(const GameState& s, char* out, int size) {
   int64_t v[3] = {0, 0, 0};
   if (s.StatisticaSeparate == 1) {

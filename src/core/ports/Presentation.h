@@ -52,6 +52,13 @@ class Presentation {
   virtual void MovePointer(int x, int y) = 0;  // window coordinates
   virtual int PointerX() = 0;                  // window coordinates
   virtual void SetHandCursor(bool hand) = 0;
+
+  // The hint: marks the card in the player's hand slot (-1 the move button, -2 nothing) and
+  // shows the reason in the prompt line, leaving the prompt codes as they are.
+  virtual void ShowHint(int slot, const char* reason) {
+    (void)slot;
+    (void)reason;
+  }
 };
 
 }  // namespace tarvik

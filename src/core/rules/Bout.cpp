@@ -188,6 +188,7 @@ void Game::Retreat() {
   else if (S.Mover == Side::Player)
     PlayEffect(Effect::None, Voice::RetreatPlayerLed);
   P.AnimateRetreat();
+  Log.Add(LogKind::Retreat);
   // The cards leave the game; each slot keeps its last card (the sharper reads them).
   for (int i = 0; i < kPileSlots; ++i) {
     ClearPresent(S.Piles[AttackRow][i]);
@@ -211,6 +212,7 @@ void Game::TakeTable(Side side) {
     rows[1] = AttackRow;
   }
   P.AnimateTake(hand);
+  Log.Add(LogKind::Take, side == Side::Player);
   PlayEffect(Effect::TakeTable, Voice::None);
   int free = 0;
   for (int row : rows) {
@@ -244,7 +246,10 @@ void Game::Refill(Side side) {
     while (to < kPileSlots - 1 && S.Has(hand, to)) ++to;
     TCard card;
     // The trump card is always the last card drawn.
-    if (TakeCard(fromStock ? Stock : TrumpCard, 0, &card)) PutCard(hand, to, true, card);
+    if (TakeCard(fromStock ? Stock : TrumpCard, 0, &card)) {
+      PutCard(hand, to, true, card);
+      Log.Add(LogKind::Draw, side == Side::Player, CardCode(card));
+    }
     // Counts and the packed stock are all the next draw needs; the hand is ordered once below.
     count = i + 1;
     S.StockCount = SortPile(Stock);

@@ -68,7 +68,10 @@ void Game::PlayCard(int from, int fromSlot, int to, int toSlot, bool effects) {
     P.AnimatePlayerCard(to, fromSlot, toSlot);
   }
   TCard card;
-  if (TakeCard(from, fromSlot, &card)) PutCard(to, toSlot, true, card);
+  if (TakeCard(from, fromSlot, &card)) {
+    PutCard(to, toSlot, true, card);
+    LogPlay(from, card, to);
+  }
   if (effects) CountPiles();
 }
 
@@ -202,8 +205,10 @@ void Game::DrawCard(int hand) {
   if (S.StockCount > 0) {
     PlayEffect(Effect::Draw, Voice::None);
     TCard card;
-    if (TakeCard(Stock, 0, &card))
+    if (TakeCard(Stock, 0, &card)) {
       PutCard(hand, hand == CompHand ? S.CompCount : S.PlayerCount, true, card);
+      Log.Add(LogKind::Draw, hand == PlayerHand, CardCode(card));
+    }
   }
   if (S.Animation) P.AnimateCzechDraw(hand);
   CountPiles();

@@ -77,6 +77,7 @@ void Game::DefendPile() {
   std::copy(std::begin(S.Piles[CompHand]), std::end(S.Piles[CompHand]), hand);
   std::copy(std::begin(S.CheatList), std::end(S.CheatList), cheats);
   const int cheatCount = S.CheatCount;
+  const int logged = Log.Count();
   int chosen[kPileSlots];
   int found = 0;
   for (int i = 0; i < S.AttackCount && i < kPileSlots; ++i) {
@@ -92,6 +93,7 @@ void Game::DefendPile() {
   std::copy(std::begin(hand), std::end(hand), S.Piles[CompHand]);
   std::copy(std::begin(cheats), std::end(cheats), S.CheatList);
   S.CheatCount = cheatCount;
+  Log.CutTo(logged);
 
   if (found == S.AttackCount) {
     S.TablePos = 0;

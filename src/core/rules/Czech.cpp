@@ -266,6 +266,7 @@ void Game::CallSuit(int suit) {
   if (S.FormGame == Variant::CzechEnglish) S.EnglishAce = 0;
   if (!S.SuitCallOpen || suit < Clubs || suit > Hearts) return;
   S.Trump = suit;
+  Log.Add(LogKind::SuitCall, 1, suit);
   CloseSuitCall(*this);
   P.BlinkSuit(suit);
   if (S.FormGame == Variant::CzechPentagon) {

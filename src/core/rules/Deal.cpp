@@ -103,6 +103,7 @@ void Game::NewDeal() {
     break;
   }
 
+  LogPosition(LogKind::Deal, Code(S.VidGame), Code(S.FormGame), S.Trump);
   S.DealRunning = 1;
   P.SetPromptVisible(false);
   P.AnimateDeal();

@@ -7,6 +7,8 @@
 #include "ports/Random.h"
 #include "ports/SettingsStore.h"
 #include "ports/Presentation.h"
+#include "computer/Hint.h"
+#include "rules/GameLog.h"
 
 namespace tarvik {
 
@@ -132,10 +134,32 @@ class Game {
   // --- Layout (table/Layout.cpp)
   void Resize(int W, int H, int CH);
 
+  // --- The game log (rules/GameLog.cpp): every event of the game, for the review
+  GameLog Log;       // the game being played
+  GameLog LastGame;  // the last game that reached its end (empty: none yet)
+  const GameLog& LastGameLog() const { return LastGame; }
+  void LogPosition(LogKind head, int a = 0, int b = 0, int c = 0);  // a new log from the table
+  void LogPlay(int from, const TCard& card, int to);
+  void LogEnd(int result);
+  void LogUndoPoint();
+  void LogRestored(int slot);
+
+  // --- The hint (computer/Hint.cpp): the professional's move in the player's place
+  HintAdvice Advise() const;
+  void ShowHint();
+
   Presentation& P;
   SettingsStore& Store;
   Random& Rng;
   Clock& Time;
+
+ private:
+  struct UndoMark {
+    uint32_t serial = 0;
+    int count = 0;
+  };
+  UndoMark undoMark_;  // the log as it was at the undo point in save.dat
+  uint32_t logSerial_ = 0;
 };
 
 }  // namespace tarvik

@@ -47,6 +47,7 @@ bool Game::CheckGameEnd() {
 
   const int lang = S.Language;
   ++S.GamesEnded;
+  LogEnd(win ? 0 : loss ? 1 : 2);
   if (win) P.RevealCompHand();  // shown before the message
   HideMoveControls(*this);
   if (win) PlayEffect(Effect::None, Voice::Victory);

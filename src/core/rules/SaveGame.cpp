@@ -139,6 +139,7 @@ void Game::WriteSaveFile(int slot) {
     ok = WriteWhole(g, file, sizeof file);
   }
   if (!ok) P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
+  if (ok && slot == 0) LogUndoPoint();
 }
 
 void Game::ReadSaveFile(int slot) {
@@ -156,6 +157,8 @@ void Game::ReadSaveFile(int slot) {
   std::fclose(f);
   if (!RestoreRecord(*this, record, got))
     P.ShowMessage(SaveReadMessage(S.Language), GameName(S.Language));
+  else
+    LogRestored(slot);
 }
 
 void Game::UndoClick() {

@@ -1,0 +1,253 @@
+// The hint: the professional's own choice functions, run on a mirrored table
+// that holds only what the player can see. The computer's hand, the stock and
+// the cheat list never reach the mirror.
+#include "computer/Hint.h"
+
+#include <initializer_list>
+
+#include "rules/Game.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr int kHighestLevel = 2;
+constexpr int kAce = 8;
+
+const char* const kHintTexts[2][15] = {
+    {"", "Подсказки здесь нет.", "Подсказка: самая младшая некозырная карта.",
+     "Подсказка: остались козыри — самый младший.",
+     "Подсказка: все карты известны — так ходит анализ эндшпиля.",
+     "Подсказка: крыть младшей картой той же масти.", "Подсказка: крыть младшим козырем.",
+     "Подсказка: побить нечем — брать.",
+     "Подсказка: брать, туза-козыря беречь, пока колода велика.",
+     "Подсказка: перевести картой того же достоинства.",
+     "Подсказка: подкинуть младшую карту достоинства, что на столе.",
+     "Подсказка: подкинуть нечего — бито.", "Подсказка: козыри беречь, пока есть колода — бито.",
+     "Подсказка: больше подкидывать нельзя — бито."},
+    {"", "No hint here.", "Hint: your lowest card outside the trumps.",
+     "Hint: only trumps left — the lowest.",
+     "Hint: every card is known — the endgame analysis leads this.",
+     "Hint: cover with the lowest card of the suit that beats.",
+     "Hint: cover with the lowest trump.", "Hint: nothing beats it — take.",
+     "Hint: take, and keep the trump ace while the stock is large.",
+     "Hint: transfer with a card of the same rank.",
+     "Hint: throw in the lowest card of a rank on the table.",
+     "Hint: nothing to throw in — end the bout.",
+     "Hint: keep the trumps while the stock lasts — end the bout.",
+     "Hint: the bout is full — end it."},
+};
+
+bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
+
+// Nothing of the mirror reaches the screen, the speakers, the store or the clock.
+class QuietPresentation final : public Presentation {
+ public:
+  void DrawTable() override {}
+  void ErasePromptArea() override {}
+  void ShowPrompt(int, int) override {}
+  void SetPromptVisible(bool) override {}
+  void SetMoveButtonVisible(bool) override {}
+  void FocusMoveButton() override {}
+  void PlaceControls() override {}
+  void SetSuitCallEnabled(bool) override {}
+  void RevealCompHand() override {}
+  void AnimatePlayerCard(int, int, int) override {}
+  void AnimateCompCard(int, int, int, int) override {}
+  void AnimateRetreat() override {}
+  void AnimateTake(int) override {}
+  void SlideHand(int, int) override {}
+  void AnimateStockDraw(int, int, int) override {}
+  void AnimateCzechDraw(int) override {}
+  void AnimateDeal() override {}
+  void TurnHand(int) override {}
+  void ShowLowestTrump(int, int, int) override {}
+  void BlinkCheckCard(int) override {}
+  void BlinkSuit(int) override {}
+  void PlaySound(const char*, bool) override {}
+  void ShowMessage(const char*, const char*) override {}
+  void SetWindowTitle(const char*) override {}
+  void RefreshMenus() override {}
+  void SetStatusTexts(const char*, const char*, int, int, int) override {}
+  void SetStatusBarVisible(bool) override {}
+  void ApplyBackground() override {}
+  void Pause(int) override {}
+  void LetEventsRun() override {}
+  void MovePointer(int, int) override {}
+  int PointerX() override { return 0; }
+  void SetHandCursor(bool) override {}
+};
+
+class NoStore final : public SettingsStore {
+ public:
+  bool Exists() override { return true; }
+  void Create() override {}
+  bool Read(const char*, int32_t*) override { return false; }
+  bool Write(const char*, int32_t) override { return true; }
+};
+
+class StillClock final : public Clock {
+ public:
+  int64_t NowSeconds() override { return 0; }
+  int64_t TimeOfDayMs() override { return 0; }
+};
+
+void Clear(TCard* pile) {
+  for (int i = 0; i < kPileSlots; ++i) pile[i] = TCard{};
+}
+
+// The cards the player cannot place: not in his hand, not on the table, not seen beaten off.
+// Exact only once nothing is left to draw and the log reaches back to the deal.
+int UnseenCards(const GameState& s, const GameLog& log, TCard* out) {
+  bool complete = false;
+  uint64_t known = log.SeenOutOfPlay(&complete);
+  if (!complete || s.StockCount != 0 || s.TrumpCardLies()) return -1;
+  for (int pile : {PlayerHand, AttackRow, DefenceRow})
+    for (int i = 0; i < kPileSlots; ++i)
+      if (s.Has(pile, i)) known |= uint64_t(1) << CardCode(s.Piles[pile][i]);
+  int n = 0;
+  for (int code = 0; code < kDeckSize; ++code)
+    if (!(known >> code & 1)) out[n++] = CardOfCode(static_cast<unsigned char>(code));
+  return n;
+}
+
+}  // namespace
+
+const char* HintText(int language, HintReason reason) {
+  const int r = static_cast<int>(reason);
+  return r >= 0 && r < 15 ? kHintTexts[language == 1 ? 1 : 0][r] : "";
+}
+
+HintAdvice Game::Advise() const {
+  HintAdvice advice;
+  const GameState& s = S;
+  // Not the player's moment: the check game, a deal or a move running, a game over.
+  if (s.CheckMode || s.DealRunning || !s.MoveButtonVisible || s.PlayerCount <= 0 ||
+      (s.CompCount <= 0 && !s.TrumpCardLies()) || s.Mover == Side::Undecided)
+    return advice;
+  // The reverse kind hides the player's own cards; the Czech kind has no professional.
+  if (s.VidGame == Reverse || s.VidGame == Czech) {
+    advice.reason = HintReason::NotNow;
+    return advice;
+  }
+
+  QuietPresentation quiet;
+  NoStore store;
+  LcgRandom random;
+  StillClock clock;
+  Game m(quiet, store, random, clock);
+  m.UndoPoints = false;
+  GameState& t = m.S;
+  t = s;
+  // The player's hand is the computer's now; the computer's hand and the stock become blanks of
+  // the counts the player sees; old table records and the cheat list are dropped.
+  for (int i = 0; i < kPileSlots; ++i) t.Piles[CompHand][i] = s.Piles[PlayerHand][i];
+  t.CompCount = s.PlayerCount;
+  Clear(t.Piles[PlayerHand]);
+  t.PlayerCount = s.CompCount;
+  Clear(t.Piles[Stock]);
+  Clear(t.Piles[SparePile]);
+  for (int pile : {AttackRow, DefenceRow})
+    for (int i = 0; i < kPileSlots; ++i)
+      if (!s.Has(pile, i)) t.Piles[pile][i] = TCard{};
+  Clear(t.CheatList);
+  t.CheatCount = 0;
+  t.Mover = Other(s.Mover);
+  t.StyleGame = Professional;
+  t.Level = kHighestLevel;
+  t.Animation = 0;
+  t.Sound = 0;
+  m.SortPile(CompHand);
+
+  auto toPlayer = [&](int mirrored, HintReason reason) {
+    if (mirrored < 0 || mirrored >= t.CompCount) return false;
+    const TCard& card = t.Piles[CompHand][mirrored];
+    for (int i = 0; i < s.PlayerCount; ++i)
+      if (s.Has(PlayerHand, i) && SameCard(s.Piles[PlayerHand][i], card)) {
+        advice = {HintMove::Card, i, reason};
+        return true;
+      }
+    return false;
+  };
+  auto button = [&](HintReason reason) {
+    advice = {HintMove::MoveButton, -1, reason};
+    return advice;
+  };
+  auto isTrump = [&](int mirrored) { return t.Piles[CompHand][mirrored].Suit == t.Trump; };
+
+  if (s.Mover == Side::Player) {
+    if (s.PileAttack) return advice;
+    if (s.AttackCount == 0) {
+      TCard unseen[kDeckSize];
+      const int n = s.TrumpCardLies() ? -1 : UnseenCards(s, Log, unseen);
+      if (n >= 0 && n == s.CompCount) {
+        // Both hands known: the endgame analysis leads, as the computer's own turn does.
+        for (int i = 0; i < n; ++i) t.Piles[PlayerHand][i] = unseen[i];
+        t.PlayerCount = n;
+        m.EndgameLead();
+        if (t.Has(AttackRow, 0)) {
+          for (int i = 0; i < s.PlayerCount; ++i)
+            if (SameCard(s.Piles[PlayerHand][i], t.Piles[AttackRow][0]))
+              advice = {HintMove::Card, i, HintReason::LeadEndgame};
+        }
+        return advice;
+      }
+      const int c = m.ChooseLead();
+      if (c >= 0) toPlayer(c, isTrump(c) ? HintReason::LeadLowestTrump : HintReason::LeadLowest);
+      return advice;
+    }
+    // Cards follow the lead: a covered table, or one the computer is taking.
+    const int limit = s.FirstBoutDone == 1 ? 6 : 5;
+    const bool covered = s.AttackCount == s.DefenceCount;
+    const bool room = covered
+                          ? s.AttackCount != limit && s.CompCount > 0
+                          : s.AttackCount < limit && s.AttackCount < s.CompCount + s.DefenceCount;
+    if (!room) return button(HintReason::PassLimit);
+    const int c = m.ChooseThrowIn();
+    if (c >= 0 && toPlayer(c, HintReason::ThrowIn) && CanThrowIn(advice.slot)) return advice;
+    // Would a trump have fitted? Then it was kept back on purpose.
+    bool trumpFits = false;
+    for (int i = 0; i < s.PlayerCount; ++i)
+      trumpFits = trumpFits || (s.Piles[PlayerHand][i].Suit == s.Trump && CanThrowIn(i));
+    return button(trumpFits && s.FormGame != Variant::Simple ? HintReason::PassKeepTrumps
+                                               : HintReason::PassNothing);
+  }
+
+  // The player defends the card at TablePos.
+  const int at = s.TablePos;
+  if (at < 0 || at >= kPileSlots || !s.Has(AttackRow, at) || s.Has(DefenceRow, at)) return advice;
+  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 && s.AttackCount < s.CompCount &&
+      s.CompCount >= 3) {
+    if (toPlayer(m.ChooseTransfer(), HintReason::Transfer)) return advice;
+  }
+  const int c = m.ChooseDefence(AttackRow, at);
+  if (c >= 0 &&
+      toPlayer(c, t.Piles[CompHand][c].Suit == s.Piles[AttackRow][at].Suit
+                      ? HintReason::CoverSuit
+                      : HintReason::CoverTrump) &&
+      CanBeat(advice.slot))
+    return advice;
+  const int trump = LowestTrump(PlayerHand);
+  const bool keptAce =
+      trump >= 0 && s.Piles[PlayerHand][trump].Rank == kAce && s.StockCount > 3 && CanBeat(trump);
+  return button(keptAce ? HintReason::TakeKeepAce : HintReason::TakeNothing);
+}
+
+void Game::ShowHint() {
+  const HintAdvice a = Advise();
+  if (a.move == HintMove::None && a.reason != HintReason::NotNow) return;
+  if (a.move == HintMove::Card) {
+    // The card becomes the keyboard's selection: Up plays it.
+    const int n = S.PlayerCount;
+    const HandPlace& h = S.L.HandLayout[n <= kPileSlots ? n : kPileSlots];
+    const int x = h.FirstX + a.slot * h.Step + (h.Step > kCardW ? 37 : h.Step / 2);
+    P.MovePointer(x, S.L.PlayerHandY + 136);
+    HitTestHand(x, S.L.PlayerHandY + kCardH / 2);
+  }
+  P.ShowHint(a.move == HintMove::Card         ? a.slot
+             : a.move == HintMove::MoveButton ? -1
+                                              : -2,
+             HintText(S.Language, a.reason));
+}
+
+}  // namespace tarvik

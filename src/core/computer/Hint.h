@@ -1,0 +1,35 @@
+#pragma once
+
+namespace tarvik {
+
+// What the hint advises and why. The reason is one of a few short sentences
+// (HintText); the card is a slot of the player's hand as it lies.
+enum class HintMove { None, Card, MoveButton };
+
+enum class HintReason {
+  None,
+  NotNow,           // no hint in this kind, or not the player's turn
+  LeadLowest,       // the lowest card outside the trumps
+  LeadLowestTrump,  // only trumps left: the lowest
+  LeadEndgame,      // every card is known: the analysis of the endgame
+  CoverSuit,        // the lowest card of the suit that beats
+  CoverTrump,       // the lowest trump
+  TakeNothing,      // nothing beats it
+  TakeKeepAce,      // the only trump is the ace, kept while the stock is large
+  Transfer,         // a card of the led rank passes the attack on
+  ThrowIn,          // the lowest card of a rank on the table
+  PassNothing,      // nothing to throw in
+  PassKeepTrumps,   // only trumps would fit; kept while the stock lasts
+  PassLimit,        // the bout is full
+};
+
+struct HintAdvice {
+  HintMove move = HintMove::None;
+  int slot = -1;  // the hand slot for HintMove::Card
+  HintReason reason = HintReason::None;
+};
+
+// The reason as the prompt line shows it (0 Russian, 1 English).
+const char* HintText(int language, HintReason reason);
+
+}  // namespace tarvik

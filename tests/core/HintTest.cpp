@@ -1,0 +1,149 @@
+// The hint: the professional's move in the player's place, from what the
+// player can see only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Scenario.h"
+#include "SpareCards.h"
+
+namespace tarvik::testing {
+namespace {
+
+struct HintCase {
+  const char* what;
+  Side mover;  // the player attacks, or the computer does and he defends
+  const char* player;
+  const char* attack;
+  const char* defence;
+  const char* expected;  // a card, or "button"
+  HintReason reason;
+  Variant form = Variant::ThrowUp;
+  int stock = 12;
+  int trump = Hearts;
+  Kind kind = Plain;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.what; }
+
+// The table of a case; what the player cannot see comes from `hidden`.
+void Lay(Scenario& t, const HintCase& c, int hidden) {
+  t.Use(c.kind, c.form);
+  const std::string used = std::string(c.player) + " " + c.attack + " " + c.defence;
+  const std::string trumpCard = c.stock > 0 ? SpareTrump(c.trump, used) : "";
+  // Two different hands of four for the computer, and the stock from what is left.
+  const std::string spare = SpareCards(12, used + " " + trumpCard);
+  const std::string comp = hidden == 0 ? spare.substr(0, spare.find(' ', 10)) : "";
+  std::string compHand;
+  {
+    std::vector<TCard> cards = Cards(spare);
+    for (int i = 0; i < 4; ++i) compHand += Name(cards[hidden == 0 ? i : 11 - i]) + " ";
+  }
+  const std::string stock = SpareCards(c.stock, used + " " + trumpCard + " " + compHand);
+  t.Table(c.mover, c.trump, compHand, c.player, c.attack, c.defence, trumpCard, stock);
+  t.s.MoveButtonVisible = 1;
+  t.s.StyleGame = Sharper;
+  if (hidden == 1) {
+    // The sharper's records and the old table's records differ too.
+    t.s.CheatCount = 2;
+    t.s.CheatList[0] = Card("AS");
+    t.s.CheatList[1] = Card("KS");
+  }
+}
+
+std::string Expected(const Scenario& t, const HintAdvice& a) {
+  if (a.move == HintMove::MoveButton) return "button";
+  if (a.move == HintMove::None) return "none";
+  return Name(t.s.Piles[PlayerHand][a.slot]);
+}
+
+class Hints : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(Hints, NameTheProfessionalsMoveAndAgreeOnTablesThatLookTheSame) {
+  const HintCase& c = GetParam();
+  Scenario a, b;
+  Lay(a, c, 0);
+  Lay(b, c, 1);
+  ASSERT_NE(a.Comp(), b.Comp()) << "the hidden hands must differ";
+  ASSERT_EQ(a.Player(), b.Player());
+  const HintAdvice ha = a.game.Advise();
+  const HintAdvice hb = b.game.Advise();
+  EXPECT_EQ(Expected(a, ha), c.expected);
+  EXPECT_EQ(ha.reason, c.reason);
+  EXPECT_EQ(hb.move, ha.move);
+  EXPECT_EQ(hb.slot, ha.slot);
+  EXPECT_EQ(hb.reason, ha.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Hints,
+    ::testing::Values(
+        HintCase{"attack_lowest_plain", Side::Player, "AH 10S 7D KC QD 9S", "", "", "7D",
+                 HintReason::LeadLowest},
+        HintCase{"attack_only_trumps", Side::Player, "AH 7H 9H", "", "", "7H", HintReason::LeadLowestTrump},
+        HintCase{"defence_same_suit", Side::Computer, "QS 10S 6H 9D", "8S", "", "10S", HintReason::CoverSuit},
+        HintCase{"defence_trump", Side::Computer, "AH 7H 9D", "8C", "", "7H", HintReason::CoverTrump},
+        HintCase{"defence_take", Side::Computer, "9D 7C", "AS", "", "button", HintReason::TakeNothing},
+        HintCase{"defence_keep_trump_ace", Side::Computer, "AH 9D", "10C", "", "button",
+                 HintReason::TakeKeepAce},
+        HintCase{"transfer", Side::Computer, "8D QS 10S", "8S", "", "8D", HintReason::Transfer, Variant::Transfer},
+        HintCase{"throw_in", Side::Player, "9D JH 6S", "9C", "JC", "9D", HintReason::ThrowIn},
+        HintCase{"pass_keeps_trumps", Side::Player, "JH 6S", "9C", "JC", "button", HintReason::PassKeepTrumps},
+        HintCase{"pass_nothing", Side::Player, "8D 6S", "9C", "JC", "button", HintReason::PassNothing},
+        HintCase{"japanese_spades", Side::Computer, "6D 9S", "8S", "", "9S", HintReason::CoverSuit, Variant::ThrowUp, 12,
+                 Diamonds, Japanese}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Hint, ShowsTheReasonAndSelectsTheCardWithoutTouchingThePrompt) {
+  Scenario t;
+  t.Table(Side::Computer, Hearts, "KC KD 6C", "QS 10S 6H 9D", "8S", "", "7H", "AC AD AS 8C 8D 9C");
+  t.s.MoveButtonVisible = 1;
+  t.game.ShowPrompt(tarvik::Prompt::Defend, Button::Take);
+  t.game.S.Language = English;
+  t.pres.Clear();
+  t.game.ShowHint();
+  EXPECT_EQ(t.pres.hint, "Hint: cover with the lowest card of the suit that beats.");
+  EXPECT_EQ(t.s.SelectedCard, t.SlotOf(PlayerHand, "10S")) << "Up plays the hinted card";
+  EXPECT_EQ(t.s.PromptCode, tarvik::Prompt::Defend);
+  EXPECT_EQ(t.s.ButtonCode, Button::Take);
+  EXPECT_EQ(t.Attack(), "8S");
+  t.game.PlayKey(Key::Up);
+  EXPECT_EQ(t.SlotOf(PlayerHand, "10S"), -1) << "covered, beaten off and refilled: " << t.Player();
+}
+
+TEST(Hint, DoesNothingInTheCheckGameDuringADealOrWithTheGameOver) {
+  for (int moment = 0; moment < 3; ++moment) {
+    Scenario t;
+    t.Table(Side::Player, Hearts, "KC KD 6C", "QS 10S 6H 9D", "", "", "7H", "AC AD AS 8C 8D 9C");
+    t.s.MoveButtonVisible = moment != 2;
+    t.s.CheckMode = moment == 0;
+    t.s.DealRunning = moment == 1;
+    t.pres.Clear();
+    t.game.ShowHint();
+    EXPECT_FALSE(t.pres.Called("ShowHint")) << moment;
+    EXPECT_FALSE(t.pres.Called("MovePointer")) << moment;
+    EXPECT_EQ(t.game.Advise().move, HintMove::None);
+  }
+}
+
+TEST(Hint, TheEndgameLeadReadsTheComputersHandFromWhatWasSeenOnly) {
+  // Piled kind: no stock, so the computer's hand is the rest of the deck from the deal on.
+  Scenario t(Piled, Variant::ThrowUp, Professional);
+  t.game.NewDeal();
+  for (int deal = 0; deal < 40 && t.s.Mover != Side::Player; ++deal) {
+    ++t.clock.seconds;
+    t.game.NewDeal();
+  }
+  ASSERT_EQ(t.s.Mover, Side::Player);
+  const HintAdvice before = t.game.Advise();
+  ASSERT_EQ(before.move, HintMove::Card);
+  EXPECT_TRUE(before.reason == HintReason::LeadEndgame) << static_cast<int>(before.reason);
+  // The hint knows the computer's cards from the record of what was seen, not from its hand.
+  for (int i = 0; i < t.s.CompCount; ++i) t.s.Piles[CompHand][i].Suit ^= 1;
+  const HintAdvice after = t.game.Advise();
+  EXPECT_EQ(after.slot, before.slot);
+  EXPECT_EQ(after.reason, before.reason);
+}
+
+}  // namespace
+}  // namespace tarvik::testing
