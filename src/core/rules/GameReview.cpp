@@ -152,7 +152,7 @@ class Teller {
       at_ = i;
       i = Entry(i);
     }
-    if (options_.from > 0) return;
+    if (options_.from > 0 || options_.openOnly) return;
     if (log_.Full()) Emit(ReviewLineKind::Note, kFull.In(lang_));
     ReviewLine summary;
     summary.kind = ReviewLineKind::Summary;

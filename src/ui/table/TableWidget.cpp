@@ -1,5 +1,7 @@
 #include "table/TableWidget.h"
 
+#include "table/TableAccessible.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@ TableWidget::TableWidget(TableHost& host, QWidget* parent) : QWidget(parent), ho
   // Every pixel comes from the frame image: no background erase, no flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  InstallTableAccessibility();
 }
 
 void TableWidget::Blit(const QRect& r) {

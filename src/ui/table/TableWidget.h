@@ -1,6 +1,14 @@
 #pragma once
 #include <QImage>
+#include <QString>
 #include <QWidget>
+#include <functional>
+
+class QAccessibleEvent;
+
+namespace tarvik {
+struct GameState;
+}
 
 namespace tarvik::ui {
 
@@ -45,6 +53,25 @@ class TableWidget : public QWidget {
   // The widget pixels a table rectangle covers, partly covered ones included.
   QRect ToWidget(const QRect& tableRect) const;
 
+  // --- What a screen reader is told (table/TableAccessible.cpp)
+  // The game the accessible tree reads; unset, the table tells nothing but its name.
+  void SetGameState(const GameState* state) { state_ = state; }
+  const GameState* State() const { return state_; }
+  // The prompt line as a live status.
+  void SetStatusText(const QString& text);
+  const QString& StatusText() const { return status_; }
+  // A short sentence for the screen reader (a move of either side).
+  void Announce(const QString& text);
+  const QString& LastAnnouncement() const { return announcement_; }
+  // After a change of the cards or the selection: the accessible focus follows the keyboard's
+  // card and the lists are told they changed.
+  void SyncAccessible();
+  // The rectangle of a card of the player's hand, in the widget's pixels.
+  QRect HandCardRect(int slot) const;
+  // Sees every accessibility event the table raises, when set (tests: Qt drops events
+  // before any handler while no screen reader is active, as on the offscreen platform).
+  static std::function<void(QAccessibleEvent* event)> AccessibleEventHook;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -56,6 +83,10 @@ class TableWidget : public QWidget {
   const QImage* source_ = nullptr;
   qreal scale_ = 1.0;
   void RepaintNow(const QRect& widgetRect);
+  const GameState* state_ = nullptr;
+  QString status_, announcement_;
+  int focusedCard_ = -1;
+  unsigned cardsSeen_ = 0;
 };
 
 }  // namespace tarvik::ui

@@ -165,6 +165,7 @@ SettingsStore& MainWindow::Store() { return *store_; }
 
 void MainWindow::BuildControls() {
   Table = new TableWidget(*this, this);
+  Table->SetGameState(&game_.S);
   setCentralWidget(Table);
 
   PromptLabel = new QLabel(Table);
@@ -498,6 +499,8 @@ void MainWindow::Handle(F&& action) {
 
 void MainWindow::AfterHandler() {
   CatchUp();
+  AnnounceNews();
+  Table->SyncAccessible();
   // A flight after the last prompt (the computer's lead after a retreat) hid it.
   if (promptWanted_ && !PromptLabel->isVisible()) PromptLabel->show();
   RefreshMenus();
@@ -563,6 +566,12 @@ void MainWindow::MSaveGameClick() {
 }
 void MainWindow::MLoadGameClick() {
   Handle([&] { game_.MLoadGameClick(); });
+}
+void MainWindow::MHintClick() {
+  Handle([&] { game_.ShowHint(); });
+}
+void MainWindow::MReviewClick() {
+  Handle([&] { OpenReview(); });
 }
 
 // Keys typed in a dialog do not play: keyboard play waits for the pointer
@@ -720,6 +729,8 @@ void MainWindow::ShowPrompt(int label, int button) {
   PromptLabel->move(Table->ToWidget(QRect(left, PromptTop(S.L), 1, 1)).topLeft());
   PromptLabel->show();
   promptWanted_ = true;
+  Table->SetStatusText(PromptLabel->text());
+  AnnounceNews();
 }
 
 void MainWindow::SetPanelTexts() {
@@ -804,6 +815,7 @@ void MainWindow::PlaySound(const char* file, bool waitForEnd) {
 
 void MainWindow::ShowMessage(const char* text, const char* caption) {
   CatchUp();
+  AnnounceNews();  // the last moves of a game before its result
   if (MessageHook) {
     MessageHook(Utf8(text), Utf8(caption));
     return;

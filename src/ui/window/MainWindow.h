@@ -102,6 +102,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QAction* MColorTable = nullptr;
   QAction* MProperties = nullptr;
   QAction* MExit = nullptr;
+  QAction* MHint = nullptr;    // at the end of the game menu, key H
+  QAction* MReview = nullptr;  // key R
   QAction* MHelp = nullptr;
   QAction* MAbout = nullptr;
   QAction* SubRussianMenu = nullptr;
@@ -143,6 +145,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void MovePointer(int x, int y) override;
   int PointerX() override;
   void SetHandCursor(bool hand) override;
+  void ShowHint(int slot, const char* reason) override;
 
   // Menu commands and controls
   void MNewGameClick();
@@ -157,6 +160,9 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void MAboutClick();
   void MHelpClick();
   void MExitClick();
+  // The hint and the review of the last game (window/Assistance.cpp).
+  void MHintClick();
+  void MReviewClick();
   void SubRussianMenuClick();
   void SubEnglishMenuClick();
   void KindClick(int kind, int item);
@@ -203,6 +209,11 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void AfterHandler();
   void ShowError(const QString& text);
   bool KeyFromPlayer(QObject* watched, QEvent* e) const;
+  // What the screen reader hears: each new move of the log as a sentence (window/Assistance.cpp).
+  void AnnounceNews();
+  void OpenReview();
+  void RaiseHintCard(int slot);
+  void FlashMoveButton();
 
   // Runs one action of the player; dropped while another runs. An error it
   // raises is shown and the event loop goes on.
@@ -231,6 +242,9 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QSize sizedExtra_;
   bool frameSeen_ = false;
   bool closePending_ = false;
+  // The log as far as it has been announced.
+  uint32_t announcedSerial_ = 0;
+  int announcedCount_ = 0;
 };
 
 }  // namespace tarvik::ui

@@ -27,6 +27,9 @@ const Caption kSuit = {{"&Рубашка...", "&Card back..."}};
 const Caption kBackground = {{"&Фон стола...", "&Background..."}};
 const Caption kOptions = {{"&Параметры...", "&Options..."}};
 const Caption kExit = {{"В&ыход", "&Exit"}};
+// Letters no other item of the menu uses; H and R are their keys, not their letters.
+const Caption kHint = {{"Подс&казка", "Hin&t"}};
+const Caption kReview = {{"Раз&бор последней игры...", "Re&view of the last game..."}};
 const Caption kHelp = {{"В&ызов справки", "&Contents"}};
 const Caption kAbout = {{"&О программе", "&About Tarvik"}};
 const Caption kRussian = {{"&Русский", "&Russian"}};
@@ -70,6 +73,9 @@ void MainWindow::BuildMenus() {
   MProperties = item(GameMenu, &MainWindow::MPropertiesClick, QKeySequence(Qt::Key_F5));
   GameMenu->addSeparator();
   MExit = item(GameMenu, &MainWindow::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
+  GameMenu->addSeparator();
+  MHint = item(GameMenu, &MainWindow::MHintClick, QKeySequence(Qt::Key_H));
+  MReview = item(GameMenu, &MainWindow::MReviewClick, QKeySequence(Qt::Key_R));
 
   HelpMenu = bar->addMenu(QString());
   MHelp = item(HelpMenu, &MainWindow::MHelpClick, QKeySequence(Qt::Key_F1));
@@ -110,6 +116,8 @@ void MainWindow::RefreshMenus() {
       {MColorTable, &kBackground},
       {MProperties, &kOptions},
       {MExit, &kExit},
+      {MHint, &kHint},
+      {MReview, &kReview},
       {MHelp, &kHelp},
       {MAbout, &kAbout},
       {SubRussianMenu, &kRussian},
@@ -121,7 +129,7 @@ void MainWindow::RefreshMenus() {
   SubRussianMenu->setChecked(lang == Russian);
 
   const bool free = s.CheckMode == 0;
-  for (QAction* a : {MUndo, MSaveGame, MLoadGame, MSuit, MColorTable, MProperties})
+  for (QAction* a : {MUndo, MSaveGame, MLoadGame, MSuit, MColorTable, MProperties, MHint})
     a->setEnabled(free);
 
   const int checked = CheckedKindItem(s.VidGame, s.FormGame);

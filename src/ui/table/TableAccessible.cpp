@@ -1,0 +1,351 @@
+// The table as a screen reader sees it. The tree is read from the game state at
+// each question, so it never goes stale; events tell the reader when to ask.
+// Events are raised whether or not a reader listens: without one Qt drops them at once.
+#include "table/TableAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <array>
+
+#include "model/CardNames.h"
+#include "model/GameState.h"
+#include "table/TableWidget.h"
+
+namespace tarvik::ui {
+
+namespace {
+
+struct Words {
+  const char* text[2];
+  QString In(int lang) const { return QString::fromUtf8(text[lang == 1 ? 1 : 0]); }
+};
+
+const Words kTableName{{"Игровой стол", "Card table"}};
+const Words kHandName{{"Ваши карты: %1", "Your cards: %1"}};
+const Words kTableCards{{"На столе: %1", "On the table: %1"}};
+const Words kAttackCard{{"атака: %1", "attack: %1"}};
+const Words kDefenceCard{{"защита: %1", "cover: %1"}};
+const Words kHiddenCard{{"закрытая карта", "face-down card"}};
+const Words kCompCards{{"Карт у компьютера: %1", "Computer's cards: %1"}};
+const Words kStock{{"Карт в колоде: %1", "Cards in the stock: %1"}};
+const Words kTrump{{"Козырь: %1", "Trump: %1"}};
+const Words kTrumpCard{{"; козырная карта: %1", "; the trump card: %1"}};
+const Words kNoTrump{{"Козырь не назначен", "No trump"}};
+const char* const kSuitNames[2][4] = {{"трефы", "пики", "бубны", "червы"},
+                                      {"clubs", "spades", "diamonds", "hearts"}};
+
+int Lang(const GameState& s) { return s.Language == 1 ? 1 : 0; }
+
+QString Name(const GameState& s, const TCard& card) {
+  char out[64];
+  CardName(Lang(s), card, out, sizeof out);
+  return QString::fromUtf8(out);
+}
+
+// The table's cards in reading order: each attack card, then the card that covers it.
+int TableCards(const GameState& s, std::array<std::pair<int, int>, 2 * kPileSlots>& out) {
+  int n = 0;
+  for (int i = 0; i < kPileSlots; ++i) {
+    if (s.Has(AttackRow, i)) out[size_t(n++)] = {AttackRow, i};
+    if (s.Has(DefenceRow, i)) out[size_t(n++)] = {DefenceRow, i};
+  }
+  return n;
+}
+
+class TableAccessible;
+
+// A part of the table, or a card in one of its two lists (index >= 0).
+class PartAccessible final : public QAccessibleInterface {
+ public:
+  PartAccessible(const TableAccessible* owner, int part, int index)
+      : owner_(owner), part_(part), index_(index) {}
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+
+  int Index() const { return index_; }
+
+ private:
+  const GameState* Game() const;
+  bool IsList() const { return index_ < 0 && (part_ == HandChild || part_ == TableCardsChild); }
+
+  const TableAccessible* owner_;
+  int part_;
+  int index_;
+};
+
+class TableAccessible final : public QAccessibleWidget {
+ public:
+  explicit TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::Pane) {}
+  ~TableAccessible() override {
+    auto drop = [](PartAccessible* p) {
+      if (p) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(p));
+    };
+    for (PartAccessible* p : parts_) drop(p);
+    for (PartAccessible* p : hand_) drop(p);
+    for (PartAccessible* p : table_) drop(p);
+  }
+
+  TableWidget* Table() const { return static_cast<TableWidget*>(widget()); }
+
+  int childCount() const override { return kTableParts + QAccessibleWidget::childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0) return nullptr;
+    if (index < kTableParts) return Part(index);
+    return QAccessibleWidget::child(index - kTableParts);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < kTableParts; ++i)
+      if (parts_[size_t(i)] && parts_[size_t(i)] == child) return i;
+    const int w = QAccessibleWidget::indexOfChild(child);
+    return w < 0 ? -1 : w + kTableParts;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const GameState* s = Table()->State();
+    if (s && s->SelectedCard >= 0 && s->SelectedCard < s->PlayerCount)
+      return Card(HandChild, s->SelectedCard);
+    return QAccessibleWidget::focusChild();
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const GameState* s = Table()->State();
+      return kTableName.In(s ? Lang(*s) : 0);
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  PartAccessible* Part(int part) const { return Cached(parts_[size_t(part)], part, -1); }
+  PartAccessible* Card(int part, int index) const {
+    if (index < 0 || index >= 2 * kPileSlots) return nullptr;
+    auto& list = part == HandChild ? hand_ : table_;
+    return Cached(list[size_t(index)], part, index);
+  }
+
+ private:
+  PartAccessible* Cached(PartAccessible*& slot, int part, int index) const {
+    if (!slot) {
+      slot = new PartAccessible(this, part, index);
+      QAccessible::registerAccessibleInterface(slot);
+    }
+    return slot;
+  }
+
+  mutable std::array<PartAccessible*, kTableParts> parts_{};
+  mutable std::array<PartAccessible*, 2 * kPileSlots> hand_{}, table_{};
+};
+
+bool PartAccessible::isValid() const { return owner_ && owner_->isValid(); }
+QWindow* PartAccessible::window() const { return owner_->window(); }
+const GameState* PartAccessible::Game() const { return owner_->Table()->State(); }
+
+QAccessibleInterface* PartAccessible::parent() const {
+  if (index_ < 0) return const_cast<TableAccessible*>(owner_);
+  return owner_->Part(part_);
+}
+
+QAccessibleInterface* PartAccessible::child(int index) const {
+  if (!IsList() || index < 0 || index >= childCount()) return nullptr;
+  return owner_->Card(part_, index);
+}
+
+int PartAccessible::childCount() const {
+  const GameState* s = Game();
+  if (!IsList() || !s) return 0;
+  if (part_ == HandChild) return s->PlayerCount;
+  std::array<std::pair<int, int>, 2 * kPileSlots> cards;
+  return TableCards(*s, cards);
+}
+
+int PartAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (!IsList()) return -1;
+  for (int i = 0; i < childCount(); ++i)
+    if (owner_->Card(part_, i) == child) return i;
+  return -1;
+}
+
+QString PartAccessible::text(QAccessible::Text t) const {
+  const GameState* s = Game();
+  if (t != QAccessible::Name || !s) return {};
+  const int lang = Lang(*s);
+  if (index_ >= 0) {
+    if (part_ == HandChild) {
+      if (index_ >= s->PlayerCount) return {};
+      // The reverse kind shows the player his own cards from the back.
+      if (s->VidGame == Reverse && !s->CheckMode) return kHiddenCard.In(lang);
+      return Name(*s, s->Piles[PlayerHand][index_]);
+    }
+    std::array<std::pair<int, int>, 2 * kPileSlots> cards;
+    if (index_ >= TableCards(*s, cards)) return {};
+    const auto [pile, slot] = cards[size_t(index_)];
+    return (pile == AttackRow ? kAttackCard : kDefenceCard)
+        .In(lang)
+        .arg(Name(*s, s->Piles[pile][slot]));
+  }
+  switch (part_) {
+    case HandChild:
+      return kHandName.In(lang).arg(s->PlayerCount);
+    case TableCardsChild:
+      return kTableCards.In(lang).arg(childCount());
+    case CompChild:
+      return kCompCards.In(lang).arg(s->CompCount);
+    case StockChild:
+      return kStock.In(lang).arg(s->StockCount + (s->TrumpCardLies() ? 1 : 0));
+    case TrumpChild: {
+      if (s->Trump < 0 || s->Trump > 3 || s->CheckMode) return kNoTrump.In(lang);
+      QString text = kTrump.In(lang).arg(QString::fromUtf8(kSuitNames[lang][s->Trump]));
+      if (s->TrumpCardLies()) text += kTrumpCard.In(lang).arg(Name(*s, s->Piles[TrumpCard][0]));
+      return text;
+    }
+    case StatusChild:
+      return owner_->Table()->StatusText();
+    case AnnounceChild:
+      return owner_->Table()->LastAnnouncement();
+    default:
+      return {};
+  }
+}
+
+QRect PartAccessible::rect() const {
+  const TableWidget* table = owner_->Table();
+  const QRect whole(table->mapToGlobal(QPoint(0, 0)), table->size());
+  if (part_ == HandChild && index_ >= 0) {
+    const QRect r = table->HandCardRect(index_);
+    return QRect(table->mapToGlobal(r.topLeft()), r.size());
+  }
+  return whole;
+}
+
+QAccessible::Role PartAccessible::role() const {
+  if (index_ >= 0) return QAccessible::ListItem;
+  switch (part_) {
+    case HandChild:
+    case TableCardsChild:
+      return QAccessible::List;
+    case StatusChild:
+      return QAccessible::StatusBar;
+    case AnnounceChild:
+      return QAccessible::Notification;
+    default:
+      return QAccessible::StaticText;
+  }
+}
+
+QAccessible::State PartAccessible::state() const {
+  QAccessible::State st;
+  st.readOnly = true;
+  if (part_ == HandChild && index_ >= 0) {
+    st.selectable = st.focusable = true;
+    const GameState* s = Game();
+    st.selected = st.focused = s && s->SelectedCard == index_;
+  }
+  return st;
+}
+
+QAccessibleInterface* TableFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("tarvik::ui::TableWidget") && object && object->isWidgetType())
+    return new TableAccessible(static_cast<TableWidget*>(object));
+  return nullptr;
+}
+
+void Raise(QAccessibleEvent* event) {
+  if (TableWidget::AccessibleEventHook) TableWidget::AccessibleEventHook(event);
+  QAccessible::updateAccessibility(event);
+}
+
+TableAccessible* AccessibleOf(TableWidget* table) {
+  return dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(table));
+}
+
+// A cheap fingerprint of what the two lists show.
+unsigned CardsFingerprint(const GameState& s) {
+  unsigned h = 2166136261u;
+  auto mix = [&](int v) { h = (h ^ unsigned(v)) * 16777619u; };
+  for (int pile : {PlayerHand, AttackRow, DefenceRow}) {
+    for (int i = 0; i < kPileSlots; ++i) {
+      mix(s.Has(pile, i) ? CardCode(s.Piles[pile][i]) : 255);
+    }
+  }
+  mix(s.CompCount);
+  mix(s.StockCount);
+  mix(s.Trump);
+  mix(s.Language);
+  return h;
+}
+
+}  // namespace
+
+std::function<void(QAccessibleEvent*)> TableWidget::AccessibleEventHook;
+
+void InstallTableAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(TableFactory);
+}
+
+QRect TableWidget::HandCardRect(int slot) const {
+  if (!state_ || slot < 0 || slot >= state_->PlayerCount || state_->PlayerCount > kPileSlots)
+    return {};
+  const Layout& l = state_->L;
+  const int n = state_->PlayerCount;
+  const int step = l.HandLayout[n].Step;
+  const int width = step < kCardW && slot != n - 1 ? step : kCardW;
+  return ToWidget(QRect(HandCardX(l, n, slot), l.PlayerHandY, width, kCardH));
+}
+
+void TableWidget::SetStatusText(const QString& text) {
+  if (text == status_) return;
+  status_ = text;
+  if (TableAccessible* a = AccessibleOf(this)) {
+    QAccessibleEvent e(a->Part(StatusChild), QAccessible::NameChanged);
+    Raise(&e);
+  }
+}
+
+void TableWidget::Announce(const QString& text) {
+  announcement_ = text;
+  if (TableAccessible* a = AccessibleOf(this)) {
+    QAccessibleInterface* part = a->Part(AnnounceChild);
+    QAccessibleEvent changed(part, QAccessible::NameChanged);
+    Raise(&changed);
+    QAccessibleEvent alert(part, QAccessible::Alert);
+    Raise(&alert);
+  }
+}
+
+void TableWidget::SyncAccessible() {
+  if (!state_) return;
+  TableAccessible* a = AccessibleOf(this);
+  if (!a) return;
+  const unsigned seen = CardsFingerprint(*state_);
+  if (seen != cardsSeen_) {
+    cardsSeen_ = seen;
+    for (int part = HandChild; part <= TrumpChild; ++part) {
+      QAccessibleEvent e(a->Part(part), part <= TableCardsChild ? QAccessible::ObjectReorder
+                                                                : QAccessible::NameChanged);
+      Raise(&e);
+    }
+    focusedCard_ = -2;  // the card under the selection may be another one now
+  }
+  const int selected = state_->SelectedCard >= 0 && state_->SelectedCard < state_->PlayerCount
+                           ? state_->SelectedCard
+                           : -1;
+  if (selected == focusedCard_) return;
+  focusedCard_ = selected;
+  if (selected < 0) return;
+  QAccessibleEvent focus(a->Card(HandChild, selected), QAccessible::Focus);
+  Raise(&focus);
+}
+
+}  // namespace tarvik::ui

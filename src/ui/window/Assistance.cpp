@@ -1,0 +1,97 @@
+// The hint, the review of the last game, and the sentences a screen reader hears.
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "dialogs/ReviewDialog.h"
+#include "rules/GameReview.h"
+#include "window/MainWindow.h"
+
+namespace tarvik::ui {
+
+namespace {
+
+constexpr int kHintRaise = 14;  // pixels the hinted card rises out of the hand
+constexpr int kHintBlinks = 5;  // shown raised on the odd steps and at the end
+constexpr int kHintBlinkMs = 140;
+
+}  // namespace
+
+void MainWindow::OpenReview() {
+  PrepareDialog();
+  ReviewDialog review(game_.LastGameLog(), S.Language, this);
+  review.exec();
+}
+
+void MainWindow::ShowHint(int slot, const char* reason) {
+  // The reason takes the prompt's place; the prompt codes stay as they were.
+  PromptLabel->hide();
+  PromptLabel->setText(QString::fromUtf8(reason));
+  PromptLabel->adjustSize();
+  const int left = PromptLeft(S.L, S.PlayerCount, PromptLabel->width());
+  const int right = Table->width() - PromptLabel->width() - 2;
+  PromptLabel->move(std::max(2, std::min(left, right)), PromptTop(S.L));
+  PromptLabel->show();
+  promptWanted_ = true;
+  Table->SetStatusText(PromptLabel->text());
+  Table->Announce(PromptLabel->text());
+  if (slot >= 0)
+    RaiseHintCard(slot);
+  else if (slot == -1)
+    FlashMoveButton();
+}
+
+// The hinted card blinks between its place and a raised one, and stays raised until the
+// table is drawn again.
+void MainWindow::RaiseHintCard(int slot) {
+  if (im_.Frame.isNull() || slot < 0 || slot >= S.PlayerCount) return;
+  const int x = HandCardX(S.L, S.PlayerCount, slot);
+  const int y = S.L.PlayerHandY - kHintRaise;
+  for (int step = 1; step <= kHintBlinks; ++step) {
+    ComposeTable(im_, art_, S);
+    if (step % 2 == 1) {
+      DrawCardImage(im_.Frame, art_, game_.CardImage(PlayerHand, slot), x, y, false);
+      QPainter p(&im_.Frame);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(255, 214, 0), 3));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(QRectF(x - 1.5, y - 1.5, kCardW + 3, kCardH + 3), 5, 5);
+    }
+    Table->BlitAll();
+    if (step < kHintBlinks) Pause(kHintBlinkMs);
+  }
+}
+
+void MainWindow::FlashMoveButton() {
+  if (!MoveButton->isVisible()) return;
+  for (int step = 0; step < 4; ++step) {
+    MoveButton->setDown(step % 2 == 0);
+    MoveButton->repaint();
+    Pause(kHintBlinkMs);
+  }
+  MoveButton->setDown(false);
+  FocusMoveButton();
+}
+
+void MainWindow::AnnounceNews() {
+  const GameLog& log = game_.Log;
+  int from = log.Serial() == announcedSerial_ ? announcedCount_ : 0;
+  if (from > log.Count()) from = log.Count();  // an undo cut the log back
+  announcedSerial_ = log.Serial();
+  announcedCount_ = log.Count();
+  if (from >= log.Count()) return;
+
+  struct Speaker : ReviewSink {
+    TableWidget* table;
+    void Line(const ReviewLine& line) override { table->Announce(QString::fromUtf8(line.text)); }
+  } speaker;
+  speaker.table = Table;
+  ReviewOptions options;
+  options.from = from;
+  options.openOnly = true;
+  options.fullNames = true;
+  BuildReview(log, S.Language, speaker, options);
+}
+
+}  // namespace tarvik::ui

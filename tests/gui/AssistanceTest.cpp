@@ -1,0 +1,360 @@
+// The hint, the review of the last game and the screen reader's tree, in the real main window.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Doubles.h"
+#include "Fixture.h"
+#include "SpareCards.h"
+#include "dialogs/ReviewDialog.h"
+#include "model/Texts.h"
+#include "rules/GameReview.h"
+#include "table/TableAccessible.h"
+#include "window/MainWindow.h"
+#include "window/QtSettingsStore.h"
+
+namespace tarvik::testing {
+namespace {
+
+using ui::MainWindow;
+
+struct Event {
+  QAccessible::Event type;
+  QAccessibleInterface* target;
+  QString name;
+};
+std::vector<Event>* gEvents = nullptr;
+
+void Record(QAccessibleEvent* e) {
+  if (!gEvents) return;
+  QAccessibleInterface* target = e->accessibleInterface();
+  gEvents->push_back({e->type(), target, target ? target->text(QAccessible::Name) : QString()});
+}
+
+class Assistance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(QStringLiteral("save.dat"));
+    MainWindow::MessageHook = [this](const QString& text, const QString&) {
+      messages.push_back(text.toStdString());
+    };
+    MainWindow::SleepHook = [](int) {};
+    gEvents = &events;
+    ui::TableWidget::AccessibleEventHook = Record;
+  }
+  void TearDown() override {
+    form.reset();
+    ui::TableWidget::AccessibleEventHook = nullptr;
+    gEvents = nullptr;
+    MainWindow::MessageHook = nullptr;
+    MainWindow::SleepHook = nullptr;
+  }
+
+  MainWindow& Start(int language, int style = 5) {
+    RecordingPresentation presentation;
+    QtSettingsStore store;
+    LcgRandom random;
+    FixedClock clock;
+    Game seed(presentation, store, random, clock);
+    store.Write("Language", 0);
+    seed.CreateSettingsKey();
+    for (auto [name, value] : {std::pair{"Animation", 0},
+                               {"AnimationSpeed", 10},
+                               {"Language", language},
+                               {"StyleGame", style},
+                               {"CheckingSharper", 0},
+                               {"VidGame", 0},
+                               {"FormGame", 1}})
+      store.Write(name, value);
+    form = std::make_unique<MainWindow>();
+    return *form;
+  }
+  GameState& S() { return form->Engine().S; }
+
+  // A plain table laid by hand, the rest of the deck in the stock; `mover` 1: the player attacks.
+  void Lay(int mover, const std::string& comp, const std::string& player,
+           const std::string& attack = "") {
+    Game& g = form->Engine();
+    GameState& s = g.S;
+    for (auto& pile : s.Piles)
+      for (TCard& c : pile) c = TCard{};
+    const std::string used = comp + " " + player + " " + attack;
+    const std::string trump = SpareTrump(Hearts, used);
+    const std::pair<int, std::string> piles[] = {{CompHand, comp},
+                                                 {PlayerHand, player},
+                                                 {AttackRow, attack},
+                                                 {TrumpCard, trump},
+                                                 {Stock, SpareCards(36, used + " " + trump)}};
+    for (const auto& [pile, list] : piles) {
+      int i = 0;
+      for (const TCard& c : Cards(list)) s.Piles[pile][i++] = c;
+    }
+    s.Trump = Hearts;
+    s.Mover = mover;
+    s.TablePos = 0;
+    s.FirstBoutDone = 1;
+    s.PileAttack = 0;
+    s.KeysArmed = 1;
+    s.SelectedCard = s.HoverCard = -1;
+    g.CountPiles();
+    g.ShowPrompt(mover == 1 ? 0 : 1, mover == 1 ? 0 : 1);
+    form->DrawTable();
+    form->Table->Announce(QString());  // whatever the real deal said
+    events.clear();
+  }
+  int Slot(const char* card) const {
+    const TCard c = Card(card);
+    const GameState& s = form->State();
+    for (int i = 0; i < s.PlayerCount; ++i)
+      if (s.Piles[PlayerHand][i].Suit == c.Suit && s.Piles[PlayerHand][i].Rank == c.Rank) return i;
+    return -1;
+  }
+  void Key(int key) {
+    QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+  }
+  std::vector<QString> Said() const {
+    std::vector<QString> said;
+    for (const Event& e : events)
+      if (e.type == QAccessible::Alert) said.push_back(e.name);
+    return said;
+  }
+
+  std::unique_ptr<MainWindow> form;
+  std::vector<std::string> messages;
+  std::vector<Event> events;
+};
+
+std::string RoleName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Pane:
+      return "pane";
+    case QAccessible::List:
+      return "list";
+    case QAccessible::ListItem:
+      return "item";
+    case QAccessible::StaticText:
+      return "text";
+    case QAccessible::StatusBar:
+      return "status";
+    case QAccessible::Notification:
+      return "notification";
+    case QAccessible::Button:
+      return "button";
+    default:
+      return std::to_string(role);
+  }
+}
+
+std::string Dump(QAccessibleInterface* a, int depth = 0) {
+  std::string out = std::string(size_t(depth) * 2, ' ') + RoleName(a->role()) + ": " +
+                    a->text(QAccessible::Name).toStdString();
+  if (a->state().focused) out += " [focused]";
+  out += "\n";
+  for (int i = 0; i < a->childCount(); ++i)
+    if (QAccessibleInterface* c = a->child(i)) {
+      if (c->object() && !static_cast<QWidget*>(c->object())->isVisible()) continue;
+      out += Dump(c, depth + 1);
+    }
+  return out;
+}
+
+TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
+  MainWindow& f = Start(1);
+  Lay(0, "8C 7S 8S 9S 10S JS", "7C 9D KC QH", "9C");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.Table);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Card table"));
+  ASSERT_GE(table->childCount(), ui::kTableParts);
+  QAccessibleInterface* hand = table->child(ui::HandChild);
+  EXPECT_EQ(hand->role(), QAccessible::List);
+  ASSERT_EQ(hand->childCount(), 4);
+  std::vector<QString> names;
+  for (int i = 0; i < hand->childCount(); ++i) {
+    EXPECT_EQ(hand->child(i)->role(), QAccessible::ListItem);
+    EXPECT_EQ(hand->child(i)->parent(), hand);
+    EXPECT_EQ(hand->indexOfChild(hand->child(i)), i);
+    names.push_back(hand->child(i)->text(QAccessible::Name));
+  }
+  EXPECT_EQ(names[size_t(Slot("QH"))], QStringLiteral("queen of hearts"));
+  EXPECT_EQ(names[size_t(Slot("7C"))], QStringLiteral("seven of clubs"));
+  EXPECT_EQ(table->child(ui::TableCardsChild)->childCount(), 1);
+  EXPECT_EQ(table->child(ui::TableCardsChild)->child(0)->text(QAccessible::Name),
+            QStringLiteral("attack: nine of clubs"));
+  EXPECT_EQ(table->child(ui::CompChild)->text(QAccessible::Name),
+            QStringLiteral("Computer's cards: 6"));
+  EXPECT_EQ(table->child(ui::StockChild)->text(QAccessible::Name),
+            QStringLiteral("Cards in the stock: 25"));
+  EXPECT_EQ(table->child(ui::TrumpChild)->text(QAccessible::Name),
+            QStringLiteral("Trump: hearts; the trump card: six of hearts"));
+  EXPECT_EQ(table->child(ui::StatusChild)->role(), QAccessible::StatusBar);
+  EXPECT_EQ(table->child(ui::StatusChild)->text(QAccessible::Name), f.PromptLabel->text());
+
+  // The whole tree, as a screen reader walks it: the table's parts, then its controls.
+  EXPECT_EQ(Dump(table),
+            "pane: Card table\n"
+            "  list: Your cards: 4\n"
+            "    item: queen of hearts\n"
+            "    item: king of clubs\n"
+            "    item: nine of diamonds\n"
+            "    item: seven of clubs\n"
+            "  list: On the table: 1\n"
+            "    item: attack: nine of clubs\n"
+            "  text: Computer's cards: 6\n"
+            "  text: Cards in the stock: 25\n"
+            "  text: Trump: hearts; the trump card: six of hearts\n"
+            "  status: Defend oneself !\n"
+            "  notification: \n"
+            "  text: Defend oneself !\n"
+            "  button: Take [focused]\n");
+
+  // In Russian the same cards read in Russian.
+  QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
+  EXPECT_EQ(hand->child(Slot("QH"))->text(QAccessible::Name), QStringLiteral("дама червей"));
+  EXPECT_EQ(table->child(ui::TableCardsChild)->child(0)->text(QAccessible::Name),
+            QStringLiteral("атака: девятка треф"));
+}
+
+TEST_F(Assistance, TheAccessibleFocusFollowsTheKeyboardsCard) {
+  MainWindow& f = Start(1);
+  Lay(1, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.Table);
+  QAccessibleInterface* hand = table->child(ui::HandChild);
+  Key(Qt::Key_Left);
+  ASSERT_EQ(S().SelectedCard, 0);
+  auto focusedOn = [&](int slot) {
+    for (const Event& e : events)
+      if (e.type == QAccessible::Focus && e.target == hand->child(slot)) return true;
+    return false;
+  };
+  EXPECT_TRUE(focusedOn(0));
+  EXPECT_EQ(table->focusChild(), hand->child(0));
+  EXPECT_TRUE(hand->child(0)->state().focused);
+  events.clear();
+  Key(Qt::Key_Left);  // from the first card round to the last
+  ASSERT_EQ(S().SelectedCard, 3);
+  EXPECT_TRUE(focusedOn(3));
+  EXPECT_FALSE(hand->child(0)->state().focused);
+}
+
+TEST_F(Assistance, EachMoveIsAnnouncedTheComputersCoverToo) {
+  MainWindow& f = Start(1);
+  Lay(1, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
+  QTest::mouseClick(f.Table, Qt::LeftButton, Qt::NoModifier,
+                    f.Table->HandCardRect(Slot("7C")).center());
+  ASSERT_EQ(S().DefenceCount, 1);
+  const std::vector<QString> said = Said();
+  ASSERT_GE(said.size(), 2u);
+  EXPECT_TRUE(said[said.size() - 2].endsWith(QStringLiteral("seven of clubs")))
+      << said[said.size() - 2].toStdString();
+  EXPECT_EQ(said.back(), QStringLiteral("The computer covers with eight of clubs"));
+  EXPECT_EQ(f.Table->LastAnnouncement(), said.back());
+}
+
+TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
+  MainWindow& f = Start(0);
+  Lay(0, "8C 7S 8S 9S 10S JS", "10C QC 6H 9D", "9C");
+  const int prompt = S().PromptCode;
+  Key(Qt::Key_H);
+  EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: крыть младшей картой той же масти."));
+  EXPECT_EQ(S().SelectedCard, Slot("10C"));
+  EXPECT_EQ(S().PromptCode, prompt);
+  // The raised card shows above the hand: a pixel of its frame over the table.
+  const int x = HandCardX(S().L, S().PlayerCount, Slot("10C"));
+  const QImage& frame = f.FrameImage();
+  const qreal dpr = frame.devicePixelRatio();
+  const QColor edge = frame.pixelColor(int((x + 30) * dpr), int((S().L.PlayerHandY - 15) * dpr));
+  EXPECT_EQ(edge, QColor(255, 214, 0));
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Slot("10C"), -1) << "Up plays the card the hint chose";
+
+  // Nothing to beat with: the move button.
+  Lay(0, "8C 7S 8S 9S 10S JS", "7D 6D", "AS");
+  f.MHint->trigger();
+  EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: побить нечем — брать."));
+  EXPECT_EQ(f.focusWidget(), f.MoveButton);
+
+  // The check game: the item is grey and the key does nothing.
+  S().CheckMode = 1;
+  f.RefreshMenus();
+  EXPECT_FALSE(f.MHint->isEnabled());
+  const QString before = f.PromptLabel->text();
+  f.MHintClick();
+  EXPECT_EQ(f.PromptLabel->text(), before);
+  S().CheckMode = 0;
+}
+
+TEST_F(Assistance, ReviewOfTheLastGameAgainstTheSharperShowsItsSwapsAndCopies) {
+  MainWindow& f = Start(1, 4);
+  // No game has ended yet.
+  {
+    ui::ReviewDialog empty(f.Engine().LastGameLog(), 1);
+    EXPECT_EQ(empty.SummaryLabel->text(), QStringLiteral("No game has been finished yet."));
+    EXPECT_FALSE(empty.CopyButton->isEnabled());
+  }
+  // A whole game by clicks and the move button.
+  for (int step = 0; step < 600 && messages.empty(); ++step) {
+    if (S().PlayerCount > 0 && step % 3 != 2)
+      QTest::mouseClick(f.Table, Qt::LeftButton, Qt::NoModifier,
+                        f.Table->HandCardRect(step % S().PlayerCount).center());
+    if (messages.empty() && step % 3 == 2) QTest::mouseClick(f.MoveButton, Qt::LeftButton);
+  }
+  ASSERT_FALSE(messages.empty());
+  const GameLog& last = f.Engine().LastGameLog();
+  ASSERT_TRUE(last.Ended());
+  unsigned char in[8], out[8];
+  const int swaps = SharperSwaps(last, in, out, 8);
+
+  bool opened = false;
+  QTimer::singleShot(0, &f, [&] {
+    auto* d = qobject_cast<ui::ReviewDialog*>(QApplication::activeModalWidget());
+    if (d) {
+      opened = true;
+      EXPECT_EQ(d->windowTitle(), QStringLiteral("Review of the last game"));
+      EXPECT_TRUE(d->Lines->isReadOnly());
+      EXPECT_TRUE(d->PlainText().contains(QStringLiteral("Bout 1: ")));
+      EXPECT_EQ(d->Html().count(QStringLiteral("background-color")), swaps);
+      EXPECT_TRUE(d->SummaryLabel->text().contains(swaps ? QStringLiteral("the sharper cheated")
+                                                         : QStringLiteral("did not cheat")));
+      QTest::mouseClick(d->CopyButton, Qt::LeftButton);
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), d->PlainText());
+      d->grab().save(QStringLiteral("review.png"));
+    }
+    if (QWidget* m = QApplication::activeModalWidget()) m->close();
+  });
+  Key(Qt::Key_R);
+  EXPECT_TRUE(opened);
+}
+
+TEST(ReviewDialog, ColoursTheRedSuitsAndHighlightsTheSwaps) {
+  GameLog log;
+  log.Start(3);
+  log.Add(LogKind::Deal, Plain, 1, Hearts);
+  log.Add(LogKind::Setup, 4, 0, 1);
+  log.Add(LogKind::Play, 1, CardCode(Card("8H")), AttackRow);
+  log.Add(LogKind::Swap, CardCode(Card("AH")), CardCode(Card("6C")));
+  log.Add(LogKind::Play, 0, CardCode(Card("AH")), DefenceRow);
+  log.Add(LogKind::End, 1);
+  ui::ReviewDialog ru(log, 0);
+  EXPECT_EQ(ru.windowTitle(), QStringLiteral("Разбор последней игры"));
+  EXPECT_TRUE(ru.Html().contains(QStringLiteral("<span style=\"color:#c00000\">Т♥</span>")));
+  EXPECT_TRUE(ru.Html().contains(QStringLiteral("background-color")));
+  EXPECT_TRUE(ru.PlainText().contains(QStringLiteral("  ! Катала подменил 6♣ на Т♥ из отбоя")));
+  EXPECT_TRUE(ru.PlainText().endsWith(
+      QStringLiteral("Вы проиграли, розыгрышей: 1; катала жульничал 1 раз: 6♣ → Т♥.\n")));
+}
+
+}  // namespace
+}  // namespace tarvik::testing
