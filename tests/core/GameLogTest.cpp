@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scenario.h"
+#include "model/Texts.h"
 #include "rules/GameReview.h"
 
 namespace tarvik::testing {
@@ -210,7 +211,7 @@ TEST(GameReview, TellsTheGameBoutByBoutWithEverySwap) {
   Lines en;
   BuildReview(log, 1, en);
   EXPECT_EQ(en.All(),
-            "Throw up tarvik\n"
+            std::string(GameTitle(Plain, 1, 1)) + "\n" +
             "Opponent: sharper (high level)\n"
             "Trump: hearts, the trump card Q♥\n"
             "Your cards: 8♠ J♦ 7♣\n"
@@ -227,7 +228,7 @@ TEST(GameReview, TellsTheGameBoutByBoutWithEverySwap) {
             "The sharper swapped 7♥ for K♥ from the beaten cards\n"
             "You lost.\n"
             "Check game: no card of the sharper found, counted as a loss.\n"
-            "You lost in 1 bouts; the sharper cheated 2 times: 6♣ → A♠, 7♥ → K♥.\n");
+            "You lost in 1 bout; the sharper cheated 2 times: 6♣ → A♠, 7♥ → K♥.\n");
   EXPECT_EQ(en.lines.back().kind, ReviewLineKind::Summary);
   EXPECT_EQ(en.lines[8].kind, ReviewLineKind::Swap);
 

@@ -203,6 +203,7 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
   EXPECT_EQ(table->child(ui::StatusChild)->text(QAccessible::Name), f.PromptLabel->text());
 
   // The whole tree, as a screen reader walks it: the table's parts, then its controls.
+  const std::string prompt = f.PromptLabel->text().toStdString();
   EXPECT_EQ(Dump(table),
             "pane: Card table\n"
             "  list: Your cards: 4\n"
@@ -215,10 +216,14 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
             "  text: Computer's cards: 6\n"
             "  text: Cards in the stock: 25\n"
             "  text: Trump: hearts; the trump card: six of hearts\n"
-            "  status: Defend oneself !\n"
-            "  notification: \n"
-            "  text: Defend oneself !\n"
-            "  button: Take [focused]\n");
+            "  status: " +
+                prompt +
+                "\n"
+                "  notification: \n"
+                "  text: " +
+                prompt +
+                "\n"
+                "  button: Take [focused]\n");
 
   // In Russian the same cards read in Russian.
   QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);

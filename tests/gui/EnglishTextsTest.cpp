@@ -82,6 +82,8 @@ const Lines kMenus = {
     "&Game > &Background...",
     "&Game > &Options...",
     "&Game > &Exit",
+    "&Game > Hin&t",
+    "&Game > Re&view of the last game...",
     "&Help > &Contents",
     "&Help > &About Tarvik",
     "&Help > &Language",

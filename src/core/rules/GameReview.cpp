@@ -72,7 +72,7 @@ constexpr Text kSummaryResult[4] = {{"Вы выиграли", "You won"},
                                     {"Вы проиграли", "You lost"},
                                     {"Ничья", "A draw"},
                                     {"Игра не окончена", "The game is not finished"}};
-constexpr Text kSummaryBouts{", розыгрышей: %d", " in %d bouts"};
+constexpr Text kSummaryBouts{", розыгрышей: %d", " in %d bout%s"};
 constexpr Text kNoCheat{"; катала не жульничал.", "; the sharper did not cheat."};
 constexpr Text kCheated{"; катала жульничал %d %s: ", "; the sharper cheated %d %s: "};
 const char* const kSuitsNominative[2][4] = {{"трефы", "пики", "бубны", "червы"},
@@ -176,7 +176,8 @@ class Teller {
   int Position(int i) {
     const LogEntry& head = log_.At(i);
     if (head.kind == LogKind::Deal) {
-      Emit(ReviewLineKind::Heading, "%s", GameTitle(static_cast<Kind>(head.a), static_cast<Variant>(head.b), lang_));
+      Emit(ReviewLineKind::Heading, "%s",
+           GameTitle(static_cast<Kind>(head.a), static_cast<Variant>(head.b), lang_));
       czech_ = head.a == Code(Czech);
     } else {
       Emit(ReviewLineKind::Note, "%s",
@@ -335,8 +336,9 @@ void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
   const Counts c = CountGame(log);
   Writer w(out, size);
   w.Add("%s", kSummaryResult[c.result].In(lang));
-  if (c.bouts > 0 && !(log.Count() > 0 && log.At(0).kind == LogKind::Deal && log.At(0).a == Code(Czech)))
-    w.Add(kSummaryBouts.In(lang), c.bouts);
+  if (c.bouts > 0 &&
+      !(log.Count() > 0 && log.At(0).kind == LogKind::Deal && log.At(0).a == Code(Czech)))
+    w.Add(kSummaryBouts.In(lang), c.bouts, c.bouts == 1 ? "" : "s");
 
   bool sharper = false;
   for (int i = 0; i < log.Count() && i < 2; ++i)
