@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -85,31 +86,30 @@ class Assistance : public ::testing::Test {
 
   // A plain table laid by hand, the rest of the deck in the stock; `mover` 1: the player attacks.
   void Lay(int mover, const std::string& comp, const std::string& player,
-           const std::string& attack = "") {
+           const std::string& attack = "", const std::string& defence = "") {
     Game& g = form->Engine();
     GameState& s = g.S;
     for (auto& pile : s.Piles)
       for (TCard& c : pile) c = TCard{};
-    const std::string used = comp + " " + player + " " + attack;
+    const std::string used = comp + " " + player + " " + attack + " " + defence;
     const std::string trump = SpareTrump(Hearts, used);
-    const std::pair<int, std::string> piles[] = {{CompHand, comp},
-                                                 {PlayerHand, player},
-                                                 {AttackRow, attack},
-                                                 {TrumpCard, trump},
-                                                 {Stock, SpareCards(36, used + " " + trump)}};
+    const std::pair<int, std::string> piles[] = {
+        {CompHand, comp},      {PlayerHand, player}, {AttackRow, attack},
+        {DefenceRow, defence}, {TrumpCard, trump},   {Stock, SpareCards(36, used + " " + trump)}};
     for (const auto& [pile, list] : piles) {
       int i = 0;
       for (const TCard& c : Cards(list)) s.Piles[pile][i++] = c;
     }
     s.Trump = Hearts;
     s.Mover = mover;
-    s.TablePos = 0;
     s.FirstBoutDone = 1;
     s.PileAttack = 0;
     s.KeysArmed = 1;
     s.SelectedCard = s.HoverCard = -1;
     g.CountPiles();
-    g.ShowPrompt(mover == 1 ? 0 : 1, mover == 1 ? 0 : 1);
+    s.TablePos = s.DefenceCount;
+    const bool covered = !defence.empty();
+    g.ShowPrompt(mover == 1 ? (covered ? 3 : 0) : 1, mover == 1 ? (covered ? 2 : 0) : 1);
     form->DrawTable();
     form->Table->Announce(QString());  // whatever the real deal said
     events.clear();
@@ -341,6 +341,59 @@ TEST_F(Assistance, ReviewOfTheLastGameAgainstTheSharperShowsItsSwapsAndCopies) {
   });
   Key(Qt::Key_R);
   EXPECT_TRUE(opened);
+}
+
+// Pictures and texts for the record of this work: a game against the sharper played by the hint,
+// its review in both languages, the hint in three positions and the tree of one table.
+TEST_F(Assistance, Screenshots) {
+  const char* dir = std::getenv("TARVIK_ASSIST_SHOTS");
+  if (!dir) GTEST_SKIP() << "set TARVIK_ASSIST_SHOTS to a folder to write the pictures";
+  const QString folder = QString::fromUtf8(dir) + QLatin1Char('/');
+  QDir().mkpath(folder);
+  auto write = [&](const QString& name, const QString& text) {
+    QFile file(folder + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+  };
+  MainWindow& f = Start(1, 4);
+  for (int step = 0; step < 400 && messages.empty(); ++step) {
+    const HintAdvice a = f.Engine().Advise();
+    f.MHintClick();
+    if (a.move == HintMove::Card)
+      Key(Qt::Key_Up);
+    else
+      QTest::mouseClick(f.MoveButton, Qt::LeftButton);
+  }
+  ASSERT_FALSE(messages.empty());
+  for (int lang : {1, 0}) {
+    ui::ReviewDialog review(f.Engine().LastGameLog(), lang, &f);
+    review.show();
+    QApplication::processEvents();
+    review.grab().save(folder + (lang ? "review_en.png" : "review_ru.png"));
+    write(lang ? "review_en.txt" : "review_ru.txt", review.PlainText());
+  }
+
+  struct Position {
+    const char* name;
+    int mover;
+    const char *comp, *player, *attack, *defence;
+  };
+  const Position positions[] = {
+      {"attack", 1, "8C 7S 8S 9S 10S JS", "AH 10S 7D KC QD 9S", "", ""},
+      {"defence", 0, "8C 7S 8S 9S 10S JS", "QS 10S 6H 9D", "8S", ""},
+      {"throwin", 1, "8C 7S 8S 10S JS", "9D JH 6S KD", "9C", "JC"},
+  };
+  QString hints;
+  for (const Position& p : positions) {
+    Lay(p.mover, p.comp, p.player, p.attack, p.defence);
+    f.MHintClick();
+    f.grab().save(folder + "hint_" + p.name + ".png");
+    hints += QString::fromUtf8(p.name) + ": " + f.PromptLabel->text() + "\n";
+    if (std::string(p.name) == "throwin")
+      write("tree_en.txt",
+            QString::fromStdString(Dump(QAccessible::queryAccessibleInterface(f.Table))));
+  }
+  write("hints_en.txt", hints);
 }
 
 TEST(ReviewDialog, ColoursTheRedSuitsAndHighlightsTheSwaps) {
