@@ -210,25 +210,24 @@ TEST(GameReview, TellsTheGameBoutByBoutWithEverySwap) {
   const GameLog log = ShortSharperGame();
   Lines en;
   BuildReview(log, 1, en);
-  EXPECT_EQ(en.All(),
-            std::string(GameTitle(Plain, 1, 1)) + "\n" +
-            "Opponent: sharper (high level)\n"
-            "Trump: hearts, the trump card Q♥\n"
-            "Your cards: 8♠ J♦ 7♣\n"
-            "Computer's cards: 9♠ 7♥ 6♣\n"
-            "You move first.\n"
-            "Bout 1: you attack\n"
-            "You lead 8♠\n"
-            "The sharper swapped 6♣ for A♠ from the beaten cards\n"
-            "The computer covers with A♠\n"
-            "You throw in 8♦\n"
-            "The computer transfers with 9♦\n"
-            "You take the cards\n"
-            "The computer draws K♣ K♦\n"
-            "The sharper swapped 7♥ for K♥ from the beaten cards\n"
-            "You lost.\n"
-            "Check game: no card of the sharper found, counted as a loss.\n"
-            "You lost in 1 bout; the sharper cheated 2 times: 6♣ → A♠, 7♥ → K♥.\n");
+  EXPECT_EQ(en.All(), std::string(GameTitle(Plain, Variant::ThrowUp, English)) + "\n" +
+                          "Opponent: sharper (high level)\n"
+                          "Trump: hearts, the trump card Q♥\n"
+                          "Your cards: 8♠ J♦ 7♣\n"
+                          "Computer's cards: 9♠ 7♥ 6♣\n"
+                          "You move first.\n"
+                          "Bout 1: you attack\n"
+                          "You lead 8♠\n"
+                          "The sharper swapped 6♣ for A♠ from the beaten cards\n"
+                          "The computer covers with A♠\n"
+                          "You throw in 8♦\n"
+                          "The computer transfers with 9♦\n"
+                          "You take the cards\n"
+                          "The computer draws K♣ K♦\n"
+                          "The sharper swapped 7♥ for K♥ from the beaten cards\n"
+                          "You lost.\n"
+                          "Check game: no card of the sharper found, counted as a loss.\n"
+                          "You lost in 1 bout; the sharper cheated 2 times: 6♣ → A♠, 7♥ → K♥.\n");
   EXPECT_EQ(en.lines.back().kind, ReviewLineKind::Summary);
   EXPECT_EQ(en.lines[8].kind, ReviewLineKind::Swap);
 

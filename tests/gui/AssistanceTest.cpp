@@ -63,7 +63,7 @@ class Assistance : public ::testing::Test {
     MainWindow::SleepHook = nullptr;
   }
 
-  MainWindow& Start(int language, int style = 5) {
+  MainWindow& Start(int language, int style = Professional) {
     RecordingPresentation presentation;
     QtSettingsStore store;
     LcgRandom random;
@@ -85,7 +85,7 @@ class Assistance : public ::testing::Test {
   GameState& S() { return form->Engine().S; }
 
   // A plain table laid by hand, the rest of the deck in the stock; `mover` 1: the player attacks.
-  void Lay(int mover, const std::string& comp, const std::string& player,
+  void Lay(Side mover, const std::string& comp, const std::string& player,
            const std::string& attack = "", const std::string& defence = "") {
     Game& g = form->Engine();
     GameState& s = g.S;
@@ -109,7 +109,12 @@ class Assistance : public ::testing::Test {
     g.CountPiles();
     s.TablePos = s.DefenceCount;
     const bool covered = !defence.empty();
-    g.ShowPrompt(mover == 1 ? (covered ? 3 : 0) : 1, mover == 1 ? (covered ? 2 : 0) : 1);
+    if (mover == Side::Computer)
+      g.ShowPrompt(tarvik::Prompt::Defend, Button::Take);
+    else if (covered)
+      g.ShowPrompt(tarvik::Prompt::ThrowIn, Button::Retreat);
+    else
+      g.ShowPrompt(tarvik::Prompt::YourMove, Button::Move);
     form->DrawTable();
     form->Table->Announce(QString());  // whatever the real deal said
     events.clear();
@@ -173,7 +178,7 @@ std::string Dump(QAccessibleInterface* a, int depth = 0) {
 
 TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
   MainWindow& f = Start(1);
-  Lay(0, "8C 7S 8S 9S 10S JS", "7C 9D KC QH", "9C");
+  Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "7C 9D KC QH", "9C");
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.Table);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Card table"));
@@ -234,7 +239,7 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
 
 TEST_F(Assistance, TheAccessibleFocusFollowsTheKeyboardsCard) {
   MainWindow& f = Start(1);
-  Lay(1, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
+  Lay(Side::Player, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.Table);
   QAccessibleInterface* hand = table->child(ui::HandChild);
   Key(Qt::Key_Left);
@@ -256,7 +261,7 @@ TEST_F(Assistance, TheAccessibleFocusFollowsTheKeyboardsCard) {
 
 TEST_F(Assistance, EachMoveIsAnnouncedTheComputersCoverToo) {
   MainWindow& f = Start(1);
-  Lay(1, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
+  Lay(Side::Player, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
   QTest::mouseClick(f.Table, Qt::LeftButton, Qt::NoModifier,
                     f.Table->HandCardRect(Slot("7C")).center());
   ASSERT_EQ(S().DefenceCount, 1);
@@ -270,8 +275,8 @@ TEST_F(Assistance, EachMoveIsAnnouncedTheComputersCoverToo) {
 
 TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   MainWindow& f = Start(0);
-  Lay(0, "8C 7S 8S 9S 10S JS", "10C QC 6H 9D", "9C");
-  const int prompt = S().PromptCode;
+  Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "10C QC 6H 9D", "9C");
+  const tarvik::Prompt prompt = S().PromptCode;
   Key(Qt::Key_H);
   EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: крыть младшей картой той же масти."));
   EXPECT_EQ(S().SelectedCard, Slot("10C"));
@@ -286,7 +291,7 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   EXPECT_EQ(Slot("10C"), -1) << "Up plays the card the hint chose";
 
   // Nothing to beat with: the move button.
-  Lay(0, "8C 7S 8S 9S 10S JS", "7D 6D", "AS");
+  Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "7D 6D", "AS");
   f.MHint->trigger();
   EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: побить нечем — брать."));
   EXPECT_EQ(f.focusWidget(), f.MoveButton);
@@ -302,7 +307,7 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
 }
 
 TEST_F(Assistance, ReviewOfTheLastGameAgainstTheSharperShowsItsSwapsAndCopies) {
-  MainWindow& f = Start(1, 4);
+  MainWindow& f = Start(English, Sharper);
   // No game has ended yet.
   {
     ui::ReviewDialog empty(f.Engine().LastGameLog(), 1);
@@ -355,7 +360,7 @@ TEST_F(Assistance, Screenshots) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
   };
-  MainWindow& f = Start(1, 4);
+  MainWindow& f = Start(English, Sharper);
   for (int step = 0; step < 400 && messages.empty(); ++step) {
     const HintAdvice a = f.Engine().Advise();
     f.MHintClick();
@@ -375,13 +380,13 @@ TEST_F(Assistance, Screenshots) {
 
   struct Position {
     const char* name;
-    int mover;
+    Side mover;
     const char *comp, *player, *attack, *defence;
   };
   const Position positions[] = {
-      {"attack", 1, "8C 7S 8S 9S 10S JS", "AH 10S 7D KC QD 9S", "", ""},
-      {"defence", 0, "8C 7S 8S 9S 10S JS", "QS 10S 6H 9D", "8S", ""},
-      {"throwin", 1, "8C 7S 8S 10S JS", "9D JH 6S KD", "9C", "JC"},
+      {"attack", Side::Player, "8C 7S 8S 9S 10S JS", "AH 10S 7D KC QD 9S", "", ""},
+      {"defence", Side::Computer, "8C 7S 8S 9S 10S JS", "QS 10S 6H 9D", "8S", ""},
+      {"throwin", Side::Player, "8C 7S 8S 10S JS", "9D JH 6S KD", "9C", "JC"},
   };
   QString hints;
   for (const Position& p : positions) {
@@ -399,7 +404,7 @@ TEST_F(Assistance, Screenshots) {
 TEST(ReviewDialog, ColoursTheRedSuitsAndHighlightsTheSwaps) {
   GameLog log;
   log.Start(3);
-  log.Add(LogKind::Deal, Plain, 1, Hearts);
+  log.Add(LogKind::Deal, Code(Plain), 1, Hearts);
   log.Add(LogKind::Setup, 4, 0, 1);
   log.Add(LogKind::Play, 1, CardCode(Card("8H")), AttackRow);
   log.Add(LogKind::Swap, CardCode(Card("AH")), CardCode(Card("6C")));
