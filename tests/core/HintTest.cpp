@@ -109,7 +109,7 @@ TEST(Hint, ShowsTheReasonAndSelectsTheCardWithoutTouchingThePrompt) {
   t.game.S.Language = English;
   t.pres.Clear();
   t.game.ShowHint();
-  EXPECT_EQ(t.pres.hint, "Hint: cover with the lowest card of the suit that beats.");
+  EXPECT_EQ(t.pres.hint, "Hint: cover with the lowest card of the suit.");
   EXPECT_EQ(t.s.SelectedCard, t.SlotOf(PlayerHand, "10S")) << "Up plays the hinted card";
   EXPECT_EQ(t.s.PromptCode, tarvik::Prompt::Defend);
   EXPECT_EQ(t.s.ButtonCode, Button::Take);

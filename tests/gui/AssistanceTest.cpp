@@ -285,8 +285,12 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   const int x = HandCardX(S().L, S().PlayerCount, Slot("10C"));
   const QImage& frame = f.FrameImage();
   const qreal dpr = frame.devicePixelRatio();
-  const QColor edge = frame.pixelColor(int((x + 30) * dpr), int((S().L.PlayerHandY - 15) * dpr));
-  EXPECT_EQ(edge, QColor(255, 214, 0));
+  auto edge = [&] {
+    return frame.pixelColor(int((x + 30) * dpr), int((S().L.PlayerHandY - 15) * dpr));
+  };
+  EXPECT_EQ(edge(), QColor(255, 214, 0));
+  f.Table->repaint();  // an expose keeps it raised
+  EXPECT_EQ(edge(), QColor(255, 214, 0));
   Key(Qt::Key_Up);
   EXPECT_EQ(Slot("10C"), -1) << "Up plays the card the hint chose";
 

@@ -15,27 +15,21 @@ constexpr int kHighestLevel = 2;
 constexpr int kAce = 8;
 
 const char* const kHintTexts[2][15] = {
-    {"", "Подсказки здесь нет.", "Подсказка: самая младшая некозырная карта.",
-     "Подсказка: остались козыри — самый младший.",
-     "Подсказка: все карты известны — так ходит анализ эндшпиля.",
+    {"", "Подсказки здесь нет.", "Подсказка: младшая некозырная карта.",
+     "Подсказка: одни козыри — младший.", "Подсказка: все карты известны — расчёт эндшпиля.",
      "Подсказка: крыть младшей картой той же масти.", "Подсказка: крыть младшим козырем.",
-     "Подсказка: побить нечем — брать.",
-     "Подсказка: брать, туза-козыря беречь, пока колода велика.",
+     "Подсказка: побить нечем — брать.", "Подсказка: брать, козырного туза беречь.",
      "Подсказка: перевести картой того же достоинства.",
-     "Подсказка: подкинуть младшую карту достоинства, что на столе.",
-     "Подсказка: подкинуть нечего — бито.", "Подсказка: козыри беречь, пока есть колода — бито.",
-     "Подсказка: больше подкидывать нельзя — бито."},
+     "Подсказка: подкинуть младшую карту достоинства со стола.",
+     "Подсказка: подкинуть нечего — отбой.", "Подсказка: козыри беречь, пока есть колода — отбой.",
+     "Подсказка: больше подкидывать нельзя — отбой."},
     {"", "No hint here.", "Hint: your lowest card outside the trumps.",
-     "Hint: only trumps left — the lowest.",
-     "Hint: every card is known — the endgame analysis leads this.",
-     "Hint: cover with the lowest card of the suit that beats.",
-     "Hint: cover with the lowest trump.", "Hint: nothing beats it — take.",
-     "Hint: take, and keep the trump ace while the stock is large.",
+     "Hint: only trumps — the lowest.", "Hint: every card is known — the endgame analysis.",
+     "Hint: cover with the lowest card of the suit.", "Hint: cover with the lowest trump.",
+     "Hint: nothing beats it — take.", "Hint: take; keep the trump ace for later.",
      "Hint: transfer with a card of the same rank.",
-     "Hint: throw in the lowest card of a rank on the table.",
-     "Hint: nothing to throw in — end the bout.",
-     "Hint: keep the trumps while the stock lasts — end the bout.",
-     "Hint: the bout is full — end it."},
+     "Hint: throw in your lowest card of a rank on the table.", "Hint: nothing to throw in — done.",
+     "Hint: keep the trumps while the stock lasts — done.", "Hint: the bout is full — done."},
 };
 
 bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
@@ -210,14 +204,14 @@ HintAdvice Game::Advise() const {
     for (int i = 0; i < s.PlayerCount; ++i)
       trumpFits = trumpFits || (s.Piles[PlayerHand][i].Suit == s.Trump && CanThrowIn(i));
     return button(trumpFits && s.FormGame != Variant::Simple ? HintReason::PassKeepTrumps
-                                               : HintReason::PassNothing);
+                                                             : HintReason::PassNothing);
   }
 
   // The player defends the card at TablePos.
   const int at = s.TablePos;
   if (at < 0 || at >= kPileSlots || !s.Has(AttackRow, at) || s.Has(DefenceRow, at)) return advice;
-  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 && s.AttackCount < s.CompCount &&
-      s.CompCount >= 3) {
+  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 &&
+      s.AttackCount < s.CompCount && s.CompCount >= 3) {
     if (toPlayer(m.ChooseTransfer(), HintReason::Transfer)) return advice;
   }
   const int c = m.ChooseDefence(AttackRow, at);

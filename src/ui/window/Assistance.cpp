@@ -30,7 +30,9 @@ void MainWindow::ShowHint(int slot, const char* reason) {
   PromptLabel->setText(QString::fromUtf8(reason));
   PromptLabel->adjustSize();
   const int left = PromptLeft(S.L, S.PlayerCount, PromptLabel->width());
-  const int right = Table->width() - PromptLabel->width() - 2;
+  // Longer than a prompt: kept clear of the move button beside it.
+  const int end = MoveButton->isVisible() ? MoveButton->x() - 4 : Table->width() - 2;
+  const int right = end - PromptLabel->width();
   PromptLabel->move(std::max(2, std::min(left, right)), PromptTop(S.L));
   PromptLabel->show();
   promptWanted_ = true;
@@ -46,21 +48,25 @@ void MainWindow::ShowHint(int slot, const char* reason) {
 // table is drawn again.
 void MainWindow::RaiseHintCard(int slot) {
   if (im_.Frame.isNull() || slot < 0 || slot >= S.PlayerCount) return;
-  const int x = HandCardX(S.L, S.PlayerCount, slot);
-  const int y = S.L.PlayerHandY - kHintRaise;
   for (int step = 1; step <= kHintBlinks; ++step) {
     ComposeTable(im_, art_, S);
-    if (step % 2 == 1) {
-      DrawCardImage(im_.Frame, art_, game_.CardImage(PlayerHand, slot), x, y, false);
-      QPainter p(&im_.Frame);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setPen(QPen(QColor(255, 214, 0), 3));
-      p.setBrush(Qt::NoBrush);
-      p.drawRoundedRect(QRectF(x - 1.5, y - 1.5, kCardW + 3, kCardH + 3), 5, 5);
-    }
+    if (step % 2 == 1) DrawHintCard(slot);
     Table->BlitAll();
     if (step < kHintBlinks) Pause(kHintBlinkMs);
   }
+  hintCard_ = slot;
+}
+
+void MainWindow::DrawHintCard(int slot) {
+  if (im_.Frame.isNull() || slot < 0 || slot >= S.PlayerCount) return;
+  const int x = HandCardX(S.L, S.PlayerCount, slot);
+  const int y = S.L.PlayerHandY - kHintRaise;
+  DrawCardImage(im_.Frame, art_, game_.CardImage(PlayerHand, slot), x, y, false);
+  QPainter p(&im_.Frame);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 214, 0), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(x - 1.5, y - 1.5, kCardW + 3, kCardH + 3), 5, 5);
 }
 
 void MainWindow::FlashMoveButton() {

@@ -501,6 +501,7 @@ void MainWindow::AfterHandler() {
   CatchUp();
   AnnounceNews();
   Table->SyncAccessible();
+  if (hintCard_ >= 0 && S.SelectedCard != hintCard_) DrawTable();  // another card chosen
   // A flight after the last prompt (the computer's lead after a retreat) hid it.
   if (promptWanted_ && !PromptLabel->isVisible()) PromptLabel->show();
   RefreshMenus();
@@ -703,9 +704,11 @@ void MainWindow::PaintTable() {
   if (S.DealRunning || busy_) return;
   if (im_.Frame.isNull()) return;
   ComposeTable(im_, art_, S);
+  if (hintCard_ >= 0) DrawHintCard(hintCard_);
 }
 
 void MainWindow::DrawTable() {
+  hintCard_ = -1;  // the game has moved on
   if (im_.Frame.isNull()) return;
   ComposeTable(im_, art_, S);
   Table->BlitAll();

@@ -213,6 +213,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void AnnounceNews();
   void OpenReview();
   void RaiseHintCard(int slot);
+  void DrawHintCard(int slot);
   void FlashMoveButton();
 
   // Runs one action of the player; dropped while another runs. An error it
@@ -244,6 +245,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   bool closePending_ = false;
   // The log as far as it has been announced.
   uint32_t announcedSerial_ = 0;
+  // The card the hint raised, kept raised over repaints until the table is drawn anew.
+  int hintCard_ = -1;
   int announcedCount_ = 0;
 };
 
