@@ -29,11 +29,14 @@ void MainWindow::ShowHint(int slot, const char* reason) {
   PromptLabel->hide();
   PromptLabel->setText(QString::fromUtf8(reason));
   PromptLabel->adjustSize();
-  const int left = PromptLeft(S.L, S.PlayerCount, PromptLabel->width());
-  // Longer than a prompt: kept clear of the move button beside it.
+  // Placed as the prompt is (in table pixels, magnified with the table), but a reason is
+  // longer than a prompt: it keeps clear of the move button beside it.
+  const qreal scale = Table->Scale();
+  const int left = PromptLeft(S.L, S.PlayerCount, qRound(PromptLabel->width() / scale));
+  QPoint at = Table->ToWidget(QRect(left, PromptTop(S.L), 1, 1)).topLeft();
   const int end = MoveButton->isVisible() ? MoveButton->x() - 4 : Table->width() - 2;
-  const int right = end - PromptLabel->width();
-  PromptLabel->move(std::max(2, std::min(left, right)), PromptTop(S.L));
+  at.setX(std::max(2, std::min(at.x(), end - PromptLabel->width())));
+  PromptLabel->move(at);
   PromptLabel->show();
   promptWanted_ = true;
   Table->SetStatusText(PromptLabel->text());
