@@ -233,7 +233,7 @@ TEST(GameReview, TellsTheGameBoutByBoutWithEverySwap) {
 
   char ru[256];
   ReviewSummary(log, 0, ru, sizeof ru);
-  EXPECT_STREQ(ru, "Вы проиграли, розыгрышей: 1; катала жульничал 2 раза: 6♣ → Т♠, 7♥ → К♥.");
+  EXPECT_STREQ(ru, "Вы проиграли, конов: 1; катала жульничал 2 раза: 6♣ → Т♠, 7♥ → К♥.");
 }
 
 TEST(GameReview, OpenLinesForAnnouncementsHideTheComputersCardsAndSwaps) {

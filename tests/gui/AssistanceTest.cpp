@@ -420,7 +420,7 @@ TEST(ReviewDialog, ColoursTheRedSuitsAndHighlightsTheSwaps) {
   EXPECT_TRUE(ru.Html().contains(QStringLiteral("background-color")));
   EXPECT_TRUE(ru.PlainText().contains(QStringLiteral("  ! Катала подменил 6♣ на Т♥ из отбоя")));
   EXPECT_TRUE(ru.PlainText().endsWith(
-      QStringLiteral("Вы проиграли, розыгрышей: 1; катала жульничал 1 раз: 6♣ → Т♥.\n")));
+      QStringLiteral("Вы проиграли, конов: 1; катала жульничал 1 раз: 6♣ → Т♥.\n")));
 }
 
 }  // namespace

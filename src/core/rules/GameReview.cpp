@@ -37,8 +37,8 @@ constexpr Text kHands[2] = {{"Карты компьютера: %s", "Computer's 
 constexpr Text kOnTable{"На столе: %s", "On the table: %s"};
 constexpr Text kFirst[2] = {{"Первым ходит компьютер.", "The computer moves first."},
                             {"Первыми ходите вы.", "You move first."}};
-constexpr Text kBout[2] = {{"Розыгрыш %d: атакует компьютер", "Bout %d: the computer attacks"},
-                           {"Розыгрыш %d: атакуете вы", "Bout %d: you attack"}};
+constexpr Text kBout[2] = {{"Кон %d: атакует компьютер", "Bout %d: the computer attacks"},
+                           {"Кон %d: атакуете вы", "Bout %d: you attack"}};
 constexpr Text kLead[2] = {{"Компьютер ходит %s", "The computer leads %s"},
                            {"Вы ходите %s", "You lead %s"}};
 constexpr Text kThrowIn[2] = {{"Компьютер подкидывает %s", "The computer throws in %s"},
@@ -72,7 +72,7 @@ constexpr Text kSummaryResult[4] = {{"Вы выиграли", "You won"},
                                     {"Вы проиграли", "You lost"},
                                     {"Ничья", "A draw"},
                                     {"Игра не окончена", "The game is not finished"}};
-constexpr Text kSummaryBouts{", розыгрышей: %d", " in %d bout%s"};
+constexpr Text kSummaryBouts{", конов: %d", " in %d bout%s"};
 constexpr Text kNoCheat{"; катала не жульничал.", "; the sharper did not cheat."};
 constexpr Text kCheated{"; катала жульничал %d %s: ", "; the sharper cheated %d %s: "};
 const char* const kSuitsNominative[2][4] = {{"трефы", "пики", "бубны", "червы"},
