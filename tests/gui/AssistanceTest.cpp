@@ -380,6 +380,11 @@ TEST_F(Assistance, Screenshots) {
     QApplication::processEvents();
     review.grab().save(folder + (lang ? "review_en.png" : "review_ru.png"));
     write(lang ? "review_en.txt" : "review_ru.txt", review.PlainText());
+    // Scrolled down to the first swap of the sharper.
+    if (review.Lines->find(lang ? QStringLiteral("swapped") : QStringLiteral("подменил"))) {
+      QApplication::processEvents();
+      review.grab().save(folder + (lang ? "review_swap_en.png" : "review_swap_ru.png"));
+    }
   }
 
   struct Position {
