@@ -26,8 +26,8 @@ struct DealProbe {
   MemoryStore store;
   LcgRandom random;
   FixedClock clock;
-  Game game{pres, store, random, clock};
-  Game dealt{pres, store, random, clock};  // holds the snapshot for the table checks
+  OpenGame game{pres, store, random, clock};
+  OpenGame dealt{pres, store, random, clock};  // holds the snapshot for the table checks
   DealProbe() {
     pres.state = &game.S;
     pres.record = false;

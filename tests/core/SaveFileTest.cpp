@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "Fixture.h"
-#include "rules/SaveGame.h"
 #include "store/SaveFile.h"
 
 namespace tarvik::testing {
@@ -573,7 +572,7 @@ TEST(SaveFile, TheFuzzCorpusReplays) {
     TestGame t;
     t.Setup(Clubs, "6C 7C", "AH");
     const Untouched before(t.s);
-    const bool restored = RestoreRecord(t.game, bytes.data(), bytes.size());
+    const bool restored = t.game.RestoreRecord(bytes.data(), bytes.size());
     if (name.rfind("valid", 0) == 0) {
       EXPECT_TRUE(restored) << name;
     } else if (name.rfind("hostile", 0) == 0 || name.rfind("short", 0) == 0) {

@@ -12,10 +12,10 @@ namespace tarvik::testing {
 
 // A point inside the visible part of the card in hand slot i.
 inline std::pair<int, int> CardPoint(const Game& g, int i) {
-  const int n = g.S.PlayerCount;
-  const HandPlace& h = g.S.L.HandLayout[n];
+  const int n = g.State().PlayerCount;
+  const HandPlace& h = g.State().L.HandLayout[n];
   const int visible = (h.Step < kCardW && i != n - 1) ? h.Step : kCardW;
-  return {h.FirstX + i * h.Step + visible / 2, g.S.L.PlayerHandY + kCardH / 2};
+  return {h.FirstX + i * h.Step + visible / 2, g.State().L.PlayerHandY + kCardH / 2};
 }
 
 // A table in play: the kind, variant and style also sit in the store, so

@@ -214,7 +214,7 @@ class AnimationTest : public ::testing::Test {
   MemoryStore store;
   LcgRandom random;
   FixedClock clock;
-  Game game{pres, store, random, clock};
+  OpenGame game{pres, store, random, clock};
   GameState& s = game.S;
   ui::TableImages im;
   FrameHost host{im};

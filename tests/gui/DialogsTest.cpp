@@ -24,14 +24,15 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/DialogParts.h"
+#include "OpenGame.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AppearanceDialog.h"
+#include "dialogs/DialogParts.h"
 #include "dialogs/OptionsDialog.h"
 #include "store/Settings.h"
-#include "window/QtSettingsStore.h"
-#include "window/MainWindow.h"
 #include "table/CardArt.h"
+#include "window/MainWindow.h"
+#include "window/QtSettingsStore.h"
 
 namespace tarvik::ui {
 namespace {
@@ -726,7 +727,7 @@ class FromMainWindow : public DialogTest {
 };
 
 TEST_F(FromMainWindow, EachCommandOpensItsDialogWithKeyboardPlayStopped) {
-  GameState& s = form->Engine().S;
+  GameState& s = testing::OpenGame::StateOf(form->Engine());
   s.KeysArmed = 1;
   EXPECT_TRUE(Run<AppearanceDialog>(&MainWindow::MSuitClick, [&](AppearanceDialog& d) {
     EXPECT_EQ(d.PickingBack(), 1);
@@ -761,7 +762,7 @@ TEST_F(FromMainWindow, EachCommandOpensItsDialogWithKeyboardPlayStopped) {
 }
 
 TEST_F(FromMainWindow, DuringTheCheckGameOnlyTheAboutDialogOpens) {
-  GameState& s = form->Engine().S;
+  GameState& s = testing::OpenGame::StateOf(form->Engine());
   s.CheckMode = 1;
   s.KeysArmed = 1;
   const std::function<void(QDialog&)> nothing = [](QDialog&) {};

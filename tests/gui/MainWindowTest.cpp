@@ -88,7 +88,7 @@ class WindowTest : public ::testing::Test {
     form = std::make_unique<MainWindow>();
     return *form;
   }
-  GameState& S() { return form->Engine().S; }
+  GameState& S() { return OpenGame::StateOf(form->Engine()); }
 
   void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
@@ -99,7 +99,7 @@ class WindowTest : public ::testing::Test {
   // the rest of the deck as the stock; the player attacks.
   void LayTable(const std::string& comp, const std::string& player, const std::string& trumpCard) {
     Game& g = form->Engine();
-    GameState& s = g.S;
+    GameState& s = OpenGame::StateOf(g);
     for (auto& pile : s.Piles)
       for (TCard& c : pile) ClearPresent(c);
     for (TCard& c : s.Deck) ClearPresent(c);
@@ -123,8 +123,8 @@ class WindowTest : public ::testing::Test {
     s.PileAttack = 0;
     s.TransferBlocked = 1;
     s.KeysArmed = 1;
-    g.CountPiles();
-    g.ShowPrompt(tarvik::Prompt::YourMove, Button::Move);
+    OpenGame::Recount(g);
+    OpenGame::Prompt(g, tarvik::Prompt::YourMove, Button::Move);
     form->DrawTable();
   }
 

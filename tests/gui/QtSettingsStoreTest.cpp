@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "Doubles.h"
+#include "OpenGame.h"
 #include "ports/Random.h"
-#include "rules/Game.h"
 #include "store/Settings.h"
 #include "window/QtSettingsStore.h"
 
@@ -34,7 +34,7 @@ struct RealGame {
   QtSettingsStore store;
   LcgRandom random;
   FixedClock clock;
-  Game game{pres, store, random, clock};
+  OpenGame game{pres, store, random, clock};
 };
 
 class QtSettingsStoreTest : public ::testing::Test {

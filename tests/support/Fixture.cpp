@@ -41,7 +41,7 @@ std::string Name(const TCard& c) {
 std::string PileText(const Game& g, int pile) {
   std::string out;
   for (int i = 0; i < kPileSlots; ++i) {
-    const TCard& c = g.S.Piles[pile][i];
+    const TCard& c = g.State().Piles[pile][i];
     if (!IsPresent(c)) continue;
     if (!out.empty()) out += ' ';
     out += Name(c);
@@ -51,8 +51,8 @@ std::string PileText(const Game& g, int pile) {
 
 int CountAllCards(const Game& g) {
   int n = 0;
-  for (const TCard& c : g.S.Deck) n += IsPresent(c);
-  for (const auto& pile : g.S.Piles)
+  for (const TCard& c : g.State().Deck) n += IsPresent(c);
+  for (const auto& pile : g.State().Piles)
     for (const TCard& c : pile) n += IsPresent(c);
   return n;
 }
@@ -63,7 +63,7 @@ std::string CheckCardInvariant(const Game& g, int expectedTotal) {
   int total = 0;
   for (int p = 0; p < kPileCount; ++p)
     for (int i = 0; i < kPileSlots; ++i) {
-      const TCard& c = g.S.Piles[p][i];
+      const TCard& c = g.State().Piles[p][i];
       if (!IsPresent(c)) continue;
       if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) {
         err << "invalid card in pile " << p << " slot " << i << "; ";
@@ -72,22 +72,22 @@ std::string CheckCardInvariant(const Game& g, int expectedTotal) {
       ++total;
       if (++seen[c.Suit][c.Rank] > 1) err << Name(c) << " twice; ";
     }
-  for (const TCard& c : g.S.Deck) total += IsPresent(c);
+  for (const TCard& c : g.State().Deck) total += IsPresent(c);
   if (total > expectedTotal) err << total << " cards present, expected at most " << expectedTotal << "; ";
   const struct {
     int pile;
     int count;
-  } counters[] = {{CompHand, g.S.CompCount},
-                  {PlayerHand, g.S.PlayerCount},
-                  {AttackRow, g.S.AttackCount},
-                  {DefenceRow, g.S.DefenceCount},
-                  {Stock, g.S.StockCount}};
+  } counters[] = {{CompHand, g.State().CompCount},
+                  {PlayerHand, g.State().PlayerCount},
+                  {AttackRow, g.State().AttackCount},
+                  {DefenceRow, g.State().DefenceCount},
+                  {Stock, g.State().StockCount}};
   for (const auto& k : counters) {
     int n = 0;
-    for (const TCard& c : g.S.Piles[k.pile]) n += IsPresent(c);
+    for (const TCard& c : g.State().Piles[k.pile]) n += IsPresent(c);
     if (n != k.count) err << "pile " << k.pile << " holds " << n << " but counter says " << k.count << "; ";
     for (int i = 0; i < k.count && i < kPileSlots; ++i)
-      if (!IsPresent(g.S.Piles[k.pile][i]) && k.pile != DefenceRow)
+      if (!IsPresent(g.State().Piles[k.pile][i]) && k.pile != DefenceRow)
         err << "gap in pile " << k.pile << " at " << i << "; ";
   }
   return err.str();

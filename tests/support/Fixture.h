@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Doubles.h"
+#include "OpenGame.h"
 #include "ports/Random.h"
 #include "rules/Game.h"
 
@@ -38,7 +39,7 @@ struct TestGame {
   MemoryStore store;
   LcgRandom random;
   FixedClock clock;
-  Game game{pres, store, random, clock};
+  OpenGame game{pres, store, random, clock};
   GameState& s = game.S;
 
   TestGame();  // 600 x 457 window, the first-run settings, nothing dealt

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "Fixture.h"
-#include "rules/SaveGame.h"
 #include "store/SaveFile.h"
 
 using namespace tarvik;
@@ -41,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   SaveRecord r;
   const bool valid = ReadRecord(data, size, &r);
-  const bool restored = RestoreRecord(t.game, data, size);
+  const bool restored = t.game.RestoreRecord(data, size);
   if (valid != restored) std::abort();
 
   uint8_t after[kRecordSize];

@@ -33,4 +33,11 @@ inline bool IsPresent(const TCard& c) { return (c.Present & 0xFF) != 0; }
 inline void SetPresent(TCard& c) { c.Present = (c.Present & ~0xFF) | 1; }
 inline void ClearPresent(TCard& c) { c.Present &= ~0xFF; }
 
+// The card's picture among the 36 faces (suit by suit, six to ace); -1 for a
+// slot that holds no real card.
+inline int FaceIndex(const TCard& c) {
+  if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return -1;
+  return c.Suit * 9 + c.Rank;
+}
+
 }  // namespace tarvik

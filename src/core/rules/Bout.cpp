@@ -9,58 +9,60 @@ bool ValidHandSlot(const GameState& s, int slot) {
   return slot >= 0 && slot < s.PlayerCount && slot < kPileSlots && s.Has(PlayerHand, slot);
 }
 
+}  // namespace
+
 // The undo point: the whole state just before a card of the player's leaves his hand.
-void UndoPoint(Game& g) {
-  if (g.UndoPoints) g.WriteSaveFile(0);
+void Game::UndoPoint() {
+  if (UndoPoints) WriteSaveFile(0);
 }
 
 // Recount, redraw, and see whether the game is over.
-void CommonEnd(Game& g) {
-  g.CountPiles();
-  g.Redraw();
-  g.CheckGameEnd();
+void Game::CommonEnd() {
+  CountPiles();
+  Redraw();
+  CheckGameEnd();
 }
 
 // Reverse kind: a card laid against the rules as attacker makes the player take the table.
-void AttackerWrongCard(Game& g, int slot) {
-  GameState& s = g.S;
-  g.PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
-  g.TakeTable(Side::Player);
-  g.Refill(Side::Computer);
-  g.ShowPrompt(Prompt::Defend, Button::Take);
+void Game::AttackerWrongCard(int slot) {
+  GameState& s = S;
+  PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
+  TakeTable(Side::Player);
+  Refill(Side::Computer);
+  ShowPrompt(Prompt::Defend, Button::Take);
   s.Mover = Side::Computer;
-  g.ComputerLeads();
-  g.Redraw();
+  ComputerLeads();
+  Redraw();
   // No other prompt, but the end test: the lead may have been the computer's last card, and a
   // finished game must not wait for the player's next action (nor be dropped by a new deal).
-  g.CheckGameEnd();
+  CheckGameEnd();
 }
 
 // The player attacks: lead, throw-in to a covered table, or a card added for a computer that takes.
-void PlayerAttacks(Game& g, int slot) {
-  GameState& s = g.S;
+void Game::PlayerAttacks(int slot) {
+  GameState& s = S;
   bool transferred = false, asked = false;
   int d = -1;
 
   // The computer answers the card just laid at TablePos: it covers it or will take.
   auto answer = [&]() {
-    d = g.ChooseDefence(AttackRow, s.TablePos);
+    d = ChooseDefence(AttackRow, s.TablePos);
     asked = true;
-    if (d >= 0) g.PlayCard(CompHand, d, DefenceRow, s.TablePos, true);
+    if (d >= 0) PlayCard(CompHand, d, DefenceRow, s.TablePos, true);
     ++s.TablePos;
   };
 
   if (s.PileAttack) {
     const int ended = s.GamesEnded;
-    g.DefendPile();
+    DefendPile();
     // In the simple form the answer may have ended the bout and the game.
     if (s.GamesEnded != ended) return;
   } else if (!ValidHandSlot(s, slot)) {
     return;
   } else if (s.AttackCount == 0) {
-    UndoPoint(g);
-    g.PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
-    if (s.FormGame == Variant::Transfer && g.ComputerPassesBack())
+    UndoPoint();
+    PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
+    if (s.FormGame == Variant::Transfer && ComputerPassesBack())
       transferred = true;
     else
       answer();
@@ -71,115 +73,113 @@ void PlayerAttacks(Game& g, int slot) {
     if (!covered && (s.AttackCount <= s.DefenceCount || s.AttackCount == s.BoutLimit ||
                      s.AttackCount >= s.CompCount + s.DefenceCount))
       return;
-    if (!g.CanThrowIn(slot)) {
+    if (!CanThrowIn(slot)) {
       if (s.VidGame == Reverse) {
-        UndoPoint(g);
-        AttackerWrongCard(g, slot);
+        UndoPoint();
+        AttackerWrongCard(slot);
       }
       return;
     }
-    UndoPoint(g);
-    g.PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
+    UndoPoint();
+    PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
     if (covered) {
       answer();
     } else {
       // The computer does not cover cards added for its take.
-      g.ShowPrompt(Prompt::ComputerTakes, Button::Move);
+      ShowPrompt(Prompt::ComputerTakes, Button::Move);
       ++s.TablePos;
     }
   }
 
   // Each later prompt replaces an earlier one.
   if (transferred)
-    g.ShowPrompt(Prompt::Defend, Button::Take);
+    ShowPrompt(Prompt::Defend, Button::Take);
   else if (d >= 0)
-    g.ShowPrompt(Prompt::ThrowIn, Button::Retreat);
+    ShowPrompt(Prompt::ThrowIn, Button::Retreat);
   else if (asked)
-    g.ShowPrompt(Prompt::ComputerTakes, Button::Move);
+    ShowPrompt(Prompt::ComputerTakes, Button::Move);
   if (s.FirstBoutDone == 0 && s.AttackCount == 5)
-    g.ShowPrompt(Prompt::FirstRetreatFive, Button::Move);
+    ShowPrompt(Prompt::FirstRetreatFive, Button::Move);
   if (s.AttackCount == s.DefenceCount && s.CompCount == 0 && s.TrumpCardLies())
-    g.ShowPrompt(Prompt::NoMoreCards, Button::Retreat);
+    ShowPrompt(Prompt::NoMoreCards, Button::Retreat);
   if (s.AttackCount == s.DefenceCount && s.AttackCount == 6)
-    g.ShowPrompt(Prompt::Retreat, Button::Retreat);
+    ShowPrompt(Prompt::Retreat, Button::Retreat);
   if (s.FormGame == Variant::Simple && s.AttackCount > 0 && s.DefenceCount > 0)
-    g.ShowPrompt(Prompt::Retreat, Button::Retreat);
+    ShowPrompt(Prompt::Retreat, Button::Retreat);
   if (s.FormGame == Variant::Simple && s.AttackCount == 0)
-    g.ShowPrompt(Prompt::ComputerTakes, Button::Move);
-  CommonEnd(g);
+    ShowPrompt(Prompt::ComputerTakes, Button::Move);
+  CommonEnd();
 }
 
 // The beaten cards go, both hands refill (the computer attacked, so it draws first) and the
 // player leads.
-void ComputerAttackBeatenOff(Game& g) {
-  g.Retreat();
-  g.Refill(Side::Computer);
-  g.Refill(Side::Player);
-  g.S.Mover = Side::Player;
-  g.ShowPrompt(Prompt::YourMove, Button::Move);
+void Game::ComputerAttackBeatenOff() {
+  Retreat();
+  Refill(Side::Computer);
+  Refill(Side::Player);
+  S.Mover = Side::Player;
+  ShowPrompt(Prompt::YourMove, Button::Move);
 }
 
 // The computer attacks; the player covers (or transfers).
-void PlayerDefends(Game& g, int slot) {
-  GameState& s = g.S;
+void Game::PlayerDefends(int slot) {
+  GameState& s = S;
   if (!ValidHandSlot(s, slot)) return;
 
-  if (s.FormGame == Variant::Transfer && g.TryPlayerTransfer(slot)) {
-    CommonEnd(g);
+  if (s.FormGame == Variant::Transfer && TryPlayerTransfer(slot)) {
+    CommonEnd();
     return;
   }
 
   if (s.AttackCount < s.BoutLimit && s.DefenceCount < s.AttackCount) {
-    if (g.CanBeat(slot)) {
-      UndoPoint(g);
-      g.PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
+    if (CanBeat(slot)) {
+      UndoPoint();
+      PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
       ++s.TablePos;
-      g.Redraw();
-      if (!g.CheckGameEnd()) return;
-      g.ShowPrompt(Prompt::Defend, Button::Take);
+      Redraw();
+      if (!CheckGameEnd()) return;
+      ShowPrompt(Prompt::Defend, Button::Take);
       if (s.DefenceCount >= s.AttackCount) {
-        const int t = g.ChooseThrowIn();
+        const int t = ChooseThrowIn();
         if (t < 0 && s.VidGame == Reverse) {
-          g.ShowPrompt(Prompt::Retreat, Button::Retreat);  // the player ends this bout himself
+          ShowPrompt(Prompt::Retreat, Button::Retreat);  // the player ends this bout himself
         } else if (t < 0 || s.PlayerCount == 0) {
-          ComputerAttackBeatenOff(g);
+          ComputerAttackBeatenOff();
         } else {
-          g.PlayCard(CompHand, t, AttackRow, s.TablePos, true);
-          g.ShowPrompt(Prompt::Defend, Button::Take);
+          PlayCard(CompHand, t, AttackRow, s.TablePos, true);
+          ShowPrompt(Prompt::Defend, Button::Take);
         }
       }
-      CommonEnd(g);
+      CommonEnd();
     } else if (s.VidGame == Reverse) {
       // The card is laid although it does not beat; the move button will make the player take.
       // No end test here: a player who lays his last card wrongly has not shed his hand, he
       // still has to take.
-      UndoPoint(g);
-      g.PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
+      UndoPoint();
+      PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
       ++s.TablePos;
-      g.ShowPrompt(Prompt::PlayerTakes, Button::Take);
-      g.CountPiles();
-      g.Redraw();
+      ShowPrompt(Prompt::PlayerTakes, Button::Take);
+      CountPiles();
+      Redraw();
     }
     return;
   }
 
-  if (s.AttackCount == s.BoutLimit && s.DefenceCount < s.AttackCount && g.CanBeat(slot)) {
-    UndoPoint(g);
-    g.PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
-    g.Redraw();
-    ComputerAttackBeatenOff(g);
-    CommonEnd(g);
+  if (s.AttackCount == s.BoutLimit && s.DefenceCount < s.AttackCount && CanBeat(slot)) {
+    UndoPoint();
+    PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
+    Redraw();
+    ComputerAttackBeatenOff();
+    CommonEnd();
   }
 }
-
-}  // namespace
 
 void Game::PlayerCard(int slot) {
   S.BoutLimit = S.FirstBoutDone == 1 ? 6 : 5;
   if (S.Mover == Side::Player)
-    PlayerAttacks(*this, slot);
+    PlayerAttacks(slot);
   else if (S.Mover == Side::Computer)
-    PlayerDefends(*this, slot);
+    PlayerDefends(slot);
 }
 
 void Game::Retreat() {

@@ -174,11 +174,6 @@ void Game::CountPiles() {
   S.StockCount = SortPile(Stock);
 }
 
-int Game::CardImage(int pile, int slot) const {
-  const TCard& c = S.Piles[pile][slot];
-  return c.Suit * 9 + c.Rank;
-}
-
 int Game::LowestTrump(int hand) const {
   const int n = hand == CompHand ? S.CompCount : S.PlayerCount;
   const TCard* h = S.Piles[hand];

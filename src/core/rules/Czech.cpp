@@ -48,45 +48,47 @@ bool HumanHasCard(const GameState& s) {
 // The stock, or a played pile that can be turned into one.
 bool SomethingToDraw(const GameState& s) { return s.StockCount > 0 || s.AttackCount > 1; }
 
+}  // namespace
+
 // DrawCard turns the played pile over only after taking the stock's last
 // card; a stock that came out of that empty leaves nothing to take although
 // the pile has grown since. Turn the pile over first, so a draw always draws.
-void DrawFor(Game& g, int hand) {
-  GameState& s = g.S;
+void Game::DrawFor(int hand) {
+  GameState& s = S;
   if (s.StockCount == 0 && s.AttackCount > 1) {
-    g.MovePause();
-    g.RecycleTable();
+    MovePause();
+    RecycleTable();
     s.TablePos = 0;
-    g.CountPiles();
-    g.P.DrawTable();
+    CountPiles();
+    P.DrawTable();
   }
-  g.DrawCard(hand);
+  DrawCard(hand);
 }
 
 // Lays a card on the played pile: slot 0 on an empty pile, else the next slot.
-void PlayOnPile(Game& g, int hand, int slot) {
-  GameState& s = g.S;
+void Game::PlayOnPile(int hand, int slot) {
+  GameState& s = S;
   int next = s.AttackCount == 0 ? 0 : s.TablePos + 1;
   if (next < 0 || next >= kPileSlots || s.Has(AttackRow, next)) next = s.AttackCount;
   s.TablePos = next;
-  g.PlayCard(hand, slot, AttackRow, s.TablePos, true);
+  PlayCard(hand, slot, AttackRow, s.TablePos, true);
 }
 
-void OpenSuitCall(Game& g) {
-  g.S.SuitCallOpen = 1;
-  g.P.SetSuitCallEnabled(true);
+void Game::OpenSuitCall() {
+  S.SuitCallOpen = 1;
+  P.SetSuitCallEnabled(true);
 }
 
-void CloseSuitCall(Game& g) {
-  g.S.SuitCallOpen = 0;
-  g.P.SetSuitCallEnabled(false);
+void Game::CloseSuitCall() {
+  S.SuitCallOpen = 0;
+  P.SetSuitCallEnabled(false);
 }
 
 // The effect of the top card. 1 when it was special; Mover then names the
 // side to play next (the computer plays again with Mover 0). `ended` tells
 // that the game ended meanwhile: a new deal is then already on the table.
-int CardEffect(Game& g, int byHuman, bool& ended) {
-  GameState& s = g.S;
+int Game::CardEffect(int byHuman, bool& ended) {
+  GameState& s = S;
   ended = false;
   const TCard* top = TopCard(s);
   if (!top) return 0;
@@ -96,16 +98,16 @@ int CardEffect(Game& g, int byHuman, bool& ended) {
   if (draws > 0) {
     // The other side draws and loses its turn.
     for (int k = 0; k < draws; ++k) {
-      if (k > 0 && !g.CheckGameEnd()) {
+      if (k > 0 && !CheckGameEnd()) {
         ended = true;
         return 0;
       }
       if (byHuman) {
-        g.MovePause();
-        DrawFor(g, CompHand);
+        MovePause();
+        DrawFor(CompHand);
       } else {
-        DrawFor(g, PlayerHand);
-        g.MovePause();
+        DrawFor(PlayerHand);
+        MovePause();
       }
     }
     s.Mover = byHuman ? Side::Player : Side::Computer;
@@ -113,10 +115,10 @@ int CardEffect(Game& g, int byHuman, bool& ended) {
   }
   if (rank == WildRank(s)) {
     if (byHuman) {
-      OpenSuitCall(g);
-      g.ShowPrompt(Prompt::CallSuitOrPass, Button::Pass);
+      OpenSuitCall();
+      ShowPrompt(Prompt::CallSuitOrPass, Button::Pass);
       if (s.FormGame == Variant::CzechPentagon)
-        g.ShowPrompt(Prompt::CallSuitOrMove, Button::TakeCard);
+        ShowPrompt(Prompt::CallSuitOrMove, Button::TakeCard);
       s.Mover = Side::Player;
     } else {
       // The computer never calls: the wild card's own suit stays in force.
@@ -138,8 +140,8 @@ int CardEffect(Game& g, int byHuman, bool& ended) {
 
 // The computer's card on the top card pile/slot, or -1. When nothing fits and
 // `mayDraw` allows, it draws one card and looks again; `drew` tells.
-int ChooseCard(Game& g, int pile, int slot, bool mayDraw, bool& drew) {
-  GameState& s = g.S;
+int Game::ChooseCard(int pile, int slot, bool mayDraw, bool& drew) {
+  GameState& s = S;
   drew = false;
   // Keep the top card: drawing may turn the pile over and move it.
   const bool given =
@@ -158,8 +160,8 @@ int ChooseCard(Game& g, int pile, int slot, bool mayDraw, bool& drew) {
   for (int i = s.CompCount - 1; i >= 0; --i)
     if (fits(i)) return i;
   if (!mayDraw) return -1;
-  g.MovePause();
-  DrawFor(g, CompHand);
+  MovePause();
+  DrawFor(CompHand);
   drew = true;
   for (int i = 0; i < s.CompCount; ++i)
     if (fits(i)) return i;
@@ -169,15 +171,15 @@ int ChooseCard(Game& g, int pile, int slot, bool mayDraw, bool& drew) {
 // The computer plays until the human is to play. A special card that gives
 // the computer another card is a fresh turn of its own, taken here in a loop
 // rather than by calling the turn again. False when the game ended meanwhile.
-bool ComputerPlays(Game& g, bool pauseBeforeCard) {
-  GameState& s = g.S;
+bool Game::ComputerPlays(bool pauseBeforeCard) {
+  GameState& s = S;
   // Aces (and the pentagon queen) drawn back from the turned-over pile could
   // keep the computer playing forever: within one turn it draws no more cards
   // than there were to draw when the turn began, then passes.
   int drawsLeft = s.StockCount + (s.AttackCount > 1 ? s.AttackCount - 1 : 0);
   while (s.Mover == Side::Computer) {
     bool drew = false;
-    const int c = ChooseCard(g, AttackRow, s.TablePos, drawsLeft > 0, drew);
+    const int c = ChooseCard(AttackRow, s.TablePos, drawsLeft > 0, drew);
     if (drew) --drawsLeft;
     if (c < 0) {
       // The simple version draws until a card fits, as long as there is
@@ -186,17 +188,17 @@ bool ComputerPlays(Game& g, bool pauseBeforeCard) {
         s.Mover = Side::Player;
       continue;
     }
-    if (pauseBeforeCard) g.MovePause();
-    PlayOnPile(g, CompHand, c);
-    g.Redraw();
-    if (!g.CheckGameEnd()) return false;
-    g.MovePause();
+    if (pauseBeforeCard) MovePause();
+    PlayOnPile(CompHand, c);
+    Redraw();
+    if (!CheckGameEnd()) return false;
+    MovePause();
     bool ended = false;
-    if (CardEffect(g, 0, ended) == 0) {
+    if (CardEffect(0, ended) == 0) {
       if (ended) return false;
       s.Mover = Side::Player;
     }
-    if (!g.CheckGameEnd()) return false;
+    if (!CheckGameEnd()) return false;
     if (s.Mover == Side::Computer) {
       pauseBeforeCard = false;
       if (s.FormGame == Variant::CzechEnglish) s.EnglishAce = 0;
@@ -205,17 +207,15 @@ bool ComputerPlays(Game& g, bool pauseBeforeCard) {
   return true;
 }
 
-void HumanPasses(Game& g) {
-  g.S.Mover = Side::Computer;
-  CloseSuitCall(g);
-  g.CzechComputerTurn();
+void Game::HumanPasses() {
+  S.Mover = Side::Computer;
+  CloseSuitCall();
+  CzechComputerTurn();
 }
-
-}  // namespace
 
 void Game::CzechOpening() {
   P.PlaceControls();
-  CloseSuitCall(*this);
+  CloseSuitCall();
   // The button is up before the computer's opening cards, not after them.
   S.MoveButtonVisible = 1;
   P.SetMoveButtonVisible(true);
@@ -229,11 +229,11 @@ void Game::CzechOpening() {
   ShowPrompt(Prompt::YourMove, Button::TakeCard);
   int c = RandomCard();
   if (c < 0 || c >= S.CompCount) c = S.CompCount - 1;
-  PlayOnPile(*this, CompHand, c);
+  PlayOnPile(CompHand, c);
   Redraw();
   Pause(300);
   bool ended = false;
-  if (CardEffect(*this, 0, ended) == 0) {
+  if (CardEffect(0, ended) == 0) {
     if (ended) return;
     S.Mover = Side::Player;
   }
@@ -245,18 +245,18 @@ void Game::CzechPlayerCard(int card) {
   if (!HumanMayPlay(S, card)) return;
   if (S.FormGame == Variant::CzechEnglish && S.EnglishAce &&
       S.Piles[PlayerHand][card].Suit == S.Trump) {
-    OpenSuitCall(*this);
+    OpenSuitCall();
     ShowPrompt(Prompt::CallSuitOrPass, Button::Pass);
   }
   if (UndoPoints) WriteSaveFile(0);
-  PlayOnPile(*this, PlayerHand, card);
+  PlayOnPile(PlayerHand, card);
   ShowPrompt(Prompt::YourMove, Button::TakeCard);
   Redraw();
   if (!CheckGameEnd()) return;
   bool ended = false;
-  if (CardEffect(*this, 1, ended) == 1 || ended) return;
+  if (CardEffect(1, ended) == 1 || ended) return;
   S.Mover = Side::Computer;
-  if (!ComputerPlays(*this, true)) return;
+  if (!ComputerPlays(true)) return;
   Redraw();
   if (CheckGameEnd()) ShowPrompt(Prompt::YourMove, Button::TakeCard);
 }
@@ -267,7 +267,7 @@ void Game::CallSuit(int suit) {
   if (!S.SuitCallOpen || suit < Clubs || suit > Hearts) return;
   S.Trump = suit;
   Log.Add(LogKind::SuitCall, 1, suit);
-  CloseSuitCall(*this);
+  CloseSuitCall();
   P.BlinkSuit(suit);
   if (S.FormGame == Variant::CzechPentagon) {
     S.Mover = Side::Player;
@@ -280,30 +280,30 @@ void Game::CallSuit(int suit) {
 
 int Game::CzechChooseCard(int pile, int slot) {
   bool drew = false;
-  return ChooseCard(*this, pile, slot, true, drew);
+  return ChooseCard(pile, slot, true, drew);
 }
 
 int Game::CzechCardEffect(int byHuman) {
   bool ended = false;
-  return CardEffect(*this, byHuman, ended);
+  return CardEffect(byHuman, ended);
 }
 
 void Game::CzechComputerTurn() {
   if (S.FormGame == Variant::CzechEnglish) S.EnglishAce = 0;
   if (S.Mover == Side::Computer) {
-    if (ComputerPlays(*this, false)) ShowPrompt(Prompt::YourMove, Button::TakeCard);
+    if (ComputerPlays(false)) ShowPrompt(Prompt::YourMove, Button::TakeCard);
     return;
   }
   if (S.Mover != Side::Player) return;
   if (S.ButtonCode == Button::Pass) {
-    HumanPasses(*this);
+    HumanPasses();
   } else if (SomethingToDraw(S)) {
-    DrawFor(*this, PlayerHand);
+    DrawFor(PlayerHand);
     ShowPrompt(Prompt::YourMove,
                S.FormGame == Variant::CzechSimple ? Button::TakeCard : Button::Pass);
   } else if (!HumanHasCard(S)) {
     // Nothing to draw and nothing fits: the turn would never end otherwise.
-    HumanPasses(*this);
+    HumanPasses();
   }
 }
 

@@ -1,28 +1,15 @@
 // Dealing and the first move.
 #include <initializer_list>
 
+#include "model/KindRules.h"
 #include "rules/Game.h"
 
 namespace tarvik {
 
-namespace {
-
-int HandSize(Kind kind, Variant variant) {
-  if (kind == Piled || kind == Road) return 18;
-  if (kind == Czech) {
-    if (variant == Variant::CzechVersion3) return 6;
-    if (variant == Variant::CzechPharaoh) return 4;
-    return 5;
-  }
-  return 6;
-}
-
-}  // namespace
-
 void Game::NewDeal() {
   const Kind kind = S.VidGame;
   const bool czech = kind == Czech;
-  const bool noStock = kind == Piled || kind == Road;
+  const bool noStock = DealsWholeDeck(kind);
   // Plain, reverse and Japanese tables; an unknown kind (only from a damaged store) is dealt
   // as plain.
   const bool withTrumpCard = !czech && !noStock;

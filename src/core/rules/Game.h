@@ -1,12 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "model/Card.h"
-#include "ports/Clock.h"
+#include "model/Codes.h"
 #include "model/GameState.h"
+#include "ports/Clock.h"
+#include "ports/Presentation.h"
 #include "ports/Random.h"
 #include "ports/SettingsStore.h"
-#include "ports/Presentation.h"
 #include "computer/Hint.h"
 #include "rules/GameLog.h"
 
@@ -16,16 +18,64 @@ enum class Key { Left, Right, Up, Down, Ctrl, End, F7, F8, F9, F11, F12, One, Tw
 
 enum MouseButton { LeftButton = 0, RightButton = 1 };
 
+namespace testing {
+class OpenGame;
+}
+
 // The engine: every rule of the game as operations on the one state object.
-// Each subject lives in its own source file (see the comments below).
+// The public part is the front door the window uses; each call runs one action
+// of the player to its end. Each subject lives in its own source file (see the
+// comments below).
 class Game {
  public:
   Game(Presentation& presentation, SettingsStore& store, Random& random, Clock& clock);
 
-  GameState S;
+  // What the screen draws from; only the engine changes it.
   const GameState& State() const { return S; }
 
-  // --- Cards, deck and piles (model/Piles.cpp)
+  // --- The first start, in the window's order (rules/Settings.cpp, rules/Screen.cpp)
+  void CreateSettingsKey();            // the store's first-run values, once ever
+  void Measure(int W, int H, int CH);  // the layout of the window's first size
+  void LoadSettings();                 // the working copies from the store
+  void StartSession();                 // title, status clock, points and marks from zero
+  void NewDeal();                      // also the "new game" command (rules/Deal.cpp)
+
+  // --- The player's input (rules/PlayerMoves.cpp, rules/Kinds.cpp, rules/Czech.cpp)
+  void ClickCard(int button, int x, int y);
+  void MouseMove(int x, int y);
+  void MoveButtonClick();
+  void FunctionKey(Key key);                       // F7, F8, F9, F11, F12, 1, 2 on the main window
+  void PlayKey(Key key);                           // keyboard play, seen before the focused control
+  void KindMenuClick(Kind kind, Variant variant);  // body of every kind menu item
+  void CallSuit(int suit);                         // a suit button of the Czech kind
+  void SetLanguage(int language);                  // the language menu
+  void DialogOpens();  // keyboard play rests until the pointer is over the table again
+
+  // --- Undo, save and restore (rules/SaveGame.cpp)
+  void UndoClick();
+  void MSaveGameClick();
+  void MLoadGameClick();
+  void SaveForNextRun();  // the window closes with "SaveGame" set
+
+  // --- The window (rules/Screen.cpp, rules/Sound.cpp)
+  void SettingsApplied();             // a dialog changed the store
+  void Resize(int W, int H, int CH);  // W, H outer size, CH client height
+  // The movements' sounds go through here: the reseed and the draws of every
+  // sound keep the generator's sequence the same with or without a screen.
+  void PlayEffect(Effect effect, Voice voice);
+
+  // --- The hint and the review (computer/Hint.cpp, rules/GameLog.cpp)
+  void ShowHint();  // the professional's move in the player's place
+  const GameLog& CurrentLog() const { return Log; }  // what the screen reader announces
+  const GameLog& LastGameLog() const { return LastGame; }  // empty: no game has ended yet
+
+ private:
+  // The engine's tests reach every operation.
+  friend class testing::OpenGame;
+
+  GameState S;
+
+  // --- Cards, deck and piles (rules/Cards.cpp)
   void BuildDeck();
   void ShuffleDeck();
   TCard DrawFromDeck();
@@ -35,21 +85,18 @@ class Game {
   void SwapSlots(int pile, int a, int b);
   int SortPile(int pile);
   void CountPiles();
-  int CardImage(int pile, int slot) const;
   int LowestTrump(int hand) const;
   bool DealIsBalanced() const;
   void DrawCard(int hand);
   void RecycleTable();
 
-  // --- Kinds and variants (model/Kinds.cpp)
+  // --- Kinds and variants (rules/Kinds.cpp)
   void SetGameKind(Kind kind, Variant variant, int language, bool refresh);
   void ChangeGameKind(Kind kind, Variant variant);
   void FixJapaneseTrump();
   void RefuseRoadTransfer();
-  void KindMenuClick(Kind kind, Variant variant);  // body of every kind menu item
 
   // --- Dealing and the first move (rules/Deal.cpp)
-  void NewDeal();
   void FirstMove();  // the end of the deal animation: announce or make the first move
 
   // --- The bout (rules/Bout.cpp)
@@ -57,31 +104,40 @@ class Game {
   void Retreat();
   void TakeTable(Side side);
   void Refill(Side side);
+  void UndoPoint();
+  void CommonEnd();
+  void AttackerWrongCard(int slot);
+  void PlayerAttacks(int slot);
+  void ComputerAttackBeatenOff();
+  void PlayerDefends(int slot);
 
   // --- Transfer (rules/Transfer.cpp)
-  bool ComputerPassesBack();     // T1: true when the computer passed the lead back
+  bool ComputerPassesBack();         // T1: true when the computer passed the lead back
   bool TryPlayerTransfer(int slot);  // T2: true when its conditions held (card played or not)
 
   // --- End of game (rules/GameEnd.cpp); true while the game goes on, false once it has ended
   bool CheckGameEnd();
+  void HideMoveControls();
 
   // --- Czech kind (rules/Czech.cpp)
   void CzechOpening();
   void CzechPlayerCard(int slot);
-  void CallSuit(int suit);
   int CzechChooseCard(int pile, int slot);
   int CzechCardEffect(int byHuman);
   void CzechComputerTurn();
   void CountPoints(int loser);
+  void DrawFor(int hand);
+  void PlayOnPile(int hand, int slot);
+  void OpenSuitCall();
+  void CloseSuitCall();
+  int CardEffect(int byHuman, bool& ended);
+  int ChooseCard(int pile, int slot, bool mayDraw, bool& drew);
+  bool ComputerPlays(bool pauseBeforeCard);
+  void HumanPasses();
 
   // --- The player's moves (rules/PlayerMoves.cpp)
   int HitTestHand(int x, int y);
   bool HasPartner(int slot) const;
-  void ClickCard(int button, int x, int y);
-  void MouseMove(int x, int y);
-  void MoveButtonClick();
-  void FunctionKey(Key key);  // F7, F8, F9, F11, F12, 1, 2 on the main window
-  void PlayKey(Key key);      // keyboard play, seen before the focused control
 
   // --- The computer's turn (rules/ComputerTurn.cpp)
   void ComputerTurn();
@@ -104,49 +160,29 @@ class Game {
   void StartCheckGame();
   void CheckGuess(int slot);
 
-  // --- Prompts, pauses and sound (rules/Game.cpp, table/Sound.cpp)
+  // --- Prompts, pauses and sound (rules/Game.cpp, rules/Sound.cpp)
   void ShowPrompt(Prompt label, Button button);
   void Pause(int ms);
   void MovePause();  // AnimationSpeed x 10 ms between the computer's moves
   void Redraw();     // DrawTable when Animation is off
-  void PlayEffect(Effect effect, Voice voice);
   void Reseed();     // reseed the generator from the clock in whole seconds
 
-  // --- Settings and statistics (shell/Settings.cpp, shell/StatusText.cpp)
-  void CreateSettingsKey();
+  // --- Settings and statistics (rules/Settings.cpp, rules/Screen.cpp)
   void StoreSetting(const char* name, int32_t value);
-  void LoadSettings();
   void AddResult(int won, int lost, int draws);
   void ClearStatistics();
   void ShowStatistics();
 
-  // --- Save, restore and undo (shell/SaveFile.cpp)
+  // --- Save, restore and undo (rules/SaveGame.cpp)
   void WriteSaveFile(int slot);
   void ReadSaveFile(int slot);
-  void UndoClick();
-  void MSaveGameClick();
-  void MLoadGameClick();
+  // Puts a checked record on the table with everything a restore does after
+  // reading the file. False, with nothing changed, for a short or damaged record.
+  bool RestoreRecord(const uint8_t* data, size_t size);
   // Folder of save.dat; empty means the working folder.
   char SaveFolder[512] = {};
   // Off only in benchmarks: the undo point is not written.
   bool UndoPoints = true;
-
-  // --- Layout (table/Layout.cpp)
-  void Resize(int W, int H, int CH);
-
-  // --- The game log (rules/GameLog.cpp): every event of the game, for the review
-  GameLog Log;       // the game being played
-  GameLog LastGame;  // the last game that reached its end (empty: none yet)
-  const GameLog& LastGameLog() const { return LastGame; }
-  void LogPosition(LogKind head, int a = 0, int b = 0, int c = 0);  // a new log from the table
-  void LogPlay(int from, const TCard& card, int to);
-  void LogEnd(int result);
-  void LogUndoPoint();
-  void LogRestored(int slot);
-
-  // --- The hint (computer/Hint.cpp): the professional's move in the player's place
-  HintAdvice Advise() const;
-  void ShowHint();
 
   Presentation& P;
   SettingsStore& Store;

@@ -19,15 +19,15 @@ bool LastCardCannotMeet(const GameState& s) {
   return !cTrump;
 }
 
-void HideMoveControls(Game& g) {
-  g.S.MoveButtonVisible = 0;
-  g.P.SetMoveButtonVisible(false);
-  g.P.SetPromptVisible(false);
-  g.P.ErasePromptArea();
-  g.P.LetEventsRun();
-}
-
 }  // namespace
+
+void Game::HideMoveControls() {
+  S.MoveButtonVisible = 0;
+  P.SetMoveButtonVisible(false);
+  P.SetPromptVisible(false);
+  P.ErasePromptArea();
+  P.LetEventsRun();
+}
 
 bool Game::CheckGameEnd() {
   // No game ends before the stock is drawn out.
@@ -49,7 +49,7 @@ bool Game::CheckGameEnd() {
   ++S.GamesEnded;
   LogEnd(win ? 0 : loss ? 1 : 2);
   if (win) P.RevealCompHand();  // shown before the message
-  HideMoveControls(*this);
+  HideMoveControls();
   if (win) PlayEffect(Effect::None, Voice::Victory);
   P.ShowMessage(ResultMessage(lang, win    ? Result::Win
                                     : loss ? Result::Loss

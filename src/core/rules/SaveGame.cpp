@@ -1,6 +1,4 @@
 // Saving, restoring and undoing a game through save.dat.
-#include "rules/SaveGame.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,9 +18,8 @@ namespace {
 constexpr const char* kTempSuffix = ".tmp";
 
 // "<SaveFolder>/<name><suffix>", or the bare name in the working folder.
-bool BuildPath(const Game& g, const char* suffix, char* out, size_t size) {
-  const char* folder = g.SaveFolder;
-  const void* end = std::memchr(folder, 0, sizeof g.SaveFolder);
+bool BuildPath(const char* folder, size_t capacity, const char* suffix, char* out, size_t size) {
+  const void* end = std::memchr(folder, 0, capacity);
   if (!end) return false;
   const size_t len = static_cast<size_t>(static_cast<const char*>(end) - folder);
   const bool needsSep = len > 0 && folder[len - 1] != '/' && folder[len - 1] != '\\';
@@ -48,10 +45,10 @@ bool ReplaceFile(const char* from, const char* to) {
 
 }  // namespace
 
-bool RestoreRecord(Game& g, const uint8_t* data, size_t size) {
+bool Game::RestoreRecord(const uint8_t* data, size_t size) {
   SaveRecord r;
   if (!ReadRecord(data, size, &r)) return false;
-  GameState& s = g.S;
+  GameState& s = S;
   s.PlayerPoints = r.PlayerPoints;
   s.CompPoints = r.CompPoints;
   s.PileAttack = r.PileAttack;
@@ -64,15 +61,15 @@ bool RestoreRecord(Game& g, const uint8_t* data, size_t size) {
   s.VidGame = static_cast<Kind>(r.VidGame);
   s.Trump = r.Trump;
   s.Mover = static_cast<Side>(r.Mover);
-  g.ShowPrompt(static_cast<Prompt>(r.PromptCode), static_cast<Button>(r.ButtonCode));
+  ShowPrompt(static_cast<Prompt>(r.PromptCode), static_cast<Button>(r.ButtonCode));
   std::memcpy(s.Piles, r.Piles, sizeof s.Piles);
-  g.SetGameKind(s.VidGame, s.FormGame, s.Language, false);
+  SetGameKind(s.VidGame, s.FormGame, s.Language, false);
   // A suit call open before the restore belongs to the move being undone.
   s.SuitCallOpen = 0;
-  g.P.PlaceControls();
-  g.ShowStatistics();
-  g.CountPiles();
-  g.P.DrawTable();
+  P.PlaceControls();
+  ShowStatistics();
+  CountPiles();
+  P.DrawTable();
 
   // Keyboard play stays on the hand: the pointer goes back over the card.
   if (s.HoverCard != -1 && s.SelectedCard != -1) {
@@ -92,7 +89,7 @@ bool RestoreRecord(Game& g, const uint8_t* data, size_t size) {
         o = last ? h.Step / 2 : -(h.Step / 2);
       x = h.FirstX + sel * h.Step + o;
     }
-    g.P.MovePointer(x, s.L.PlayerHandY + 136);
+    P.MovePointer(x, s.L.PlayerHandY + 136);
   }
   return true;
 }
@@ -102,8 +99,8 @@ void Game::WriteSaveFile(int slot) {
   if (slot == 0 && !UndoPoints) return;
   char path[sizeof SaveFolder + 16];
   char temp[sizeof SaveFolder + 16];
-  if (!BuildPath(*this, "", path, sizeof path) ||
-      !BuildPath(*this, kTempSuffix, temp, sizeof temp)) {
+  if (!BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path) ||
+      !BuildPath(SaveFolder, sizeof SaveFolder, kTempSuffix, temp, sizeof temp)) {
     P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
     return;
   }
@@ -145,7 +142,9 @@ void Game::WriteSaveFile(int slot) {
 void Game::ReadSaveFile(int slot) {
   if (slot != 0 && slot != 1) return;
   char path[sizeof SaveFolder + 16];
-  std::FILE* f = BuildPath(*this, "", path, sizeof path) ? std::fopen(path, "rb") : nullptr;
+  std::FILE* f = BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path)
+                     ? std::fopen(path, "rb")
+                     : nullptr;
   if (!f) {
     P.ShowMessage(SaveOpenMessage(S.Language), GameName(S.Language));
     return;
@@ -155,7 +154,7 @@ void Game::ReadSaveFile(int slot) {
   if (std::fseek(f, slot * kRecordSize, SEEK_SET) == 0)
     got = std::fread(record, 1, sizeof record, f);
   std::fclose(f);
-  if (!RestoreRecord(*this, record, got))
+  if (!RestoreRecord(record, got))
     P.ShowMessage(SaveReadMessage(S.Language), GameName(S.Language));
   else
     LogRestored(slot);
@@ -172,5 +171,7 @@ void Game::MSaveGameClick() {
 void Game::MLoadGameClick() {
   if (!S.CheckMode) ReadSaveFile(1);
 }
+
+void Game::SaveForNextRun() { WriteSaveFile(1); }
 
 }  // namespace tarvik

@@ -1,4 +1,5 @@
-// The status bar and the resize step of the engine.
+// The engine's side of the window: the first start, the status bar, resizing,
+// dialogs and closing.
 #include "model/StatusText.h"
 #include "rules/Game.h"
 
@@ -21,6 +22,27 @@ void Game::Resize(int W, int H, int CH) {
   ShowStatistics();
   ShowPrompt(S.PromptCode, S.ButtonCode);
   P.PlaceControls();
+}
+
+void Game::Measure(int W, int H, int CH) { ComputeLayout(S.L, W, H, CH); }
+
+void Game::StartSession() {
+  SetGameKind(S.VidGame, S.FormGame, S.Language, false);
+  S.ClockStart = Time.TimeOfDayMs();
+  S.SelectedCard = -1;
+  S.PlayerPoints = 0;
+  S.CompPoints = 0;
+  S.KeyNoTransfer = 0;
+  S.KeepMover = 0;
+}
+
+void Game::SetLanguage(int language) { SetGameKind(S.VidGame, S.FormGame, language, true); }
+
+void Game::DialogOpens() { S.KeysArmed = 0; }
+
+void Game::SettingsApplied() {
+  ShowPrompt(S.PromptCode, S.ButtonCode);
+  LoadSettings();
 }
 
 }  // namespace tarvik

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/KindRules.h"
 #include "table/Animator.h"
 
 namespace tarvik::ui {
@@ -239,9 +240,7 @@ int Animator::HandY(int side) const { return side == PlayerHand ? L().PlayerHand
 
 int Animator::FaceIndex(int pile, int slot) const {
   if (pile < 0 || pile >= kPileCount || slot < 0 || slot >= kPileSlots) return -1;
-  const TCard& c = s_.Slot(pile, slot);
-  if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return -1;
-  return c.Suit * 9 + c.Rank;
+  return tarvik::FaceIndex(s_.Slot(pile, slot));
 }
 
 int Animator::ShownImage(int side, int slot) const {
@@ -250,7 +249,7 @@ int Animator::ShownImage(int side, int slot) const {
   return reverse && s_.CheckMode == 0 ? s_.BackIndex : FaceIndex(PlayerHand, slot);
 }
 
-bool Animator::RoadRow() const { return s_.VidGame == Road && s_.CheckMode == 0; }
+bool Animator::RoadRow() const { return RoadRowShown(s_); }
 
 QPoint Animator::RowPlace(int pile, int slot) const {
   const int gap = L().W / 8;

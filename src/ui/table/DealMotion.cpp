@@ -2,25 +2,10 @@
 // the stock building up, a hand turning over and the lowest trump's show.
 #include <algorithm>
 
+#include "model/KindRules.h"
 #include "table/Animator.h"
 
 namespace tarvik::ui {
-
-namespace {
-
-int DealtPerHand(const GameState& s) {
-  if (s.VidGame == Piled || s.VidGame == Road) return 18;
-  if (s.VidGame == Czech) {
-    if (s.FormGame == Variant::CzechVersion3) return 6;
-    if (s.FormGame == Variant::CzechPharaoh) return 4;
-    return 5;
-  }
-  return 6;
-}
-
-bool NoStockKind(const GameState& s) { return s.VidGame == Piled || s.VidGame == Road; }
-
-}  // namespace
 
 // The deal's stock lies where the table composer draws the first image of
 // the stock (one pixel down and right of the stock's corner), and it builds
@@ -36,7 +21,7 @@ void Animator::AnimateDeal() {
     HideControls();
   else
     p_.SetMoveButtonVisible(false);
-  const int n = DealtPerHand(s_);
+  const int n = HandSize(s_.VidGame, s_.FormGame);
   CopyRect(im_.Frame, im_.Table, Bounds());
   CopyRect(im_.Clean, im_.Table, Bounds());
   Show(Bounds());
@@ -96,7 +81,7 @@ void Animator::DealCards(int n, int style, Pacer& pace) {
       k = c % n;
     }
     const int X = place.FirstX + k * place.Step;
-    const bool lastOfStock = NoStockKind(s_) && c == 2 * n - 1;
+    const bool lastOfStock = DealsWholeDeck(s_.VidGame) && c == 2 * n - 1;
     if (lastOfStock) CopyRect(im_.Clean, im_.Table, stockRect);  // the stock is used up
     Flyer lying(*this, im_.Clean, s_.LyingBackIndex, true);
     int x = base.x();
@@ -131,7 +116,7 @@ void Animator::GrowCards(int n) {
   const Layout& l = L();
   const HandPlace place = l.HandLayout[n];
   const QImage& back = art_.Card(s_.BackIndex);
-  const bool pauses = !NoStockKind(s_);
+  const bool pauses = !DealsWholeDeck(s_.VidGame);
   for (int side = 0; side < 2; ++side) {
     const int Y = HandY(side);
     for (int k = 0; k < n; ++k) {
@@ -189,7 +174,7 @@ void Animator::FinishDeal(Pacer& pace) {
     }
     return;
   }
-  if (NoStockKind(s_)) {
+  if (DealsWholeDeck(s_.VidGame)) {
     // No stock stays: the trump suit's icon takes the trump card's place.
     const QRect area(QPoint(l.StockX, l.StockY), QPoint(l.W - 1, base.y() + kCardW - 1));
     const QRect icon(l.TrumpIconX, l.TrumpIconY, 18, 18);
@@ -288,7 +273,7 @@ void Animator::ShowLowestTrump(int side, int trumpSlot, int place) {
   const QImage& face = art_.Card(FaceIndex(hand, trumpSlot));
   const QImage& shown = art_.Card(ShownImage(side, place));
   const QRect full(0, 0, kCardW, kCardH);
-  if (NoStockKind(s_)) {
+  if (DealsWholeDeck(s_.VidGame)) {
     // Over a crowded hand the face opens like a page and closes again.
     const QRect area(x, y, kCardW + 1, kCardH);
     Sound(tarvik::Effect::Deal);

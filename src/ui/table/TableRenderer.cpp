@@ -8,6 +8,8 @@
 #include <QtMath>
 #include <cstring>
 
+#include "model/KindRules.h"
+
 namespace tarvik::ui {
 namespace {
 
@@ -23,13 +25,6 @@ QImage NewSurface(int w, int h, qreal dpr) {
   im.setDevicePixelRatio(dpr);
   im.fill(Qt::black);
   return im;
-}
-
-// A face index only for a real card; anything else would pick a back or
-// nothing at all.
-int FaceIndex(const TCard& c) {
-  if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return -1;
-  return c.Suit * 9 + c.Rank;
 }
 
 void Put(QPainter& p, const QImage& image, int x, int y) {
@@ -204,7 +199,8 @@ void ComposeTable(TableImages& im, const CardArt& art, const GameState& s) {
   if (s.VidGame == Czech) {
     if (s.CheckMode == 0) DrawCzechPile(p, art, s);
   } else {
-    if (s.VidGame == Road && s.CheckMode == 0) DrawRoadRow(p, art, s);
+    if (RoadRowShown(s))
+      DrawRoadRow(p, art, s);
     else DrawRows(p, art, s);
     DrawTrump(p, art, s);
   }

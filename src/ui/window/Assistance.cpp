@@ -64,7 +64,7 @@ void MainWindow::DrawHintCard(int slot) {
   if (im_.Frame.isNull() || slot < 0 || slot >= S.PlayerCount) return;
   const int x = HandCardX(S.L, S.PlayerCount, slot);
   const int y = S.L.PlayerHandY - kHintRaise;
-  DrawCardImage(im_.Frame, art_, game_.CardImage(PlayerHand, slot), x, y, false);
+  DrawCardImage(im_.Frame, art_, FaceIndex(S.Slot(PlayerHand, slot)), x, y, false);
   QPainter p(&im_.Frame);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(255, 214, 0), 3));
@@ -84,7 +84,7 @@ void MainWindow::FlashMoveButton() {
 }
 
 void MainWindow::AnnounceNews() {
-  const GameLog& log = game_.Log;
+  const GameLog& log = game_.CurrentLog();
   int from = log.Serial() == announcedSerial_ ? announcedCount_ : 0;
   if (from > log.Count()) from = log.Count();  // an undo cut the log back
   announcedSerial_ = log.Serial();

@@ -135,7 +135,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       store_(std::make_unique<QtSettingsStore>()),
       game_(*this, *store_, random_, clock_),
-      S(game_.S),
+      S(game_.State()),
       art_(BaseDevicePixelRatio()) {
   setWindowTitle(Utf8(GameName(0)));
   setFont(PixelFont(13, true));
@@ -165,7 +165,7 @@ SettingsStore& MainWindow::Store() { return *store_; }
 
 void MainWindow::BuildControls() {
   Table = new TableWidget(*this, this);
-  Table->SetGameState(&game_.S);
+  Table->SetGameState(&game_.State());
   setCentralWidget(Table);
 
   PromptLabel = new QLabel(Table);
@@ -284,21 +284,15 @@ void MainWindow::FormCreateSteps() {
   ApplyLimits();
   SetOuterSize(storedW, storedH);
   // The layout and the images exist before the settings are applied to them.
-  ComputeLayout(S.L, OuterWidth(), OuterHeight(), ClientHeight());
+  game_.Measure(OuterWidth(), OuterHeight(), ClientHeight());
   ResizeImages(im_, art_, OuterWidth(), OuterHeight());
   game_.LoadSettings();
   PlaceControls();
   SetLanguageExtras(S.Language);
   RefreshMenus();
-  game_.SetGameKind(S.VidGame, S.FormGame, S.Language, false);
-  S.ClockStart = clock_.TimeOfDayMs();
+  game_.StartSession();
   SetFittedText(StatusPanels[2], QStringLiteral(" 00:00:00"));
   ClockTimer->start();
-  S.SelectedCard = -1;
-  S.PlayerPoints = 0;
-  S.CompPoints = 0;
-  S.KeyNoTransfer = 0;
-  S.KeepMover = 0;
 
   QCoreApplication::processEvents();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -345,7 +339,7 @@ void MainWindow::FormClose() {
   try {
     // The key is opened, never created: one removed while the game ran stays removed.
     if (!store_->Exists()) return;
-    if (ReadOr(*store_, "SaveGame", 0) == 1) game_.WriteSaveFile(1);
+    if (ReadOr(*store_, "SaveGame", 0) == 1) game_.SaveForNextRun();
     store_->Write("SizeStateWindow", isMaximized() ? 1 : 0);
     store_->Write("Width", OuterWidth());
     store_->Write("Height", OuterHeight());
@@ -364,8 +358,7 @@ void MainWindow::MExitClick() {
 
 void MainWindow::ApplySettings() {
   if (S.DealRunning) return;
-  game_.ShowPrompt(S.PromptCode, S.ButtonCode);
-  game_.LoadSettings();
+  game_.SettingsApplied();
   // The scale option takes the new size at once.
   if (WantedScale() != Table->Scale())
     FormResize();
@@ -577,7 +570,7 @@ void MainWindow::MReviewClick() {
 
 // Keys typed in a dialog do not play: keyboard play waits for the pointer
 // to move over the table again, or for the next deal.
-void MainWindow::PrepareDialog() { S.KeysArmed = 0; }
+void MainWindow::PrepareDialog() { game_.DialogOpens(); }
 
 // The dialogs land here: each opens its own modal window.
 void MainWindow::MSuitClick() {
@@ -635,7 +628,7 @@ void MainWindow::KindClick(int kind, int item) {
 
 void MainWindow::SwitchLanguage(int language) {
   Handle([&] {
-    game_.SetGameKind(S.VidGame, S.FormGame, language, true);
+    game_.SetLanguage(language);
     SetLanguageExtras(language);
   });
 }
@@ -779,7 +772,7 @@ void MainWindow::RevealCompHand() {
   if (im_.Frame.isNull()) return;
   const int n = S.CompCount;
   for (int i = 0; i < n; ++i)
-    DrawCardImage(im_.Frame, art_, game_.CardImage(CompHand, i), HandCardX(S.L, n, i),
+    DrawCardImage(im_.Frame, art_, FaceIndex(S.Slot(CompHand, i)), HandCardX(S.L, n, i),
                   S.L.CompHandY, false);
   Table->BlitAll();
 }

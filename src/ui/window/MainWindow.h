@@ -51,8 +51,9 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   // unset, the platform's. No margins: no frame known yet.
   static std::function<QMargins()> FrameHook;
 
+  // The engine behind the window (tests lay tables through it).
   tarvik::Game& Engine() { return game_; }
-  const GameState& State() const { return game_.S; }
+  const GameState& State() const { return game_.State(); }
   SettingsStore& Store();
 
   // What the table shows, as last composed or animated.
@@ -225,7 +226,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   LcgRandom random_;
   SystemClock clock_;
   tarvik::Game game_;
-  GameState& S;
+  const GameState& S;
   CardArt art_;
   TableImages im_;
   std::unique_ptr<Animator> animator_;

@@ -1,0 +1,71 @@
+#pragma once
+// The engine as its tests see it: every operation the rules are built from,
+// not only the window's front door.
+#include "rules/Game.h"
+
+namespace tarvik::testing {
+
+class OpenGame : public Game {
+ public:
+  using Game::Game;
+
+  using Game::S;
+  using Game::SaveFolder;
+  using Game::UndoPoints;
+
+  using Game::AddResult;
+  using Game::CanBeat;
+  using Game::CanThrowIn;
+  using Game::ChangeGameKind;
+  using Game::CheckGameEnd;
+  using Game::CheckGuess;
+  using Game::ChooseDefence;
+  using Game::ChooseLead;
+  using Game::ChooseThrowIn;
+  using Game::ChooseTransfer;
+  using Game::ClearStatistics;
+  using Game::ComputerLeads;
+  using Game::CountPiles;
+  using Game::CountPoints;
+  using Game::CzechComputerTurn;
+  using Game::CzechOpening;
+  using Game::CzechPlayerCard;
+  using Game::DealIsBalanced;
+  using Game::DrawCard;
+  using Game::DrawFromDeck;
+  using Game::EndgameLead;
+  using Game::FindTriple;
+  using Game::FixJapaneseTrump;
+  using Game::HasPartner;
+  using Game::HitTestHand;
+  using Game::LowestTrump;
+  using Game::PlayCard;
+  using Game::PlayerCard;
+  using Game::PutCard;
+  using Game::RandomCard;
+  using Game::ReadSaveFile;
+  using Game::RecycleTable;
+  using Game::Refill;
+  using Game::Reseed;
+  using Game::RestoreRecord;
+  using Game::Retreat;
+  using Game::SetGameKind;
+  using Game::SharperDefence;
+  using Game::ShowPrompt;
+  using Game::ShowStatistics;
+  using Game::ShuffleDeck;
+  using Game::SortPile;
+  using Game::StartCheckGame;
+  using Game::StoreSetting;
+  using Game::TakeCard;
+  using Game::TakeTable;
+  using Game::WriteSaveFile;
+
+  // A game the test did not build (the main window's): its state, and the
+  // steps a test lays a table with.
+  static GameState& StateOf(Game& g) { return g.S; }
+  static void Recount(Game& g) { g.CountPiles(); }
+  static void Prompt(Game& g, tarvik::Prompt label, Button button) { g.ShowPrompt(label, button); }
+};
+
+}  // namespace tarvik::testing
