@@ -82,13 +82,13 @@ class Assistance : public ::testing::Test {
     form = std::make_unique<MainWindow>();
     return *form;
   }
-  GameState& S() { return form->Engine().S; }
+  GameState& S() { return OpenGame::StateOf(form->Engine()); }
 
   // A plain table laid by hand, the rest of the deck in the stock; `mover` 1: the player attacks.
   void Lay(Side mover, const std::string& comp, const std::string& player,
            const std::string& attack = "", const std::string& defence = "") {
     Game& g = form->Engine();
-    GameState& s = g.S;
+    GameState& s = OpenGame::StateOf(g);
     for (auto& pile : s.Piles)
       for (TCard& c : pile) c = TCard{};
     const std::string used = comp + " " + player + " " + attack + " " + defence;
@@ -106,15 +106,15 @@ class Assistance : public ::testing::Test {
     s.PileAttack = 0;
     s.KeysArmed = 1;
     s.SelectedCard = s.HoverCard = -1;
-    g.CountPiles();
+    OpenGame::Recount(g);
     s.TablePos = s.DefenceCount;
     const bool covered = !defence.empty();
     if (mover == Side::Computer)
-      g.ShowPrompt(tarvik::Prompt::Defend, Button::Take);
+      OpenGame::Prompt(g, tarvik::Prompt::Defend, Button::Take);
     else if (covered)
-      g.ShowPrompt(tarvik::Prompt::ThrowIn, Button::Retreat);
+      OpenGame::Prompt(g, tarvik::Prompt::ThrowIn, Button::Retreat);
     else
-      g.ShowPrompt(tarvik::Prompt::YourMove, Button::Move);
+      OpenGame::Prompt(g, tarvik::Prompt::YourMove, Button::Move);
     form->DrawTable();
     form->Table->Announce(QString());  // whatever the real deal said
     events.clear();
@@ -366,7 +366,7 @@ TEST_F(Assistance, Screenshots) {
   };
   MainWindow& f = Start(English, Sharper);
   for (int step = 0; step < 400 && messages.empty(); ++step) {
-    const HintAdvice a = f.Engine().Advise();
+    const HintAdvice a = OpenGame::Advice(f.Engine());
     f.MHintClick();
     if (a.move == HintMove::Card)
       Key(Qt::Key_Up);

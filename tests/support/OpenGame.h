@@ -9,11 +9,14 @@ class OpenGame : public Game {
  public:
   using Game::Game;
 
+  using Game::LastGame;
+  using Game::Log;
   using Game::S;
   using Game::SaveFolder;
   using Game::UndoPoints;
 
   using Game::AddResult;
+  using Game::Advise;
   using Game::CanBeat;
   using Game::CanThrowIn;
   using Game::ChangeGameKind;
@@ -38,6 +41,11 @@ class OpenGame : public Game {
   using Game::FixJapaneseTrump;
   using Game::HasPartner;
   using Game::HitTestHand;
+  using Game::LogEnd;
+  using Game::LogPlay;
+  using Game::LogPosition;
+  using Game::LogRestored;
+  using Game::LogUndoPoint;
   using Game::LowestTrump;
   using Game::PlayCard;
   using Game::PlayerCard;
@@ -66,6 +74,7 @@ class OpenGame : public Game {
   static GameState& StateOf(Game& g) { return g.S; }
   static void Recount(Game& g) { g.CountPiles(); }
   static void Prompt(Game& g, tarvik::Prompt label, Button button) { g.ShowPrompt(label, button); }
+  static HintAdvice Advice(const Game& g) { return g.Advise(); }
 };
 
 }  // namespace tarvik::testing

@@ -184,12 +184,23 @@ class Game {
   // Off only in benchmarks: the undo point is not written.
   bool UndoPoints = true;
 
+  // --- The game log (rules/GameLog.cpp): every event of the game, for the review
+  GameLog Log;       // the game being played
+  GameLog LastGame;  // the last game that reached its end (empty: none yet)
+  void LogPosition(LogKind head, int a = 0, int b = 0, int c = 0);  // a new log from the table
+  void LogPlay(int from, const TCard& card, int to);
+  void LogEnd(int result);
+  void LogUndoPoint();
+  void LogRestored(int slot);
+
+  // --- The hint (computer/Hint.cpp)
+  HintAdvice Advise() const;
+
   Presentation& P;
   SettingsStore& Store;
   Random& Rng;
   Clock& Time;
 
- private:
   struct UndoMark {
     uint32_t serial = 0;
     int count = 0;
