@@ -1,0 +1,239 @@
+// The player's input: every handler runs one action to its end, the menus'
+// and controls' commands, and the keys seen before the focused control.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+#include "window/MainWindow.h"
+
+#include "dialogs/AboutDialog.h"
+#include "dialogs/AppearanceDialog.h"
+#include "dialogs/HelpViewer.h"
+#include "dialogs/OptionsDialog.h"
+#include "model/Layout.h"
+#include "model/StatusText.h"
+#include "model/Texts.h"
+#include "table/Animator.h"
+#include "table/SoundPlayer.h"
+#include "window/QtSettingsStore.h"
+#include "window/WindowParts.h"
+
+namespace tarvik::ui {
+
+// --- Handlers
+
+void MainWindow::AfterHandler() {
+  CatchUp();
+  AnnounceNews();
+  Table->SyncAccessible();
+  if (hintCard_ >= 0 && S.SelectedCard != hintCard_) DrawTable();  // another card chosen
+  // A flight after the last prompt (the computer's lead after a retreat) hid it.
+  if (promptWanted_ && !PromptLabel->isVisible()) PromptLabel->show();
+  RefreshMenus();
+  FollowFrame();
+  if (resizePending_) {
+    resizePending_ = false;
+    FormResize();
+  }
+  if (closePending_) {
+    closePending_ = false;
+    close();
+  }
+}
+
+// Movements that did not draw themselves leave the table to be drawn before
+// anything waits or asks.
+void MainWindow::CatchUp() {
+  if (animator_ && animator_->TakeRedraw()) DrawTable();
+}
+
+void MainWindow::ShowError(const QString& text) {
+  if (MessageHook) {
+    MessageHook(text, appTitle_);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, appTitle_, text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void MainWindow::TableMouseMove(int x, int y) {
+  Handle([&] { game_.MouseMove(x, y); });
+}
+
+void MainWindow::TableMouseUp(int button, int x, int y) {
+  Handle([&] { game_.ClickCard(button, x, y); });
+}
+
+void MainWindow::MoveButtonClick() {
+  Handle([&] { game_.MoveButtonClick(); });
+}
+
+void MainWindow::TrumpCrestButtonClick() {
+  Handle([&] { game_.CallSuit(Clubs); });
+}
+void MainWindow::TrumpPickButtonClick() {
+  Handle([&] { game_.CallSuit(Spades); });
+}
+void MainWindow::TrumpBubButtonClick() {
+  Handle([&] { game_.CallSuit(Diamonds); });
+}
+void MainWindow::TrumpChervButtonClick() {
+  Handle([&] { game_.CallSuit(Hearts); });
+}
+
+void MainWindow::MNewGameClick() {
+  Handle([&] { game_.NewDeal(); });
+}
+void MainWindow::UndoClick() {
+  Handle([&] { game_.UndoClick(); });
+}
+void MainWindow::MSaveGameClick() {
+  Handle([&] { game_.MSaveGameClick(); });
+}
+void MainWindow::MLoadGameClick() {
+  Handle([&] { game_.MLoadGameClick(); });
+}
+void MainWindow::MHintClick() {
+  Handle([&] { game_.ShowHint(); });
+}
+void MainWindow::MReviewClick() {
+  Handle([&] { OpenReview(); });
+}
+
+// Keys typed in a dialog do not play: keyboard play waits for the pointer
+// to move over the table again, or for the next deal.
+void MainWindow::PrepareDialog() { game_.DialogOpens(); }
+
+// The dialogs land here: each opens its own modal window.
+void MainWindow::MSuitClick() {
+  Handle([&] {
+    if (S.CheckMode) return;
+    PrepareDialog();
+    AppearanceDialog form(
+        *store_, S.Language, 1, art_, [this] { ApplySettings(); }, this);
+    form.exec();
+  });
+}
+void MainWindow::MColorTableClick() {
+  Handle([&] {
+    if (S.CheckMode) return;
+    PrepareDialog();
+    AppearanceDialog form(
+        *store_, S.Language, 0, art_, [this] { ApplySettings(); }, this);
+    form.exec();
+  });
+}
+void MainWindow::MPropertiesClick() {
+  Handle([&] {
+    if (S.CheckMode) return;
+    PrepareDialog();
+    OptionsDialog form(
+        *store_, S.Language, [this] { ApplySettings(); }, this);
+    form.exec();
+  });
+}
+void MainWindow::MAboutClick() {
+  Handle([&] {
+    PrepareDialog();
+    // A magnified table's picture comes down to the screen's density smoothly.
+    QImage picture = art_.GamePicture();
+    if (Table->Scale() != 1.0 && !picture.isNull()) {
+      const qreal base = BaseDevicePixelRatio();
+      picture = picture.scaled((picture.deviceIndependentSize() * base).toSize(),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      picture.setDevicePixelRatio(base);
+    }
+    AboutDialog form(S.Language, picture, {}, this);
+    form.exec();
+  });
+}
+
+void MainWindow::MHelpClick() {
+  Handle([&] { ShowHelp(this, helpFile_, S.Language); });
+}
+
+void MainWindow::KindClick(int kind, int item) {
+  const int variant = KindMenuItemVariant(kind, item);
+  if (variant < 0) return;
+  Handle([&] { game_.KindMenuClick(static_cast<Kind>(kind), static_cast<Variant>(variant)); });
+}
+
+void MainWindow::SwitchLanguage(int language) {
+  Handle([&] {
+    game_.SetLanguage(language);
+    SetLanguageExtras(language);
+  });
+}
+void MainWindow::SubRussianMenuClick() { SwitchLanguage(Russian); }
+void MainWindow::SubEnglishMenuClick() { SwitchLanguage(English); }
+
+void MainWindow::SetLanguageExtras(int language) {
+  appTitle_ = Utf8(GameName(language));
+  helpFile_ = HelpViewer::FileName(language);
+}
+
+void MainWindow::ClockTick() {
+  char text[kClockTextSize];
+  ClockText(S.ClockStart, clock_.TimeOfDayMs(), text);
+  SetFittedText(StatusPanels[2], Utf8(text));
+}
+
+// --- Keys: seen here before the focused control, never consumed.
+
+bool MainWindow::KeyFromPlayer(QObject* watched, QEvent* e) const {
+  if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(watched);
+  if (w->window() != this) return false;
+  // Menu navigation and popups keep their keys.
+  if (QWidget::keyboardGrabber() || QApplication::activePopupWidget()) return false;
+  if (qobject_cast<QMenuBar*>(w)) return false;
+  // A key travels from the focused control up to the window: act on its first stop.
+  QWidget* first = focusWidget() ? focusWidget() : const_cast<MainWindow*>(this);
+  return w == first;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (!KeyFromPlayer(watched, e)) return QMainWindow::eventFilter(watched, e);
+  // The keys of the main window switch settings; the others play (or only
+  // re-place the pointer).
+  struct KeyMap {
+    int qt;
+    tarvik::Key key;
+    bool function;
+  };
+  static const KeyMap kKeys[] = {
+      {Qt::Key_F7, tarvik::Key::F7, true},        {Qt::Key_F8, tarvik::Key::F8, true},
+      {Qt::Key_F9, tarvik::Key::F9, true},        {Qt::Key_F11, tarvik::Key::F11, true},
+      {Qt::Key_F12, tarvik::Key::F12, true},      {Qt::Key_1, tarvik::Key::One, true},
+      {Qt::Key_2, tarvik::Key::Two, true},        {Qt::Key_Left, tarvik::Key::Left, false},
+      {Qt::Key_Right, tarvik::Key::Right, false}, {Qt::Key_Up, tarvik::Key::Up, false},
+      {Qt::Key_Down, tarvik::Key::Down, false},   {Qt::Key_Control, tarvik::Key::Ctrl, false},
+      {Qt::Key_End, tarvik::Key::End, false},
+  };
+  const int pressed = static_cast<QKeyEvent*>(e)->key();
+  KeyMap hit{0, tarvik::Key::Other, false};
+  for (const KeyMap& m : kKeys)
+    if (m.qt == pressed) hit = m;
+  if (hit.function)
+    Handle([&] { game_.FunctionKey(hit.key); });
+  else
+    Handle([&] { game_.PlayKey(hit.key); });
+  return false;
+}
+
+}  // namespace tarvik::ui

@@ -1,0 +1,215 @@
+// The Presentation the rules call: drawing, movements, the window's own
+// messages and status, time and the pointer.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+#include "window/MainWindow.h"
+
+#include "dialogs/AboutDialog.h"
+#include "dialogs/AppearanceDialog.h"
+#include "dialogs/HelpViewer.h"
+#include "dialogs/OptionsDialog.h"
+#include "model/Layout.h"
+#include "model/StatusText.h"
+#include "model/Texts.h"
+#include "table/Animator.h"
+#include "table/SoundPlayer.h"
+#include "window/QtSettingsStore.h"
+#include "window/WindowParts.h"
+
+namespace tarvik::ui {
+
+// --- Presentation: drawing
+
+void MainWindow::PaintTable() {
+  // During the deal and inside a running move the frame already holds what
+  // the table shows; compose afresh only when the game stands still.
+  if (S.DealRunning || busy_) return;
+  if (im_.Frame.isNull()) return;
+  ComposeTable(im_, art_, S);
+  if (hintCard_ >= 0) DrawHintCard(hintCard_);
+}
+
+void MainWindow::DrawTable() {
+  hintCard_ = -1;  // the game has moved on
+  if (im_.Frame.isNull()) return;
+  ComposeTable(im_, art_, S);
+  Table->BlitAll();
+}
+
+void MainWindow::ErasePromptArea() {
+  // The label floats over the table; hidden, it shows the table beneath. The
+  // next ShowPrompt or the end of the handler brings it back.
+  PromptLabel->hide();
+}
+
+void MainWindow::ShowPrompt(int label, int button) {
+  PromptLabel->hide();
+  const int lang = S.Language;
+  PromptLabel->setText(Utf8(PromptText(lang, label, S.L.W >= 1000)));
+  MoveButton->setText(Utf8(ButtonCaption(lang, button)));
+  if (S.VidGame == Czech) SetPanelTexts();
+  PromptLabel->adjustSize();
+  const qreal s = Table->Scale();
+  const int left = PromptLeft(S.L, S.PlayerCount, qRound(PromptLabel->width() / s));
+  PromptLabel->move(Table->ToWidget(QRect(left, PromptTop(S.L), 1, 1)).topLeft());
+  PromptLabel->show();
+  promptWanted_ = true;
+  Table->SetStatusText(PromptLabel->text());
+  AnnounceNews();
+}
+
+void MainWindow::SetPanelTexts() {
+  const int lang = S.Language;
+  SetFittedBlock({{PointsLabel, Utf8(PointsLabelText(lang))},
+                  {CompLabel, Utf8(CompLabelPrefix(lang)) + QString::number(S.CompPoints)},
+                  {PlayLabel, Utf8(PlayLabelPrefix(lang)) + QString::number(S.PlayerPoints)}});
+  SetFittedText(TrumpLabel, Utf8(TrumpLabelText(lang)));
+}
+
+void MainWindow::SetPromptVisible(bool visible) {
+  PromptLabel->setVisible(visible);
+  promptWanted_ = visible;
+}
+void MainWindow::SetMoveButtonVisible(bool visible) { MoveButton->setVisible(visible); }
+void MainWindow::FocusMoveButton() {
+  if (MoveButton->isVisible()) MoveButton->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::PlaceControls() {
+  const ControlPlaces c = PlaceControlsGeometry(S.L, S.VidGame);
+  auto place = [this](QWidget* w, const Rect& r) {
+    w->setGeometry(Table->ToWidget(QRect(r.Left, r.Top, r.Width, r.Height)));
+  };
+  const bool czech = S.VidGame == Czech;
+  TrumpPanel->setEnabled(czech);
+  PointsPanel->setEnabled(czech);
+  if (czech) {
+    place(TrumpPanel, c.TrumpPanel);
+    place(PointsPanel, c.PointsPanel);
+    // The label follows the state: open only while a suit call is.
+    TrumpLabel->setEnabled(S.SuitCallOpen != 0);
+    SetPanelTexts();
+  }
+  TrumpPanel->setVisible(czech);
+  PointsPanel->setVisible(czech);
+  place(MoveButton, c.MoveButton);
+}
+
+void MainWindow::SetSuitCallEnabled(bool enabled) { TrumpLabel->setEnabled(enabled); }
+
+void MainWindow::RevealCompHand() {
+  if (im_.Frame.isNull()) return;
+  const int n = S.CompCount;
+  for (int i = 0; i < n; ++i)
+    DrawCardImage(im_.Frame, art_, FaceIndex(S.Slot(CompHand, i)), HandCardX(S.L, n, i),
+                  S.L.CompHandY, false);
+  Table->BlitAll();
+}
+
+void MainWindow::ApplyBackground() {
+  if (im_.Table.isNull()) return;
+  tarvik::ui::ApplyBackground(im_, art_, S);
+  QPalette pal = PromptLabel->palette();
+  pal.setColor(QPalette::WindowText, im_.PromptColor);
+  PromptLabel->setPalette(pal);
+}
+
+// --- Presentation: movements
+
+void MainWindow::AnimatePlayerCard(int t, int i, int j) { animator_->AnimatePlayerCard(t, i, j); }
+void MainWindow::AnimateCompCard(int t, int i, int j, int r) {
+  animator_->AnimateCompCard(t, i, j, r);
+}
+void MainWindow::AnimateRetreat() { animator_->AnimateRetreat(); }
+void MainWindow::AnimateTake(int side) { animator_->AnimateTake(side); }
+void MainWindow::SlideHand(int side, int leave) { animator_->SlideHand(side, leave); }
+void MainWindow::AnimateStockDraw(int side, int a, int j) {
+  animator_->AnimateStockDraw(side, a, j);
+}
+void MainWindow::AnimateCzechDraw(int side) { animator_->AnimateCzechDraw(side); }
+void MainWindow::AnimateDeal() { animator_->AnimateDeal(); }
+void MainWindow::TurnHand(int side) { animator_->TurnHand(side); }
+void MainWindow::ShowLowestTrump(int side, int slot, int place) {
+  animator_->ShowLowestTrump(side, slot, place);
+}
+void MainWindow::BlinkCheckCard(int slot) { animator_->BlinkCheckCard(slot); }
+void MainWindow::BlinkSuit(int suit) { animator_->BlinkSuit(suit); }
+
+void MainWindow::PlaySound(const char* file, bool waitForEnd) {
+  CatchUp();
+  sound_->Play(Utf8(file), waitForEnd);
+}
+
+// --- Presentation: window
+
+void MainWindow::ShowMessage(const char* text, const char* caption) {
+  CatchUp();
+  AnnounceNews();  // the last moves of a game before its result
+  if (MessageHook) {
+    MessageHook(Utf8(text), Utf8(caption));
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, Utf8(caption), Utf8(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void MainWindow::SetWindowTitle(const char* title) { setWindowTitle(Utf8(title)); }
+
+void MainWindow::SetStatusTexts(const char* opponent, const char* statistics, int width0,
+                                int width1, int width2) {
+  const int widths[3] = {width0, width1, width2};
+  int x = 0;
+  for (int i = 0; i < 3; ++i) {
+    StatusPanels[i]->setGeometry(x, 0, std::max(widths[i], 0), kStatusHeight);
+    StatusPanels[i]->setVisible(widths[i] > 0);
+    x += std::max(widths[i], 0);
+  }
+  SetFittedText(StatusPanels[0], Utf8(opponent));
+  SetFittedText(StatusPanels[1], Utf8(statistics));
+  SetFittedText(StatusPanels[2], StatusPanels[2]->text());
+}
+
+void MainWindow::SetStatusBarVisible(bool visible) { GameStatusBar->setVisible(visible); }
+
+// --- Presentation: time and pointer
+
+void MainWindow::Pause(int ms) {
+  CatchUp();
+  Sleep(ms);
+  // Repaints and the clock pass; the player's input waits for the move's end.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::LetEventsRun() {
+  CatchUp();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::MovePointer(int x, int y) {
+  QCursor::setPos(Table->mapToGlobal(Table->ToWidget(QPoint(x, y - kClientTop))));
+}
+
+int MainWindow::PointerX() { return Table->ToTable(Table->mapFromGlobal(QCursor::pos())).x(); }
+
+void MainWindow::SetHandCursor(bool hand) {
+  Table->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+}  // namespace tarvik::ui
