@@ -1,8 +1,9 @@
 // Whole matches of every Czech version and whole games against the sharper,
 // played by a seeded random player. After every action each card is in
 // exactly one place; every deal and every match ends within a bound.
-// TARVIK_SOAK_GAMES sets the number of matches per Czech version (default 3;
-// twice as many games in the other kinds); TARVIK_SOAK_VERBOSE prints a summary.
+// TARVIK_SOAK_GAMES sets the number of matches per Czech version (default 3,
+// and never fewer than 1,000 deals; twice as many games in the other kinds);
+// TARVIK_SOAK_VERBOSE prints a summary.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,9 @@ namespace {
 // an unskilled player's deal can take a few thousand moves.
 constexpr long kMaxActionsPerDeal = 50000;
 constexpr int kMaxDealsPerMatch = 400;
+constexpr int kMinCzechDeals = 1000;
+// Actions into one deal after which the player starts taking cards at will.
+constexpr long kPatience = 2000;
 
 int SoakGames() {
   const char* v = std::getenv("TARVIK_SOAK_GAMES");
@@ -71,6 +75,7 @@ struct SoakCase {
   const char* name;
   Kind vid;
   int form, style, levelSharper, checking, animation;
+  int minDeals = kMinCzechDeals;  // Czech only
 };
 
 const char* const kStatSuffix[6] = {"", "_p", "_r", "_j", "_c", "_road"};
@@ -81,6 +86,7 @@ class CzechSoak : public ::testing::TestWithParam<SoakCase> {
   std::mt19937 rng;
   std::atomic<long> progress{0};
   int expected = 36;
+  long dealActions = 0;  // actions since the last deal
   std::string fault;
 
   int Roll(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
@@ -126,6 +132,12 @@ class CzechSoak : public ::testing::TestWithParam<SoakCase> {
     const int r = Roll(100);
     if (s.SuitCallOpen && Roll(2) == 0) {
       callSuit();
+    } else if (r < 60 && s.VidGame == Czech && s.FormGame == Variant::CzechSimple &&
+               dealActions > kPatience && Roll(2) == 0 && s.MoveButtonVisible) {
+      // A deal that drags on: take cards although one fits, as a player
+      // would. The simple version's computer otherwise sends its sixes and
+      // sevens back and forth for ever with a player who always sheds them.
+      checked([&] { t.game.MoveButtonClick(); });
     } else if (r < 60) {
       // Tries the cards from a random one on until one is taken; with none
       // taken, mostly draws or passes.
@@ -195,26 +207,26 @@ TEST_P(CzechSoak, EveryDealAndMatchEndsAndNoCardIsLostOrDoubled) {
 
   // Czech: whole matches; the other kinds: whole games.
   const int target = czech ? SoakGames() : 2 * SoakGames();
-  long actions = 0, sinceDeal = 0, longest = 0;
+  long actions = 0, longest = 0;
   int deals = 1, dealsInMatch = 1, checkGames = 0;
   int done = 0, results = Results(!czech);
-  while (done < target) {
+  while (done < target || (czech && deals < c.minDeals)) {
     const bool wasChecking = t.s.CheckMode;
     t.pres.Clear();
     Act();
     ++actions;
     ++progress;
-    ++sinceDeal;
+    ++dealActions;
     ASSERT_EQ(fault, "") << "move " << actions << ", deal " << deals;
     const int dealt = t.pres.Count("AnimateDeal");
     if (dealt > 0) {
-      longest = std::max(longest, sinceDeal);
+      longest = std::max(longest, dealActions);
       deals += dealt;
       dealsInMatch += dealt;
-      sinceDeal = 0;
+      dealActions = 0;
     }
     if (!wasChecking && t.s.CheckMode) ++checkGames;
-    ASSERT_LT(sinceDeal, kMaxActionsPerDeal) << "a deal does not end (deal " << deals << ")";
+    ASSERT_LT(dealActions, kMaxActionsPerDeal) << "a deal does not end (deal " << deals << ")";
     const int now = Results(!czech);
     if (now != results) {
       done += now - results;
@@ -231,7 +243,13 @@ TEST_P(CzechSoak, EveryDealAndMatchEndsAndNoCardIsLostOrDoubled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Czech, CzechSoak,
-                         ::testing::Values(SoakCase{"Simple", Czech, 3, 5, 0, 1, 0},
+                         // The simple version's seed once ran into an endless
+                         // deal at deal 12,060: the computer sent its sixes and
+                         // sevens to a player who always shed them at once, each
+                         // of them drew its eight back from the turned-over pile
+                         // and neither side could go out. A player who takes
+                         // cards although one fits ends it; the rules let him.
+                         ::testing::Values(SoakCase{"Simple", Czech, 3, 5, 0, 1, 0, 12100},
                                            SoakCase{"Version1", Czech, 4, 5, 0, 1, 1},
                                            SoakCase{"Version2", Czech, 5, 0, 0, 1, 0},
                                            SoakCase{"Version3", Czech, 6, 5, 0, 1, 1},
