@@ -2,12 +2,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <thread>
 
 #include "Fixture.h"
+#include "store/FileAccess.h"
 #include "store/SaveFile.h"
 
 namespace tarvik::testing {
@@ -85,7 +89,13 @@ struct SaveGame : TestGame {
     for (int i = 0; i < 3; ++i) game.PutCard(AttackRow, i, false, {});
     for (int i = 0; i < 2; ++i) game.PutCard(DefenceRow, i, false, {});
     game.PutCard(TrumpCard, 0, false, {});
-    for (int i = 0; i < 12; ++i) game.PutCard(Stock, i, false, {});
+    // The rest under the stock: a Czech table holds the whole deck (version 2
+    // no sixes), and a record of less is refused.
+    for (int i = 0; i < 18; ++i) game.PutCard(Stock, i, false, {});
+    if (kind == Czech && variant == Code(Variant::CzechVersion2))
+      for (auto& pile : s.Piles)
+        for (TCard& c : pile)
+          if (c.Rank == 0) ClearPresent(c);
     s.Trump = s.Piles[TrumpCard][0].Suit;
     s.Mover = static_cast<Side>(seed % 2);
     game.CountPiles();
@@ -352,7 +362,22 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"CardRankNine", [](SaveRecord& r) { r.Piles[0][0].Rank = 9; }},
         HostileCase{"PresentByteTwo", [](SaveRecord& r) { r.Piles[5][0].Present = 2; }},
         HostileCase{"CardTwice", [](SaveRecord& r) { r.Piles[6][0] = r.Piles[0][0]; }},
-        HostileCase{"CardInHandAndTrump", [](SaveRecord& r) { r.Piles[1][0] = r.Piles[4][0]; }}),
+        HostileCase{"CardInHandAndTrump", [](SaveRecord& r) { r.Piles[1][0] = r.Piles[4][0]; }},
+        // Tables no game can be in: nothing ends them and nothing is recorded.
+        HostileCase{"NoCardAnywhere", [](SaveRecord& r) { r = SaveRecord{}; }},
+        HostileCase{"OneCardOnTheTableOnly",
+                    [](SaveRecord& r) {
+                      const TCard keep = r.Piles[2][0];
+                      for (auto& pile : r.Piles)
+                        for (TCard& c : pile) c.Present = 0;
+                      r.Piles[2][0] = keep;
+                    }},
+        HostileCase{"CzechWithoutOneCard",
+                    [](SaveRecord& r) {
+                      r.VidGame = 4, r.FormGame = 3;
+                      r.Piles[5][0].Present = 0;
+                    }},
+        HostileCase{"CzechVersion2WithItsSixes", [](SaveRecord& r) { r.VidGame = 4, r.FormGame = 5; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFile, ThirtySixCardsAreAcceptedAndTheUpperBytesOfPresentTravel) {
@@ -447,16 +472,6 @@ TEST(SaveFile, AFailedWriteIsReportedAndKeepsTheOldFileWhole) {
   const auto before = ReadBytes(t.File());
   t.Deal(51, Plain, 0);
 
-  // A disk that fills up under the new file.
-  if (fs::exists("/dev/full")) {
-    fs::create_symlink("/dev/full", t.folder / "save.dat.tmp");
-    t.game.WriteSaveFile(0);
-    ASSERT_EQ(t.pres.messages.size(), 1u);
-    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
-    EXPECT_EQ(ReadBytes(t.File()), before);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(t.folder / "save.dat.tmp")));
-  }
-
   // A stale temporary file from an interrupted save is simply replaced.
   WriteBytes(t.folder / "save.dat.tmp", std::vector<uint8_t>(10, 0xEE));
   t.pres.Clear();
@@ -476,6 +491,160 @@ TEST(SaveFile, AFailedWriteIsReportedAndKeepsTheOldFileWhole) {
   ASSERT_EQ(u.pres.messages.size(), 2u);
   EXPECT_EQ(u.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
   EXPECT_NE(u.pres.messages[1], "");
+}
+
+// A working folder set up to make the save write somewhere else.
+struct PlantedCase {
+  const char* name;
+  void (*plant)(const fs::path& folder, const fs::path& victim);
+  bool saves;  // the save is made (save.dat then is a regular file of ours)
+};
+
+class PlantedFolder : public ::testing::TestWithParam<PlantedCase> {};
+
+TEST_P(PlantedFolder, NothingOutsideSaveDatChanges) {
+  SaveGame t(GetParam().name);
+  const fs::path victim = t.folder / "victim";
+  std::vector<uint8_t> foreign(10000);
+  for (size_t i = 0; i < foreign.size(); ++i) foreign[i] = static_cast<uint8_t>(i * 7);
+  WriteBytes(victim, foreign);
+  GetParam().plant(t.folder, victim);
+  const bool link = fs::is_symlink(t.File());
+  const auto before = fs::is_regular_file(fs::symlink_status(t.File())) ? ReadBytes(t.File())
+                                                                        : std::vector<uint8_t>();
+  t.Deal(70, Plain, 1);
+  t.game.WriteSaveFile(1);
+
+  EXPECT_EQ(ReadBytes(victim), foreign);
+  if (GetParam().saves) {
+    EXPECT_TRUE(t.pres.messages.empty());
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(t.File())));
+    // The foreign file lends nothing: both slots hold the new record.
+    const auto after = ReadBytes(t.File());
+    ASSERT_EQ(after.size(), 6152u);
+    EXPECT_EQ(std::vector<uint8_t>(after.begin(), after.begin() + 3076), Encoded(t.s));
+    EXPECT_EQ(std::vector<uint8_t>(after.begin() + 3076, after.end()), Encoded(t.s));
+  } else {
+    ASSERT_EQ(t.pres.messages.size(), 1u);
+    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
+    EXPECT_EQ(fs::is_symlink(t.File()), link);
+    if (!before.empty()) EXPECT_EQ(ReadBytes(t.File()), before);
+  }
+}
+
+void LinkSaveDat(const fs::path& folder, const fs::path& victim) {
+  fs::create_symlink(victim, folder / "save.dat");
+}
+void LinkTemp(const fs::path& folder, const fs::path& victim) {
+  fs::create_symlink(victim, folder / "save.dat.tmp");
+}
+void SavedBefore(const fs::path& folder) {
+  SaveGame other("_before");
+  other.Deal(71, Plain, 0);
+  other.game.WriteSaveFile(1);
+  fs::copy_file(other.File(), folder / "save.dat");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, PlantedFolder,
+    ::testing::Values(PlantedCase{"SaveDatLinksToALargerFile", LinkSaveDat, true},
+                      PlantedCase{"SaveDatLinksAndTheTemporaryNameIsAFolder",
+                                  [](const fs::path& folder, const fs::path& victim) {
+                                    LinkSaveDat(folder, victim);
+                                    fs::create_directory(folder / "save.dat.tmp");
+                                  },
+                                  false},
+                      PlantedCase{"TheTemporaryNameLinksToAFile",
+                                  [](const fs::path& folder, const fs::path& victim) {
+                                    SavedBefore(folder);
+                                    LinkTemp(folder, victim);
+                                  },
+                                  false},
+                      PlantedCase{"TheTemporaryNameLinksToAFullDisk",
+                                  [](const fs::path& folder, const fs::path&) {
+                                    SavedBefore(folder);
+                                    fs::create_symlink("/dev/full", folder / "save.dat.tmp");
+                                  },
+                                  false},
+                      PlantedCase{"TheTemporaryNameIsADanglingLink",
+                                  [](const fs::path& folder, const fs::path&) {
+                                    fs::create_symlink(folder / "nowhere", folder / "save.dat.tmp");
+                                  },
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFile, AStaleTemporaryFileOfAnotherUserIsLeftAlone) {
+  SaveGame t;
+  t.Deal(72, Plain, 0);
+  const fs::path temp = t.folder / "save.dat.tmp";
+  WriteBytes(temp, std::vector<uint8_t>(10, 0xEE));
+  if (::chown(temp.c_str(), 65534, 65534) != 0 || ::geteuid() == 65534)
+    GTEST_SKIP() << "cannot give a file to another user here";
+  t.game.WriteSaveFile(1);
+  ASSERT_EQ(t.pres.messages.size(), 1u);
+  EXPECT_EQ(ReadBytes(temp), std::vector<uint8_t>(10, 0xEE));
+  EXPECT_FALSE(fs::exists(t.File()));
+}
+
+// What the save falls back on in a folder that takes no new file.
+TEST(SaveFile, WritingInPlaceRefusesLinksPipesAndFolders) {
+  SaveGame t;
+  const fs::path victim = t.folder / "victim";
+  WriteBytes(victim, std::vector<uint8_t>(100, 1));
+  fs::create_symlink(victim, t.folder / "link");
+  ASSERT_EQ(::mkfifo((t.folder / "pipe").c_str(), 0600), 0);
+  fs::create_directory(t.folder / "dir");
+  const std::vector<uint8_t> data(6152, 9);
+  for (const char* name : {"link", "pipe", "dir", "missing"})
+    EXPECT_FALSE(WriteInPlace((t.folder / name).c_str(), data.data(), data.size())) << name;
+  EXPECT_EQ(ReadBytes(victim), std::vector<uint8_t>(100, 1));
+
+  WriteBytes(t.folder / "plain", std::vector<uint8_t>(9000, 2));
+  EXPECT_TRUE(WriteInPlace((t.folder / "plain").c_str(), data.data(), data.size()));
+  EXPECT_EQ(ReadBytes(t.folder / "plain"), data);
+}
+
+// Runs `call` on another thread; false when it has not returned in 10 s.
+template <class F>
+bool ReturnsSoon(F call) {
+  std::packaged_task<void()> task(call);
+  auto done = task.get_future();
+  std::thread(std::move(task)).detach();
+  return done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
+TEST(SaveFile, APipeOrDeviceNamedSaveDatIsRefusedWithoutBlocking) {
+  struct Case {
+    const char* name;
+    int slot;
+  };
+  for (const Case& c :
+       {Case{"pipe", 1}, Case{"pipe", 0}, Case{"/dev/zero", 1}, Case{"/dev/null", 0}}) {
+    SaveGame t(std::string("_") + (c.name[0] == '/' ? c.name + 5 : c.name) +
+               std::to_string(c.slot));
+    if (c.name[0] == '/')
+      fs::create_symlink(c.name, t.File());
+    else
+      ASSERT_EQ(::mkfifo(t.File().c_str(), 0600), 0);
+    t.Deal(73, Plain, 0);
+    const Untouched before(t.s);
+    ASSERT_TRUE(ReturnsSoon([&] { t.game.ReadSaveFile(c.slot); })) << c.name;
+    ASSERT_EQ(t.pres.messages.size(), 1u) << c.name;
+    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается прочесть данные из файла") << c.name;
+    EXPECT_TRUE(Untouched(t.s) == before) << c.name;
+  }
+}
+
+TEST(SaveFile, AFileOfZeroBytesIsRefused) {
+  SaveGame t;
+  WriteBytes(t.File(), std::vector<uint8_t>(6152, 0));
+  t.Deal(74, Plain, 0);
+  const Untouched before(t.s);
+  t.game.ReadSaveFile(0);
+  t.game.ReadSaveFile(1);
+  ASSERT_EQ(t.pres.messages.size(), 2u);
+  EXPECT_EQ(t.pres.messages[1], "Тарвик|Не удается прочесть данные из файла");
+  EXPECT_TRUE(Untouched(t.s) == before);
 }
 
 TEST(SaveFile, NothingHappensDuringTheCheckGameOrWithoutUndoPoints) {

@@ -1,15 +1,11 @@
 // Saving, restoring and undoing a game through save.dat.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "model/Texts.h"
 #include "rules/Game.h"
+#include "store/FileAccess.h"
 #include "store/SaveFile.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace tarvik {
 
@@ -26,21 +22,6 @@ bool BuildPath(const char* folder, size_t capacity, const char* suffix, char* ou
   const int n =
       std::snprintf(out, size, "%s%s%s%s", folder, needsSep ? "/" : "", kSaveFileName, suffix);
   return n > 0 && static_cast<size_t>(n) < size;
-}
-
-// The whole file in one go; false when any part of it did not reach the disk.
-bool WriteWhole(std::FILE* f, const uint8_t* data, size_t size) {
-  bool ok = std::fwrite(data, 1, size, f) == size;
-  ok = std::fflush(f) == 0 && ok;
-  return std::fclose(f) == 0 && ok;
-}
-
-bool ReplaceFile(const char* from, const char* to) {
-#ifdef _WIN32
-  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-  return std::rename(from, to) == 0;
-#endif
 }
 
 }  // namespace
@@ -106,55 +87,50 @@ void Game::WriteSaveFile(int slot) {
   }
 
   // The whole new file is built here and replaces the old one in one step, so
-  // a write cut short never costs the other slot.
+  // a write cut short never costs the other slot. The other slot is kept
+  // only from a save.dat of our own: a regular file, not a link, no longer
+  // than the file we write.
   uint8_t file[kSaveFileSize];
-  size_t have = 0;
-  bool exists = false;
-  errno = 0;
-  if (std::FILE* f = std::fopen(path, "r+b")) {
-    exists = true;
-    have = std::fread(file, 1, sizeof file, f);
-    std::fclose(f);
-  } else if (errno != ENOENT) {
-    // There but not writable (read-only file, a folder of that name, ...).
+  const FileReadResult old = ReadRegularFile(path, false, 0, file, sizeof file);
+  if (old.result == FileRead::Failed ||
+      (old.result == FileRead::Ok && !WritableRegularFile(path))) {
+    // There but not ours to write (a read-only file, one we cannot read).
     P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
     return;
   }
+  const bool ours = old.result == FileRead::Ok && old.fileSize <= kSaveFileSize;
   EncodeRecord(S, file + slot * kRecordSize);
   const int other = 1 - slot;
   // A new file, or one cut short, gets the record in the other slot as well.
-  if (have < static_cast<size_t>((other + 1) * kRecordSize))
+  if (!ours || old.got < static_cast<size_t>((other + 1) * kRecordSize))
     std::memcpy(file + other * kRecordSize, file + slot * kRecordSize, kRecordSize);
 
-  bool ok = false;
-  if (std::FILE* f = std::fopen(temp, "wb")) {
-    ok = WriteWhole(f, file, sizeof file) && ReplaceFile(temp, path);
-    if (!ok) std::remove(temp);
-  } else if (std::FILE* g = exists ? std::fopen(path, "r+b") : nullptr) {
-    // No room for a second file in the folder, but save.dat itself is
-    // writable: write it in place as before.
-    ok = WriteWhole(g, file, sizeof file);
-  }
-  if (!ok) P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
-  if (ok && slot == 0) LogUndoPoint();
+  FileWrite written = ReplaceFile(path, temp, file, sizeof file);
+  // A folder that takes no new file but holds a writable save.dat of ours:
+  // write that in place, as before the replacing save.
+  if (written == FileWrite::FolderRefused && old.result == FileRead::Ok &&
+      WriteInPlace(path, file, sizeof file))
+    written = FileWrite::Ok;
+  if (written != FileWrite::Ok)
+    P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
+  else if (slot == 0)
+    LogUndoPoint();
 }
 
 void Game::ReadSaveFile(int slot) {
   if (slot != 0 && slot != 1) return;
   char path[sizeof SaveFolder + 16];
-  std::FILE* f = BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path)
-                     ? std::fopen(path, "rb")
-                     : nullptr;
-  if (!f) {
+  uint8_t record[kRecordSize];
+  FileReadResult read;
+  if (BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path))
+    read = ReadRegularFile(path, true, static_cast<uint64_t>(slot) * kRecordSize, record,
+                           sizeof record);
+  if (read.result == FileRead::Missing || read.result == FileRead::Failed) {
     P.ShowMessage(SaveOpenMessage(S.Language), GameName(S.Language));
     return;
   }
-  uint8_t record[kRecordSize];
-  size_t got = 0;
-  if (std::fseek(f, slot * kRecordSize, SEEK_SET) == 0)
-    got = std::fread(record, 1, sizeof record, f);
-  std::fclose(f);
-  if (!RestoreRecord(record, got))
+  // A pipe, a device or a folder under the name holds no record.
+  if (read.result != FileRead::Ok || !RestoreRecord(record, read.got))
     P.ShowMessage(SaveReadMessage(S.Language), GameName(S.Language));
   else
     LogRestored(slot);

@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
-#include "model/Texts.h"
 #include "model/GameState.h"
+#include "model/Texts.h"
 #include "store/Settings.h"
 
 namespace tarvik {
@@ -91,6 +92,9 @@ bool ValidRecord(const SaveRecord& r) {
   if (!In(r.PlayerPoints, -kPointsLimit, kPointsLimit) ||
       !In(r.CompPoints, -kPointsLimit, kPointsLimit))
     return false;
+  // Czech version 2 plays without the sixes.
+  const bool czech = r.VidGame == Code(Kind::Czech);
+  const bool noSixes = czech && r.FormGame == Code(Variant::CzechVersion2);
   bool seen[4][9] = {};
   int present = 0;
   for (const auto& pile : r.Piles)
@@ -98,10 +102,17 @@ bool ValidRecord(const SaveRecord& r) {
       // Empty slots are checked too: parts of the game read them.
       if (!In(c.Suit, 0, 3) || !In(c.Rank, 0, 8) || (c.Present & 0xFF) > 1) return false;
       if (!IsPresent(c)) continue;
-      if (seen[c.Suit][c.Rank] || ++present > kDeckSize) return false;
+      if (seen[c.Suit][c.Rank] || ++present > kDeckSize || (noSixes && c.Rank == 0)) return false;
       seen[c.Suit][c.Rank] = true;
     }
-  return true;
+  // No card ever leaves a Czech deal: the piles hold the whole deck. In the
+  // other kinds beaten cards leave the game, but a game in progress always
+  // has a card in a hand.
+  if (czech) return present == (noSixes ? kDeckSize - 4 : kDeckSize);
+  for (int hand : {CompHand, PlayerHand})
+    for (const TCard& c : r.Piles[hand])
+      if (IsPresent(c)) return true;
+  return false;
 }
 
 bool ReadRecord(const uint8_t* data, size_t size, SaveRecord* r) {

@@ -26,8 +26,10 @@ struct SaveRecord {
 void EncodeRecord(const GameState& s, uint8_t out[kRecordSize]);
 void DecodeRecord(const uint8_t in[kRecordSize], SaveRecord* r);
 
-// True when every field lies in its range, every slot holds a real card,
-// no card is present twice and at most 36 are present.
+// True when every field lies in its range, every slot holds a real card of
+// the kind's deck, no card is present twice, and the cards are a table the
+// game can be in: the whole deck in the Czech kind (32 cards without the
+// sixes in version 2), at least one card in a hand in the others.
 bool ValidRecord(const SaveRecord& r);
 
 // Decodes and checks `size` bytes; false for a short or damaged record.

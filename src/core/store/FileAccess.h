@@ -1,0 +1,47 @@
+#pragma once
+// The few file operations save.dat needs, done so that a hostile working
+// folder (links, pipes, devices, folders under our names) can neither block
+// the program nor make it write anywhere but its own file.
+#include <cstddef>
+#include <cstdint>
+
+namespace tarvik {
+
+enum class FileRead {
+  Ok,          // a regular file; `got` bytes read from the offset
+  Missing,     // nothing of that name
+  NotRegular,  // a pipe, device, folder (or, when links are not followed, a link)
+  Failed,      // there, but it could not be opened or read
+};
+
+struct FileReadResult {
+  FileRead result = FileRead::Failed;
+  uint64_t fileSize = 0;  // of the regular file
+  size_t got = 0;
+};
+
+// Reads up to `size` bytes from `offset` of the regular file `path`. Never
+// blocks: the file is opened non-blocking and checked before it is read.
+FileReadResult ReadRegularFile(const char* path, bool followLink, uint64_t offset, uint8_t* out,
+                               size_t size);
+
+// True when `path` names a regular file (not through a link) we may write.
+bool WritableRegularFile(const char* path);
+
+enum class FileWrite {
+  Ok,
+  FolderRefused,  // the folder takes no new file (read-only, no room for a name)
+  Unsafe,         // `temp` is taken by something not ours: a link, folder, another's file
+  Failed,         // the data or the rename did not reach the disk
+};
+
+// Writes `data` into a new file `temp`, created exclusively (a stale regular
+// file of ours under that name is removed first), then renames it over
+// `path`: the name itself is replaced, never what a link there points at.
+FileWrite ReplaceFile(const char* path, const char* temp, const uint8_t* data, size_t size);
+
+// Overwrites the regular file `path` with `data` in place; refuses a link,
+// anything but a regular file, and never blocks.
+bool WriteInPlace(const char* path, const uint8_t* data, size_t size);
+
+}  // namespace tarvik
