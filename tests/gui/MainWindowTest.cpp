@@ -27,6 +27,7 @@
 #include "Fixture.h"
 #include "model/Texts.h"
 #include "window/QtSettingsStore.h"
+#include "dialogs/HelpViewer.h"
 #include "window/MainWindow.h"
 #include "model/Layout.h"
 
@@ -292,6 +293,18 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, prompt, false)));
   EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_eng.hlp"));
   EXPECT_EQ(Piles(), cards);
+
+  // F1 then shows the English file in an English frame, not a Russian one.
+  Key(Qt::Key_F1);
+  HelpViewer* viewer = f.findChild<HelpViewer*>();
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(viewer->File(), QStringLiteral("velmora_eng.hlp"));
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Tarvik - Help"));
+  QStringList captions;
+  for (auto* b : viewer->findChildren<QPushButton*>()) captions << b->text();
+  captions.sort();
+  EXPECT_EQ(captions, (QStringList{"Back", "Close", "Contents"}));
+  viewer->close();
 }
 
 TEST_F(WindowTest, F7TurnsThrowUpIntoTransferWithoutANewDeal) {

@@ -3,11 +3,15 @@
 // working folder.
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QProcess>
+#include <QStringList>
 #include <QTimer>
 #include <QtEndian>
 #include <memory>
@@ -143,14 +147,13 @@ QByteArray WithListChunk() {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, WavLength,
-    ::testing::Values(
-        LengthCase{"mono16", Wav(Format{}, 22050), 500},  // 22050 Hz, 2 bytes a frame
-        LengthCase{"stereo44", Wav(Stereo44(), 44100 * 4 / 5), 200},
-        LengthCase{"eight_bit", Wav(Eight11(), 11025 * 3), 3000},
-        LengthCase{"list_chunk_first", WithListChunk(), 500},
-        // A streaming writer's header claims more than the file holds.
-        LengthCase{"claims_too_much", Riff(FmtChunk(Format{}) + DataChunk(0x7fffffff, 4410)),
-                   100}),
+    ::testing::Values(LengthCase{"mono16", Wav(Format{}, 22050), 500},  // 22050 Hz, 2 bytes a frame
+                      LengthCase{"stereo44", Wav(Stereo44(), 44100 * 4 / 5), 200},
+                      LengthCase{"eight_bit", Wav(Eight11(), 11025 * 3), 3000},
+                      LengthCase{"list_chunk_first", WithListChunk(), 500},
+                      // A streaming writer's header claims more than the file holds.
+                      LengthCase{"claims_too_much",
+                                 Riff(FmtChunk(Format{}) + DataChunk(0x7fffffff, 4410)), 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenCase {
@@ -254,6 +257,32 @@ TEST(SoundPlayer, RealSinkWaitEndsAndLetsQueuedEventsThrough) {
   player.Play("Voices/real.wav", false);
   player.Play("Voices/missing.wav", false);
   player.Stop();
+}
+
+// Without an audio device every effect used to print Qt's "No audio device
+// detected": the player finds out once and stays quiet.
+TEST(SoundPlayer, WithoutADeviceEffectsPrintAtMostOneLine) {
+  if (!QMediaDevices::defaultAudioOutput().isNull()) GTEST_SKIP() << "this machine has a device";
+  static QStringList lines;
+  lines.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; });
+  WriteFile("Voices/quiet.wav", Wav(Format{}, 441));
+  EffectSink sink;
+  sink.Play(QFileInfo("Voices/quiet.wav").absoluteFilePath());
+  EXPECT_EQ(sink.LoadedEffects(), 0) << "nothing to load without a device";
+  {
+    SoundPlayer player;
+    for (int i = 0; i < 5; ++i) {
+      player.Play("Voices/quiet.wav", i % 2 == 0);
+      SoundPlayer::WaitWithoutInput(60);  // the effect loads meanwhile
+    }
+    SoundPlayer again;
+    again.Play("Voices/quiet.wav", false);
+    SoundPlayer::WaitWithoutInput(60);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_LE(lines.size(), 1) << lines.join(QStringLiteral("\n")).toStdString();
 }
 
 #ifdef TARVIK_GEN_EFFECTS

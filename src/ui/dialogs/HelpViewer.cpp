@@ -28,9 +28,18 @@ QString HelpViewer::FileName(int language) {
                              : QStringLiteral("velmora_rus.hlp");
 }
 
+int HelpViewer::FileLanguage(const QString& file, int language) {
+  const QString name = QFileInfo(file).fileName();
+  if (name == FileName(English)) return English;
+  if (name == FileName(Russian)) return Russian;
+  return language;
+}
+
 HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
     : QDialog(parent), file_(file) {
-  const bool english = language == English;
+  // F9 switches the game's language but keeps the help file: the frame
+  // speaks the language of the page it shows.
+  const bool english = FileLanguage(file, language) == English;
   setWindowTitle(english ? QStringLiteral("Tarvik - Help") : QStringLiteral("Тарвик - Справка"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);
@@ -43,9 +52,11 @@ HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
 
   back_ = new QPushButton(english ? QStringLiteral("Back") : QStringLiteral("Назад"), this);
   back_->setObjectName(QStringLiteral("backButton"));
-  home_ = new QPushButton(english ? QStringLiteral("Contents") : QStringLiteral("Содержание"), this);
+  home_ =
+      new QPushButton(english ? QStringLiteral("Contents") : QStringLiteral("Содержание"), this);
   home_->setObjectName(QStringLiteral("homeButton"));
-  auto* close = new QPushButton(english ? QStringLiteral("Close") : QStringLiteral("Закрыть"), this);
+  auto* close =
+      new QPushButton(english ? QStringLiteral("Close") : QStringLiteral("Закрыть"), this);
   close->setObjectName(QStringLiteral("closeButton"));
   back_->setAutoDefault(false);
   home_->setAutoDefault(false);
@@ -69,8 +80,7 @@ HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
   QFile probe(info.absoluteFilePath());
   if (info.isFile() && probe.open(QIODevice::ReadOnly) && probe.size() > 0) {
     probe.close();
-    browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()),
-                        QTextDocument::HtmlResource);
+    browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
     loaded_ = true;
   } else {
     const QString text = english ? QStringLiteral("Help file not found: %1")

@@ -14,11 +14,12 @@ class HelpViewer : public QDialog {
   Q_OBJECT
 
  public:
-  // language: 0 Russian, 1 English; it chooses the captions and the message
-  // shown when the file is missing.
+  // The captions and the message shown when the file is missing are in the
+  // language of the file; `language` (0 Russian, 1 English) for another file.
   HelpViewer(const QString& file, int language, QWidget* parent = nullptr);
 
   static QString FileName(int language);  // "velmora_rus.hlp" / "velmora_eng.hlp"
+  static int FileLanguage(const QString& file, int language);
 
   bool Loaded() const { return loaded_; }
   QString File() const { return file_; }

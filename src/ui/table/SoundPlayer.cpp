@@ -2,9 +2,11 @@
 
 #include "table/DataFiles.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -78,11 +80,19 @@ WavInfo ReadWavInfo(const QString& path) {
   return info;
 }
 
+bool EffectSink::DeviceMissing() {
+  // Asked once per run: every effect played without a device made Qt print
+  // a warning, and the audio service answers slowly when it is not there.
+  static const bool missing = QMediaDevices::defaultAudioOutput().isNull();
+  return missing;
+}
+
 EffectSink::EffectSink() = default;
 
 EffectSink::~EffectSink() { qDeleteAll(effects_); }
 
 void EffectSink::Play(const QString& absolutePath) {
+  if (DeviceMissing()) return;
   QSoundEffect*& effect = effects_[absolutePath];
   if (!effect) {
     effect = new QSoundEffect;

@@ -33,13 +33,16 @@ class SoundSink {
 };
 
 // QSoundEffect behind the sink: one effect object per file, loaded once.
-// Without an audio device it simply stays silent.
+// Without an audio device (looked for once per run) it loads nothing and
+// stays silent.
 class EffectSink : public SoundSink {
  public:
   EffectSink();
   ~EffectSink() override;
   void Play(const QString& absolutePath) override;
   void Stop() override;
+  static bool DeviceMissing();
+  int LoadedEffects() const { return static_cast<int>(effects_.size()); }
 
  private:
   QHash<QString, QSoundEffect*> effects_;
