@@ -1,6 +1,9 @@
 // The real main window under the offscreen platform: start and restart, the
 // menus and the language, keys and clicks, save/restore/undo and a whole game.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QAction>
 #include <QDir>
@@ -305,6 +308,39 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   captions.sort();
   EXPECT_EQ(captions, (QStringList{"Back", "Close", "Contents"}));
   viewer->close();
+}
+
+// Writes of more than a few bytes fail while it lives, for root too.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit tight = old_;
+    tight.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+ private:
+  rlimit old_;
+};
+
+TEST_F(WindowTest, ASettingThatCannotBeStoredIsToldOnceAndPlayGoesOn) {
+  SeedQuick({{"SaveGame", 0}});
+  MainWindow& f = Start();
+  const std::string cards = Piles();
+  {
+    FileSizeLimit full;
+    Key(Qt::Key_F11);
+    Key(Qt::Key_F11);
+    f.SetOuterSize(800, 600);
+    f.close();
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], SettingsUnsavedMessage(0));
+  EXPECT_EQ(Piles(), cards);
+  EXPECT_EQ(Stored("NumberOrPercent"), 0);
 }
 
 TEST_F(WindowTest, F7TurnsThrowUpIntoTransferWithoutANewDeal) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "Doubles.h"
@@ -220,6 +221,80 @@ TEST_F(QtSettingsStoreTest, AWriteProtectedFileReportsFailure) {
   fs::permissions(ConfigFile(), fs::perms::owner_read | fs::perms::owner_write);
   if (!bound) GTEST_SKIP() << "permissions are not enforced for this user";
 }
+
+// A file damaged from outside: every valid value in it survives a start and
+// a close, and the file as it was is kept beside it.
+struct DamageCase {
+  const char* name;
+  std::string (*damage)(std::string text);
+};
+
+std::string AfterSection(std::string text, const std::string& line) {
+  const auto at = text.find("[General]\n");
+  return text.insert(at == std::string::npos ? 0 : at + 10, line);
+}
+
+class DamagedFile : public QtSettingsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFile, LosesNoValidValue) {
+  const std::map<std::string, int32_t> kept = {
+      {"StatMy", 11},   {"StatComp_p", 22},     {"StatNobodys_road", 33}, {"StatMy_c", 44},
+      {"StyleGame", 2}, {"AnimationSpeed", 70}, {"Language", 1}};
+  {
+    RealGame g;
+    g.game.CreateSettingsKey();
+    for (const auto& [name, value] : kept) g.game.StoreSetting(name.c_str(), value);
+  }
+  const std::string damaged = GetParam().damage(ReadText(ConfigFile()));
+  WriteConf(damaged);
+
+  {
+    // A start reads every setting; the close stores the window's size.
+    RealGame g;
+    g.game.CreateSettingsKey();
+    g.game.LoadSettings();
+    EXPECT_EQ(g.game.S.Stat[0][0], 11);
+    EXPECT_EQ(g.game.S.Stat[1][1], 22);
+    EXPECT_EQ(g.game.S.Stat[5][2], 33);
+    EXPECT_EQ(g.game.S.AnimationSpeed, 70);
+    EXPECT_TRUE(g.store.Write("Width", 640));
+    EXPECT_TRUE(g.store.Write("Height", 480));
+  }
+  QtSettingsStore store;
+  for (const auto& [name, value] : kept) {
+    int32_t v = -1;
+    EXPECT_TRUE(store.Read(name.c_str(), &v)) << name;
+    EXPECT_EQ(v, value) << name;
+  }
+  int32_t v = 0;
+  EXPECT_TRUE(store.Read("Height", &v) && v == 480);
+  // Kept as it was wherever Qt's reader would have lost something.
+  const fs::path copy = store.DamagedCopy().toStdString();
+  if (std::string(GetParam().name) == "OpenQuote") EXPECT_TRUE(fs::exists(copy));
+  if (fs::exists(copy)) EXPECT_EQ(ReadText(copy), damaged);
+  fs::remove(copy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtSettingsStore, DamagedFile,
+    ::testing::Values(
+        DamageCase{"OpenQuote", [](std::string t) { return AfterSection(t, "Width=\"\n"); }},
+        DamageCase{"OpenQuoteInAName", [](std::string t) { return AfterSection(t, "\"Suit=3\n"); }},
+        DamageCase{"BinaryJunkBeforeTheKeys",
+                   [](std::string t) { return std::string("\x01\x00\xff\\\"junk\x02\n", 11) + t; }},
+        DamageCase{"ALineWithoutEquals",
+                   [](std::string t) { return AfterSection(t, "StatMy_p 5\n"); }},
+        DamageCase{
+            "DuplicateKeys",
+            [](std::string t) { return AfterSection(t, "Suit=3\nVoiceSex=1\n") + "Suit=4\n"; }},
+        DamageCase{"ByteOrderMark", [](std::string t) { return "\xEF\xBB\xBF" + t; }},
+        DamageCase{"CrLfLineEnds",
+                   [](std::string t) {
+                     std::string out;
+                     for (char c : t) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                     return out;
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvik::testing

@@ -189,6 +189,14 @@ const char* RoadTransferMessage(int language) {
   return Lang(language) ? kRoadTransfer[language] : "";
 }
 
+const char* SettingsUnsavedMessage(int language) {
+  return language == English
+             ? "Cannot save the settings and statistics. Play goes on, but changes made from "
+               "now on will not be kept."
+             : "Не удается сохранить настройки и статистику. Игра продолжается, но изменения с "
+               "этого момента не сохранятся.";
+}
+
 const char* ResultMessage(int language, Result result) {
   if (!Lang(language) || !In(Code(result), 3)) return "";
   return kResults[language][Code(result)];

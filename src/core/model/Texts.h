@@ -21,6 +21,8 @@ const char* TrumpLabelText(int language);
 // Messages; their caption is GameName.
 const char* RoadTransferMessage(int language);
 const char* ResultMessage(int language, Result result);
+// Once per run, at the first setting or counter that could not be stored.
+const char* SettingsUnsavedMessage(int language);
 
 // The six kind menus (index = the kind's code), both languages with the same items.
 const char* KindMenuTitle(int language, int kind);

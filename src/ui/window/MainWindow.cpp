@@ -43,6 +43,11 @@ MainWindow::MainWindow(QWidget* parent)
       game_(*this, *store_, random_, clock_),
       S(game_.State()),
       art_(BaseDevicePixelRatio()) {
+  // Play goes on without the store, but the player hears of it once: the
+  // statistics of the run would otherwise be lost without a word.
+  static_cast<QtSettingsStore*>(store_.get())->SetWriteFailureHandler([this] {
+    ShowMessage(SettingsUnsavedMessage(S.Language), GameName(S.Language));
+  });
   setWindowTitle(Utf8(GameName(0)));
   setFont(PixelFont(13, true));
   BuildControls();

@@ -3,6 +3,7 @@
 // HKEY_CURRENT_USER\Software\Velmora2_5, elsewhere the file Velmora2_5.conf
 // in the user's configuration folder, values at its top level.
 #include <QString>
+#include <functional>
 
 #include "ports/SettingsStore.h"
 
@@ -20,9 +21,19 @@ class QtSettingsStore final : public SettingsStore {
 
   // The file or registry key behind the store.
   const QString& Location() const { return location_; }
+  // Where a settings file that could not be read cleanly is kept as it was.
+  QString DamagedCopy() const { return location_ + QStringLiteral(".bad"); }
+
+  // Called at the first write that does not reach the store, once per store.
+  void SetWriteFailureHandler(std::function<void()> handler) { onFailure_ = std::move(handler); }
 
  private:
+  void RecoverDamagedFile();
+  bool Report(bool written);
+
   QString location_;
+  std::function<void()> onFailure_;
+  bool failureReported_ = false;
 };
 
 }  // namespace tarvik
