@@ -730,7 +730,7 @@ TEST(SaveFile, ASingleCardHandPointsAtIt) {
 // The fuzzer's seed inputs go through the same reader: names starting with
 // "valid" must be restored, every other one refused without a change.
 TEST(SaveFile, TheFuzzCorpusReplays) {
-  const fs::path corpus = fs::path(TARVIK_SOURCE_DIR) / "tests" / "fuzz-corpus";
+  const fs::path corpus = fs::path(TARVIK_SOURCE_DIR) / "tests" / "fuzz-corpus" / "save";
   ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
   int files = 0;
   for (const auto& entry : fs::directory_iterator(corpus)) {

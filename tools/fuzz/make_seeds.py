@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the save-record fuzzer into tests/fuzz-corpus/.
+"""Writes the seed inputs of the fuzzers into tests/fuzz-corpus/{save,wav,settings}/.
 
 Names say what the reader must do with them: "valid-*" are restored,
 "short-*" and "hostile-*" are refused; anything else only has to leave the
@@ -10,7 +10,8 @@ import random
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "tests", "fuzz-corpus")
+CORPUS = os.path.join(HERE, "..", "..", "tests", "fuzz-corpus")
+OUT = os.path.join(CORPUS, "save")
 PILES, SLOTS = 7, 36
 
 
@@ -71,9 +72,72 @@ def main():
     bad[3][20] = (9, 0, 0)  # an empty slot with no such suit
     seeds["hostile-empty-slot-suit-9.bin"] = record(fields(), bad)
     seeds["zero-record.bin"] = b"\x00" * 3076
+    write(OUT, seeds)
+    write(os.path.join(CORPUS, "wav"), wav_seeds())
+    write(os.path.join(CORPUS, "settings"), settings_seeds())
+
+
+def write(folder, seeds):
+    os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():
-        with open(os.path.join(OUT, name), "wb") as f:
+        with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
+
+
+def chunk(tag, body, length=None):
+    data = tag + struct.pack("<I", len(body) if length is None else length) + body
+    return data + (b"\0" if len(body) % 2 else b"")
+
+
+def wav(fmt_body, data_body, extra=b"", data_length=None, fmt_first=True):
+    fmt = chunk(b"fmt ", fmt_body)
+    data = chunk(b"data", data_body, data_length)
+    body = b"WAVE" + (fmt + extra + data if fmt_first else data + fmt)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def pcm(channels, rate, bits, fmt=1, byte_rate=None):
+    align = channels * bits // 8
+    return struct.pack("<HHIIHH", fmt, channels, rate, rate * align if byte_rate is None else byte_rate,
+                       align, bits)
+
+
+def wav_seeds():
+    """Headers of the voice and effect files: good ones and the ways they go wrong."""
+    return {
+        "valid-mono16.wav": wav(pcm(1, 22050, 16), bytes(2000)),
+        "valid-list-chunk-odd.wav": wav(pcm(2, 44100, 16), bytes(400), extra=chunk(b"LIST", b"abc")),
+        "valid-float32.wav": wav(pcm(2, 48000, 32, fmt=3), bytes(384)),
+        "streaming-length.wav": wav(pcm(1, 8000, 8), bytes(100), data_length=0xFFFFFFFF),
+        "hostile-byte-rate.wav": wav(pcm(1, 22050, 16, byte_rate=1), bytes(200)),
+        "hostile-data-before-fmt.wav": wav(pcm(1, 22050, 16), bytes(200), fmt_first=False),
+        "hostile-adpcm.wav": wav(pcm(1, 22050, 16, fmt=2), bytes(200)),
+        "short-header.wav": wav(pcm(1, 22050, 16), bytes(200))[:20],
+    }
+
+
+FIRST_RUN = ("Animation=1\nAnimationSpeed=30\nCallNewGame=1\nCheckingSharper=1\nColorTable=0\n"
+             "FormGame=0\nHeight=437\nLanguage=0\nLevel=1\nLevelSharper=0\nNumberOrPercent=0\n"
+             "PanelColor=0\nPropertiesPage=0\nSaveGame=1\nSizeStateWindow=0\nSizeWindowGame=1\n"
+             "Sound=0\nStBar=1\nStatComp=4\nStatMy=7\nStatNobodys=1\nStatistica=1\n"
+             "StatisticaSeparate=0\nStyleGame=5\nSuit=36\nSuit1=0\nTrumpLeftOrRight=0\n"
+             "TrumpSuitOrOld=1\nVidGame=0\nVoiceOld=0\nVoiceSex=0\nWidth=600\n")
+
+
+def settings_seeds():
+    """Settings files after the fuzzer's fixed head of valid counters."""
+    return {
+        "valid-first-run.conf": ("[General]\n" + FIRST_RUN).encode(),
+        "open-quote.conf": ("Width=\"\n" + FIRST_RUN).encode(),
+        "quote-in-a-name.conf": ("\"Suit=3\n" + FIRST_RUN).encode(),
+        "junk-before-keys.conf": b"\x01\x00\xff junk\n[General]\n" + FIRST_RUN.encode(),
+        "bom-crlf.conf": ("\ufeff[General]\r\n" + FIRST_RUN.replace("\n", "\r\n")).encode(),
+        "duplicates-and-no-equals.conf": ("Suit=40\nStyleGame\n" + FIRST_RUN + "Suit=41\n").encode(),
+        "out-of-range.conf": b"AnimationSpeed=0\nVidGame=4\nFormGame=1\nLevel=5000000000\n"
+                             b"StatMy=-3\nSuit=\"49\"\n",
+        "other-section.conf": b"[Other]\nStyleGame=9\n[General]\nStyleGame=3\n",
+        "continued-line.conf": b"Language=1\\\nStyleGame=2\n",
+    }
 
 
 if __name__ == "__main__":

@@ -5,23 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "table/WavHeader.h"
+
 class QSoundEffect;
 
 namespace tarvik {
-
-// What a WAVE file's header promises. A file that cannot be read or whose
-// header does not describe PCM audio gives an empty info (valid false).
-struct WavInfo {
-  bool valid = false;
-  int channels = 0;
-  int sampleRate = 0;
-  int bitsPerSample = 0;
-  int byteRate = 0;
-  qint64 dataBytes = 0;  // clipped to what the file really holds
-  int DurationMs() const;
-};
-
-WavInfo ReadWavInfo(const QString& path);
 
 // The speakers, or a recorder in the tests. Playing a file stops whatever
 // this sink is still playing.
