@@ -6,11 +6,6 @@ namespace tarvik {
 
 namespace {
 
-const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !",
-                                 "You guessed right: the game counts as your win!"};
-const char* const kMissed[2] = {"Вы не угадали, поэтому вам засчитывается поражение !",
-                                "You guessed wrong: the game counts as your loss!"};
-
 int Attempts(const GameState& s) { return s.LevelSharper ? 3 : 5; }
 Prompt CheckPrompt(const GameState& s) {
   return s.LevelSharper ? Prompt::GuessInThree : Prompt::GuessInFive;
@@ -57,12 +52,12 @@ void Game::CheckGuess(int slot) {
     PlayEffect(Effect::CheckFound, Voice::None);
     P.BlinkCheckCard(S.TablePos);
     P.SetPromptVisible(false);
-    P.ShowMessage(kGuessed[Lang(S)], GameName(Lang(S)));
+    P.ShowMessage(CheckGuessedMessage(Lang(S)), GameName(Lang(S)));
     S.Mover = Side::Player;
   } else if (lost) {
     PlayEffect(Effect::CheckMiss, Voice::None);
     P.SetPromptVisible(false);
-    P.ShowMessage(kMissed[Lang(S)], GameName(Lang(S)));
+    P.ShowMessage(CheckMissedMessage(Lang(S)), GameName(Lang(S)));
     S.Mover = Side::Computer;
   } else {
     ++S.TablePos;

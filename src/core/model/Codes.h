@@ -73,6 +73,9 @@ enum StyleId : int32_t {
   Professional = 5,
 };
 
+// What is heard ("Sound").
+enum SoundId : int32_t { Silent = 0, EffectsOnly = 1, VoiceOnly = 2, EffectsAndVoice = 3 };
+
 // The language of every text ("Language").
 enum LanguageId : int32_t { Russian = 0, English = 1 };
 

@@ -160,6 +160,11 @@ const KindMenu kKindMenus[6] = {
 bool Lang(int language) { return language == Russian || language == English; }
 bool In(int v, int n) { return v >= 0 && v < n; }
 
+const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !",
+                                 "You guessed right: the game counts as your win!"};
+const char* const kMissed[2] = {"Вы не угадали, поэтому вам засчитывается поражение !",
+                                "You guessed wrong: the game counts as your loss!"};
+
 }  // namespace
 
 const char* GameTitle(Kind kind, Variant variant, int language) {
@@ -201,6 +206,20 @@ const char* ResultMessage(int language, Result result) {
   if (!Lang(language) || !In(Code(result), 3)) return "";
   return kResults[language][Code(result)];
 }
+
+const char* SaveOpenMessage(int language) {
+  return language == English ? "Cannot open the file" : "Не удается открыть файл";
+}
+const char* SaveReadMessage(int language) {
+  return language == English ? "Cannot read the file" : "Не удается прочесть данные из файла";
+}
+const char* SaveCreateMessage(int language) {
+  return language == English ? "Cannot create the file to save the game"
+                             : "Не удается создать файл для сохранения игры";
+}
+
+const char* CheckGuessedMessage(int language) { return Lang(language) ? kGuessed[language] : ""; }
+const char* CheckMissedMessage(int language) { return Lang(language) ? kMissed[language] : ""; }
 
 const char* KindMenuTitle(int language, int kind) {
   if (!Lang(language) || !In(kind, 6)) return "";

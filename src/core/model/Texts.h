@@ -24,6 +24,15 @@ const char* ResultMessage(int language, Result result);
 // Once per run, at the first setting or counter that could not be stored.
 const char* SettingsUnsavedMessage(int language);
 
+// Save, restore and undo.
+const char* SaveOpenMessage(int language);    // the file cannot be opened
+const char* SaveReadMessage(int language);    // the slot is short or damaged
+const char* SaveCreateMessage(int language);  // the file cannot be written
+
+// The end of the check game.
+const char* CheckGuessedMessage(int language);
+const char* CheckMissedMessage(int language);
+
 // The six kind menus (index = the kind's code), both languages with the same items.
 const char* KindMenuTitle(int language, int kind);
 int KindMenuItemCount(int kind);

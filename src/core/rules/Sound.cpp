@@ -38,7 +38,8 @@ const char* const kOtboy2[4] = {"Voices/m_otboy2.wav", "Voices/w_otboy2.wav",
 }  // namespace
 
 void Game::PlayEffect(Effect effect, Voice voice) {
-  if ((S.Sound == 1 || S.Sound == 3) && Code(effect) >= 0 && Code(effect) <= 7)
+  if ((S.Sound == EffectsOnly || S.Sound == EffectsAndVoice) && Code(effect) >= 0 &&
+      Code(effect) <= 7)
     P.PlaySound(kEffectFiles[Code(effect)], effect == Effect::RetreatGoes);
 
   // The reseed and the twelve draws happen on every call, heard or not: the
@@ -49,7 +50,8 @@ void Game::PlayEffect(Effect effect, Voice voice) {
   for (int& v : victory) v = Rng.Next() % 2;
   for (int& v : zabiray) v = Rng.Next() % 2;
 
-  if ((S.Sound == 2 || S.Sound == 3) && Code(voice) >= 0 && Code(voice) <= 4) {
+  if ((S.Sound == VoiceOnly || S.Sound == EffectsAndVoice) && Code(voice) >= 0 &&
+      Code(voice) <= 4) {
     const int col = (S.VoiceOld ? 2 : 0) + (S.VoiceSex ? 1 : 0);
     const char* file = nullptr;
     switch (voice) {

@@ -37,17 +37,6 @@ bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
-const char* SaveOpenMessage(int language) {
-  return language == 1 ? "Cannot open the file" : "Не удается открыть файл";
-}
-const char* SaveReadMessage(int language) {
-  return language == 1 ? "Cannot read the file" : "Не удается прочесть данные из файла";
-}
-const char* SaveCreateMessage(int language) {
-  return language == 1 ? "Cannot create the file to save the game"
-                       : "Не удается создать файл для сохранения игры";
-}
-
 void EncodeRecord(const GameState& s, uint8_t out[kRecordSize]) {
   uint8_t* p = out;
   const int32_t fields[kRecordFields] = {

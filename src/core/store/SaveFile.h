@@ -35,9 +35,4 @@ bool ValidRecord(const SaveRecord& r);
 // Decodes and checks `size` bytes; false for a short or damaged record.
 bool ReadRecord(const uint8_t* data, size_t size, SaveRecord* r);
 
-// The messages of the save file, in the language given.
-const char* SaveOpenMessage(int language);    // the file cannot be opened
-const char* SaveReadMessage(int language);    // the slot is short or damaged
-const char* SaveCreateMessage(int language);  // the file cannot be written
-
 }  // namespace tarvik

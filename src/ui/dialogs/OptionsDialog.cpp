@@ -12,48 +12,25 @@
 #include <QTabWidget>
 
 #include "dialogs/DialogParts.h"
+#include "model/Codes.h"
 #include "store/Settings.h"
 
 namespace tarvik::ui {
 
 namespace {
 
-// Styles and effects as the store numbers them.
-constexpr int kSharper = 4;
-constexpr int kProfessional = 5;
-constexpr int kVoice = 2;
-constexpr int kSoundAndVoice = 3;
-
-// What "default" shows and what OK writes while it is checked.
-struct DefaultValue {
-  const char* name;
-  int32_t value;
-};
-constexpr DefaultValue kDefaults[] = {
-    {"StyleGame", 5},
-    {"Level", 1},
-    {"LevelSharper", 0},
-    {"CheckingSharper", 1},
-    {"TrumpLeftOrRight", 0},
-    {"TrumpSuitOrOld", 1},
-    {"AnimationSpeed", 30},
-    {"Animation", 1},
-    {"Statistica", 1},
-    {"NumberOrPercent", 0},
-    {"StatisticaSeparate", 0},
-    {"SizeWindowGame", 1},
-    {"StBar", 1},
-    {"SaveGame", 1},
-    {"Sound", 0},
-    {"VoiceOld", 0},
-    {"VoiceSex", 0},
-    {"CallNewGame", 1},
+// The settings "default" shows and OK writes while it is checked: their
+// first-run values.
+constexpr const char* kDefaulted[] = {
+    "StyleGame",          "Level",          "LevelSharper", "CheckingSharper", "TrumpLeftOrRight",
+    "TrumpSuitOrOld",     "AnimationSpeed", "Animation",    "Statistica",      "NumberOrPercent",
+    "StatisticaSeparate", "SizeWindowGame", "StBar",        "SaveGame",        "Sound",
+    "VoiceOld",           "VoiceSex",       "CallNewGame",
 };
 
 int32_t Default(const char* name) {
-  for (const DefaultValue& d : kDefaults)
-    if (qstrcmp(d.name, name) == 0) return d.value;
-  return 0;
+  const SettingInfo* info = FindSetting(name);
+  return info ? info->FirstRun : 0;
 }
 
 int32_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
@@ -276,14 +253,14 @@ void OptionsDialog::FillOptions(bool restoring) {
 
 void OptionsDialog::StyleGameRadioGroupClick() {
   const int style = StyleGameRadioGroup->ItemIndex();
-  LevelRadioGroup->setEnabled(style == kProfessional);
-  CheckingSharperCheckBox->setEnabled(style == kSharper);
-  LevelSharperRadioGroup->setEnabled(style == kSharper);
+  LevelRadioGroup->setEnabled(style == Professional);
+  CheckingSharperCheckBox->setEnabled(style == Sharper);
+  LevelSharperRadioGroup->setEnabled(style == Sharper);
 }
 
 void OptionsDialog::EffectRadioGroupClick() {
   const int effects = EffectRadioGroup->ItemIndex();
-  const bool voice = effects == kVoice || effects == kSoundAndVoice;
+  const bool voice = effects == VoiceOnly || effects == EffectsAndVoice;
   VoiceOldRadioGroup->setEnabled(voice);
   VoiceSexRadioGroup->setEnabled(voice);
 }
@@ -350,7 +327,7 @@ void OptionsDialog::AcceptOptions() {
     put("CallNewGame", Flag(CallNewGameCheckBox));
     put("CardScale", Flag(CardScaleCheckBox));
     if (defaultCheckBox->isChecked())
-      for (const DefaultValue& d : kDefaults) put(d.name, d.value);
+      for (const char* name : kDefaulted) put(name, Default(name));
   }
   accept();
   if (applySettings_) applySettings_();
