@@ -109,7 +109,7 @@ int UnseenCards(const GameState& s, const GameLog& log, TCard* out) {
 
 const char* HintText(int language, HintReason reason) {
   const int r = static_cast<int>(reason);
-  return r >= 0 && r < 15 ? kHintTexts[language == 1 ? 1 : 0][r] : "";
+  return r >= 0 && r < 15 ? kHintTexts[language == English ? English : Russian][r] : "";
 }
 
 HintAdvice Game::Advise() const {

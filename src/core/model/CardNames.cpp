@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/Codes.h"
+
 namespace tarvik {
 
 namespace {
@@ -20,7 +22,7 @@ const char* const kRankLetters[2][9] = {
 };
 const char* const kSuitSigns[4] = {"♣", "♠", "♦", "♥"};
 
-int Lang(int language) { return language == 1 ? 1 : 0; }
+int Lang(int language) { return language == English ? English : Russian; }
 bool InDeck(const TCard& c) { return c.Suit >= 0 && c.Suit < 4 && c.Rank >= 0 && c.Rank < 9; }
 
 }  // namespace

@@ -77,7 +77,7 @@ void OpponentText(const GameState& s, char* out, int size) {
 }
 
 const char* StyleName(int language, int index) {
-  return index >= 0 && index < 8 ? kStyleNames[language == 1 ? 1 : 0][index] : "";
+  return index >= 0 && index < 8 ? kStyleNames[language == English ? English : Russian][index] : "";
 }
 
 void StatisticsText(const GameState& s, char* out, int size) {

@@ -36,7 +36,7 @@ uint64_t GameLog::SeenOutOfPlay(bool* complete) const {
 void Game::LogPosition(LogKind head, int a, int b, int c) {
   Log.Start(++logSerial_);
   Log.Add(head, a, b, c);
-  const int opponent = S.StyleGame + (S.StyleGame == 5 ? S.Level : 0);
+  const int opponent = S.StyleGame + (S.StyleGame == Professional ? S.Level : 0);
   Log.Add(LogKind::Setup, opponent, S.LevelSharper, S.Mover == Side::Player);
   for (int pile : {CompHand, PlayerHand, AttackRow, DefenceRow, TrumpCard})
     for (int i = 0; i < kPileSlots; ++i)

@@ -332,7 +332,7 @@ int SharperSwaps(const GameLog& log, unsigned char putIn[], unsigned char takenO
 }
 
 void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
-  const int lang = language == 1 ? 1 : 0;
+  const int lang = language == English ? English : Russian;
   const Counts c = CountGame(log);
   Writer w(out, size);
   w.Add("%s", kSummaryResult[c.result].In(lang));
@@ -365,7 +365,7 @@ void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
 
 void BuildReview(const GameLog& log, int language, ReviewSink& sink, const ReviewOptions& options) {
   if (log.Empty()) return;
-  Teller(log, language == 1 ? 1 : 0, sink, options).Run();
+  Teller(log, language == English ? English : Russian, sink, options).Run();
 }
 
 }  // namespace tarvik

@@ -34,7 +34,7 @@ const Words kNoTrump{{"Козырь не назначен", "No trump"}};
 const char* const kSuitNames[2][4] = {{"трефы", "пики", "бубны", "червы"},
                                       {"clubs", "spades", "diamonds", "hearts"}};
 
-int Lang(const GameState& s) { return s.Language == 1 ? 1 : 0; }
+int Lang(const GameState& s) { return s.Language == English ? English : Russian; }
 
 QString Name(const GameState& s, const TCard& card) {
   char out[64];
