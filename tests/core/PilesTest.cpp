@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "Fixture.h"
 
 namespace tarvik::testing {
@@ -28,6 +33,40 @@ TEST(Piles, ShuffleKeepsEachCardOnceAndDrawingEmptiesTheDeck) {
   t.game.DrawFromDeck();
   ASSERT_EQ(t.pres.messages.size(), 1u);
   EXPECT_NE(t.pres.messages[0].find("Запрошена карта из пустой колоды"), std::string::npos);
+}
+
+// The shuffle and the sound choice draw in bulk; the values and the state
+// after them are those of one call of Next() after another.
+TEST(Piles, BulkDrawsAndSkipsFollowTheGeneratorsOwnSequence) {
+  for (const int n : {0, 1, 3, 4, 5, 12, 13, 600}) {
+    LcgRandom one, many, skipped;
+    for (LcgRandom* r : {&one, &many, &skipped}) r->Seed(123456789u + n);
+    std::vector<int32_t> bulk(n + 1);
+    many.NextMany(bulk.data(), n);
+    skipped.Skip(n);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(bulk[i], one.Next()) << n << " draws, draw " << i;
+    const int32_t after = one.Next();
+    EXPECT_EQ(many.Next(), after) << n;
+    EXPECT_EQ(skipped.Next(), after) << n;
+  }
+}
+
+// 600 exchanges of the last record with a drawn one, from the order the last
+// shuffle left.
+TEST(Piles, ShuffleExchangesTheLastRecordSixHundredTimes) {
+  TestGame t;
+  t.random.Seed(99);
+  t.game.ShuffleDeck();
+  TCard expected[kDeckSize];
+  std::copy(std::begin(t.s.Deck), std::end(t.s.Deck), expected);
+  LcgRandom reference = t.random;
+  for (int k = 0; k < 600; ++k) std::swap(expected[35], expected[reference.Next() % 36]);
+  t.game.ShuffleDeck();
+  for (int i = 0; i < kDeckSize; ++i) {
+    EXPECT_EQ(t.s.Deck[i].Suit, expected[i].Suit) << i;
+    EXPECT_EQ(t.s.Deck[i].Rank, expected[i].Rank) << i;
+  }
+  EXPECT_EQ(t.random.Next(), reference.Next());
 }
 
 TEST(Piles, PackingIsStable) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ports/Clock.h"
@@ -87,7 +89,13 @@ class RecordingPresentation : public Presentation {
 class MemoryStore : public SettingsStore {
  public:
   bool exists = false;
-  std::map<std::string, int32_t> values;
+  // Found by hash, and without building a string from the name: the engine
+  // reads every setting after each game.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> values;
   int writes = 0;
   bool Exists() override { return exists; }
   void Create() override { exists = true; }

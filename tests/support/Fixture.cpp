@@ -103,12 +103,14 @@ void TestGame::ClearTable() {
   for (auto& pile : s.Piles)
     for (TCard& c : pile) c = TCard{};
   for (TCard& c : s.Deck) ClearPresent(c);
+  game.PilesChanged();
 }
 
 void TestGame::SetPile(int pile, const std::string& cards) {
   for (TCard& c : s.Piles[pile]) c = TCard{};
   int i = 0;
   for (const TCard& c : Cards(cards)) s.Piles[pile][i++] = c;
+  game.PilesChanged();
 }
 
 void TestGame::Setup(int trump, const std::string& comp, const std::string& player,

@@ -21,6 +21,7 @@ void Game::StartCheckGame() {
   ShuffleDeck();
   for (auto& pile : S.Piles)
     for (TCard& c : pile) ClearPresent(c);
+  PilesChanged();
   for (int i = 0; i < kDeckSize; ++i) PutCard(PlayerHand, i, false, TCard{});
   // With CheckMode set the hand sorts by rank, aces first.
   CountPiles();

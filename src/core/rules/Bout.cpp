@@ -194,6 +194,8 @@ void Game::Retreat() {
     ClearPresent(S.Piles[AttackRow][i]);
     ClearPresent(S.Piles[DefenceRow][i]);
   }
+  PileChanged(AttackRow, 0);
+  PileChanged(DefenceRow, 0);
   S.AttackCount = S.DefenceCount = 0;
   S.TablePos = 0;
   S.FirstBoutDone = 1;
@@ -218,7 +220,7 @@ void Game::TakeTable(Side side) {
   for (int row : rows) {
     for (int i = 0; i < kPileSlots; ++i) {
       TCard card;
-      if (!TakeCard(row, i, &card)) continue;
+      if (!S.Has(row, i) || !TakeCard(row, i, &card)) continue;
       while (free < kPileSlots && S.Has(hand, free)) ++free;
       if (free == kPileSlots) {  // cannot happen with 36 cards; never drop a card
         PutCard(row, i, true, card);

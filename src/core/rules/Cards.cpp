@@ -1,4 +1,9 @@
 // The deck, the seven piles and their primitive operations.
+#include <algorithm>
+#include <iterator>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "rules/Game.h"
@@ -15,12 +20,23 @@ void Game::BuildDeck() {
 
 void Game::ShuffleDeck() {
   for (TCard& c : S.Deck) SetPresent(c);
-  for (int k = 0; k < 600; ++k) {
-    const int r = Rng.Next() % kDeckSize;
-    const TCard t = S.Deck[35];
-    S.Deck[35] = S.Deck[r];
-    S.Deck[r] = t;
+  int32_t draws[600];
+  Rng.NextMany(draws, 600);
+  // The exchanges run on card numbers; the last one travels in a register and
+  // an exchange with itself changes nothing.
+  uint8_t order[kDeckSize];
+  for (int i = 0; i < kDeckSize; ++i) order[i] = static_cast<uint8_t>(i);
+  uint8_t last = 35;
+  for (const int32_t v : draws) {
+    const int r = v % kDeckSize;
+    const uint8_t t = order[r];
+    order[r] = last;
+    last = r == 35 ? last : t;
   }
+  order[35] = last;
+  TCard before[kDeckSize];
+  std::copy(std::begin(S.Deck), std::end(S.Deck), before);
+  for (int i = 0; i < kDeckSize; ++i) S.Deck[i] = before[order[i]];
 }
 
 TCard Game::DrawFromDeck() {
@@ -41,12 +57,14 @@ void Game::PutCard(int pile, int slot, bool given, TCard card) {
   TCard& dst = S.Piles[pile][slot];
   dst = given ? card : DrawFromDeck();
   SetPresent(dst);
+  PileChanged(pile, slot);
 }
 
 bool Game::TakeCard(int pile, int slot, TCard* card) {
   TCard& src = S.Piles[pile][slot];
   if (!IsPresent(src)) return false;
   ClearPresent(src);
+  PileChanged(pile, slot);
   if (card) *card = src;
   return true;
 }
@@ -79,22 +97,24 @@ void Game::SwapSlots(int pile, int a, int b) {
   const TCard t = S.Piles[pile][a];
   S.Piles[pile][a] = S.Piles[pile][b];
   S.Piles[pile][b] = t;
+  PileChanged(pile, a > b ? a : b);
 }
 
 namespace {
 
 // Stable move of the present cards to the front; the same result as the
-// repeated neighbour exchanges, in one pass.
-int Pack(TCard* pile) {
+// repeated neighbour exchanges, in one pass. Slots from `reach` on are known
+// to be empty: they already stand behind every card and stay as they are.
+int Pack(TCard* pile, int reach = kPileSlots) {
   // Already packed (the usual case): nothing to move.
   int n = 0;
-  while (n < kPileSlots && IsPresent(pile[n])) ++n;
+  while (n < reach && IsPresent(pile[n])) ++n;
   int i = n;
-  while (i < kPileSlots && !IsPresent(pile[i])) ++i;
-  if (i == kPileSlots) return n;
+  while (i < reach && !IsPresent(pile[i])) ++i;
+  if (i >= reach) return n;
   TCard empty[kPileSlots];
   int e = 0;
-  for (int k = n; k < kPileSlots; ++k) {
+  for (int k = n; k < reach; ++k) {
     if (IsPresent(pile[k]))
       pile[n++] = pile[k];
     else
@@ -104,31 +124,45 @@ int Pack(TCard* pile) {
   return n;
 }
 
-// Orders the n packed cards of a hand (stable counting sort by display key).
-void OrderHand(TCard* pile, int n, int trump, bool bySuit, bool mirrored) {
+// Orders the n packed cards of a hand by display key, stably; mirrored, the
+// exact mirror image of that order. False when the hand was in order already.
+// *ties is set when two cards share a key (only damaged data): the mirrored
+// order of such a hand is not a fixed point of the sort.
+bool OrderHand(TCard* pile, int n, int trump, bool bySuit, bool mirrored, bool* ties) {
   // Trumps first by rank, then the other suits; a card outside the deck (only
   // from damaged data) keeps a place at the end. Room for four plain suits, so
   // a trump outside 0..3 cannot run off the table.
   constexpr int kLast = 9 + 4 * 9;
   auto key = [&](const TCard& c) {
-    if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return kLast;
+    if (static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8) return kLast;
     if (c.Suit == trump) return 8 - c.Rank;
     const int p = c.Suit - (trump >= 0 && trump < c.Suit ? 1 : 0);
     return bySuit ? 9 + p * 9 + (8 - c.Rank) : 9 + (8 - c.Rank) * 4 + p;
   };
-  int start[kLast + 2] = {};
   int keys[kPileSlots];
-  TCard cards[kPileSlots];
+  bool ordered = true;
+  *ties = false;
   for (int i = 0; i < n; ++i) {
-    cards[i] = pile[i];
-    keys[i] = key(cards[i]);
-    ++start[keys[i] + 1];
+    keys[i] = key(pile[i]);
+    // Strictly rising keys (falling when mirrored) are the sort's own result.
+    if (i > 0) ordered &= mirrored ? keys[i - 1] > keys[i] : keys[i - 1] < keys[i];
   }
-  for (int k = 1; k < kLast + 2; ++k) start[k] += start[k - 1];
-  for (int i = 0; i < n; ++i) {
-    const int placed = start[keys[i]]++;
-    pile[mirrored ? n - 1 - placed : placed] = cards[i];
+  if (ordered) return false;
+  // Insertion: a hand gains a card or two between sorts. Mirrored, a card
+  // passes the cards of its own key too, so equal keys end in reverse order.
+  for (int i = 1; i < n; ++i) {
+    const TCard card = pile[i];
+    const int k = keys[i];
+    int j = i;
+    for (; j > 0 && (mirrored ? keys[j - 1] <= k : keys[j - 1] > k); --j) {
+      pile[j] = pile[j - 1];
+      keys[j] = keys[j - 1];
+    }
+    pile[j] = card;
+    keys[j] = k;
   }
+  for (int i = 1; i < n; ++i) *ties |= keys[i - 1] == keys[i];
+  return true;
 }
 
 void OrderForCheck(TCard* pile) {
@@ -150,19 +184,71 @@ void OrderForCheck(TCard* pile) {
 
 }  // namespace
 
+void Game::PileChanged(int pile, int slot) {
+  PilesToSort |= 1u << pile;
+  if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
+}
+
+void Game::PilesChanged() {
+  PilesToSort = (1u << kPileCount) - 1;
+  for (int32_t& reach : PileReach) reach = kPileSlots;
+}
+
+// The order a pile is kept in under the current settings: 0 packed only,
+// else the hand order with its trump (Czech hands sort as if clubs were trumps).
+int64_t Game::PileOrder(int pile) const {
+  if (pile != CompHand && pile != PlayerHand && pile != SparePile) return 0;
+  const int64_t trump = S.VidGame == Czech ? int{Clubs} : S.Trump;
+  const bool bySuit = pile == PlayerHand && S.TrumpSuitOrOld == 0;
+  const bool mirrored = pile == PlayerHand && S.TrumpLeftOrRight == 1;
+  return trump * 8 + 4 + (bySuit ? 2 : 0) + (mirrored ? 1 : 0);
+}
+
+// Packs the pile and orders a hand; true when the result is the sort's fixed
+// point. Two cards of one key (only damaged data) in the mirrored order are
+// not: the next recount sorts them again, as every recount always did.
+bool Game::SortCards(TCard* cards, int reach, int pile, int64_t order, int* count) const {
+  *count = Pack(cards, reach);
+  if (order == 0) return true;
+  const int trump = S.VidGame == Czech ? int{Clubs} : S.Trump;
+  const bool bySuit = pile == PlayerHand && S.TrumpSuitOrOld == 0;
+  const bool mirrored = pile == PlayerHand && S.TrumpLeftOrRight == 1;
+  bool ties = false;
+  OrderHand(cards, *count, trump, bySuit, mirrored, &ties);
+  return !(ties && mirrored);
+}
+
 int Game::SortPile(int pile) {
-  const int savedTrump = S.Trump;
-  if (S.VidGame == Czech) S.Trump = Clubs;  // Czech hands sort as if clubs were trumps
-  TCard* cards = S.Piles[pile];
-  const int n = Pack(cards);
   if (S.CheckMode) {
+    // The check game orders the player's hand whatever the pile; rare, and
+    // every pile is sorted afresh once it is over.
+    const int n = Pack(S.Piles[pile]);
     OrderForCheck(S.Piles[PlayerHand]);
-  } else if (pile == CompHand || pile == SparePile) {
-    OrderHand(cards, n, S.Trump, false, false);
-  } else if (pile == PlayerHand) {
-    OrderHand(cards, n, S.Trump, S.TrumpSuitOrOld == 0, S.TrumpLeftOrRight == 1);
+    PilesChanged();
+    return n;
   }
-  S.Trump = savedTrump;
+  const int64_t order = PileOrder(pile);
+  int n = SortedCount[pile];
+  if (!(PilesToSort & (1u << pile)) && SortedOrder[pile] == order) {
+#ifndef NDEBUG
+    // A pile taken as sorted must be one: a direct write that skipped
+    // PilesChanged would go unsorted.
+    TCard copy[kPileSlots];
+    std::copy(S.Piles[pile], S.Piles[pile] + kPileSlots, copy);
+    int count = 0;
+    SortCards(copy, kPileSlots, pile, order, &count);
+    if (count != n || std::memcmp(copy, S.Piles[pile], sizeof copy) != 0) {
+      std::fprintf(stderr, "pile %d was written without PilesChanged\n", pile);
+      std::abort();
+    }
+#endif
+    return n;
+  }
+  const bool fixed = SortCards(S.Piles[pile], PileReach[pile], pile, order, &n);
+  SortedOrder[pile] = order;
+  SortedCount[pile] = n;
+  PileReach[pile] = n;
+  if (fixed) PilesToSort &= ~(1u << pile);
   return n;
 }
 

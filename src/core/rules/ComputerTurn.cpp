@@ -86,11 +86,13 @@ void Game::DefendPile() {
     if (c < 0 || c >= kPileSlots) continue;
     chosen[i] = c;
     ClearPresent(S.Piles[CompHand][c]);
+    PileChanged(CompHand, c);
     int same = 0;
     for (int k = 0; k <= i; ++k) same += chosen[k] == c;
     if (same < 2) ++found;
   }
   std::copy(std::begin(hand), std::end(hand), S.Piles[CompHand]);
+  PileChanged(CompHand, kPileSlots - 1);
   std::copy(std::begin(cheats), std::end(cheats), S.CheatList);
   S.CheatCount = cheatCount;
   Log.CutTo(logged);

@@ -34,12 +34,14 @@ void Game::NewDeal() {
     ShuffleDeck();
     for (auto& pile : S.Piles)
       for (TCard& c : pile) ClearPresent(c);
+    PilesChanged();
 
     if (czech && S.FormGame == Variant::CzechVersion2) {
       // Version 2 plays without the sixes: they never leave the stock's gaps.
       for (int i = 0; i < kDeckSize; ++i) PutCard(Stock, i, false, {});
       for (TCard& c : S.Piles[Stock])
         if (c.Rank == 0) ClearPresent(c);
+      PileChanged(Stock, 0);
       int next = 0;
       for (int hand : {CompHand, PlayerHand})
         for (int i = 0; i < H; ++i) {

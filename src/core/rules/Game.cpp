@@ -5,6 +5,7 @@ namespace tarvik {
 Game::Game(Presentation& presentation, SettingsStore& store, Random& random, Clock& clock)
     : P(presentation), Store(store), Rng(random), Time(clock) {
   BuildDeck();
+  PilesChanged();
 }
 
 void Game::ShowPrompt(Prompt label, Button button) {

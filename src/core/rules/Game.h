@@ -207,6 +207,23 @@ class Game {
   };
   UndoMark undoMark_;  // the log as it was at the undo point in save.dat
   uint32_t logSerial_ = 0;
+
+  // What CountPiles knows of each pile since it last sorted it, so that it
+  // sorts only the piles a movement changed. The engine's own writers record
+  // each change (PileChanged); code that writes S.Piles from outside calls
+  // PilesChanged. Builds with assertions check that nothing slipped past.
+  uint32_t PilesToSort = (1u << kPileCount) - 1;
+  int64_t SortedOrder[kPileCount] = {};  // the order the pile was sorted in
+  int32_t SortedCount[kPileCount] = {};  // its cards then
+  int32_t PileReach[kPileCount] = {};    // every slot from here on is empty
+  void PileChanged(int pile, int slot);
+  int64_t PileOrder(int pile) const;
+  bool SortCards(TCard* cards, int reach, int pile, int64_t order, int* count) const;
+
+ public:
+  // The piles were written directly (a restored record, a test's table):
+  // the next CountPiles sorts them all.
+  void PilesChanged();
 };
 
 }  // namespace tarvik

@@ -68,6 +68,8 @@ void Game::FixJapaneseTrump() {
         const TCard diamond = c;
         c = S.Piles[TrumpCard][0];
         S.Piles[TrumpCard][0] = diamond;
+        PileChanged(pile, i);
+        PileChanged(TrumpCard, 0);
         return true;
       }
       return false;

@@ -44,6 +44,7 @@ bool Game::RestoreRecord(const uint8_t* data, size_t size) {
   s.Mover = static_cast<Side>(r.Mover);
   ShowPrompt(static_cast<Prompt>(r.PromptCode), static_cast<Button>(r.ButtonCode));
   std::memcpy(s.Piles, r.Piles, sizeof s.Piles);
+  PilesChanged();
   SetGameKind(s.VidGame, s.FormGame, s.Language, false);
   // A suit call open before the restore belongs to the move being undone.
   s.SuitCallOpen = 0;

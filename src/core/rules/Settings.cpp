@@ -6,10 +6,6 @@
 
 namespace tarvik {
 
-namespace {
-constexpr int32_t kIntMax = 2147483647;
-}  // namespace
-
 void Game::CreateSettingsKey() {
   if (Store.Exists()) return;
   Store.Create();
@@ -33,39 +29,39 @@ void Game::StoreSetting(const char* name, int32_t value) { WriteIfKeyExists(Stor
 void Game::LoadSettings() {
   // Everything is read into a copy first, so the working copy changes all at once.
   GameState& s = S;
-  int32_t formGame = ReadSettingOrMend(Store, "FormGame");
-  int32_t vidGame = ReadSettingOrMend(Store, "VidGame");
+  int32_t formGame = ReadSettingOrMend(Store, SettingNamed("FormGame"));
+  int32_t vidGame = ReadSettingOrMend(Store, SettingNamed("VidGame"));
   if (!KindOffers(vidGame, formGame)) {
     // A variant the kind does not offer: back to the first-run kind and variant.
-    formGame = FindSetting("FormGame")->FirstRun;
-    vidGame = FindSetting("VidGame")->FirstRun;
+    formGame = SettingNamed("FormGame").FirstRun;
+    vidGame = SettingNamed("VidGame").FirstRun;
     WriteIfKeyExists(Store, "FormGame", formGame);
     WriteIfKeyExists(Store, "VidGame", vidGame);
   }
-  const int32_t backIndex = ReadSettingOrMend(Store, "Suit");
-  const int32_t lyingBackIndex = ReadSettingOrMend(Store, "Suit1");
-  const int32_t styleGame = ReadSettingOrMend(Store, "StyleGame");
-  const int32_t level = ReadSettingOrMend(Store, "Level");
-  const int32_t levelSharper = ReadSettingOrMend(Store, "LevelSharper");
-  const int32_t checkingSharper = ReadSettingOrMend(Store, "CheckingSharper");
-  const int32_t trumpLeftOrRight = ReadSettingOrMend(Store, "TrumpLeftOrRight");
-  const int32_t trumpSuitOrOld = ReadSettingOrMend(Store, "TrumpSuitOrOld");
-  const int32_t statistica = ReadSettingOrMend(Store, "Statistica");
-  const int32_t statisticaSeparate = ReadSettingOrMend(Store, "StatisticaSeparate");
-  const int32_t numberOrPercent = ReadSettingOrMend(Store, "NumberOrPercent");
+  const int32_t backIndex = ReadSettingOrMend(Store, SettingNamed("Suit"));
+  const int32_t lyingBackIndex = ReadSettingOrMend(Store, SettingNamed("Suit1"));
+  const int32_t styleGame = ReadSettingOrMend(Store, SettingNamed("StyleGame"));
+  const int32_t level = ReadSettingOrMend(Store, SettingNamed("Level"));
+  const int32_t levelSharper = ReadSettingOrMend(Store, SettingNamed("LevelSharper"));
+  const int32_t checkingSharper = ReadSettingOrMend(Store, SettingNamed("CheckingSharper"));
+  const int32_t trumpLeftOrRight = ReadSettingOrMend(Store, SettingNamed("TrumpLeftOrRight"));
+  const int32_t trumpSuitOrOld = ReadSettingOrMend(Store, SettingNamed("TrumpSuitOrOld"));
+  const int32_t statistica = ReadSettingOrMend(Store, SettingNamed("Statistica"));
+  const int32_t statisticaSeparate = ReadSettingOrMend(Store, SettingNamed("StatisticaSeparate"));
+  const int32_t numberOrPercent = ReadSettingOrMend(Store, SettingNamed("NumberOrPercent"));
   int32_t stat[kKindCount][3];
   for (int k = 0; k < kKindCount; ++k)
-    for (int c = 0; c < 3; ++c) stat[k][c] = ReadSettingOrMend(Store, kCounters[k][c].Name);
-  const int32_t animation = ReadSettingOrMend(Store, "Animation");
-  const int32_t animationSpeed = ReadSettingOrMend(Store, "AnimationSpeed");
-  const int32_t colorTable = ReadSettingOrMend(Store, "ColorTable");
-  const int32_t stBar = ReadSettingOrMend(Store, "StBar");
-  const int32_t language = ReadSettingOrMend(Store, "Language");
-  const int32_t sound = ReadSettingOrMend(Store, "Sound");
-  const int32_t voiceSex = ReadSettingOrMend(Store, "VoiceSex");
-  const int32_t voiceOld = ReadSettingOrMend(Store, "VoiceOld");
-  const int32_t callNewGame = ReadSettingOrMend(Store, "CallNewGame");
-  const int32_t cardScale = ReadSettingOrMend(Store, "CardScale");
+    for (int c = 0; c < 3; ++c) stat[k][c] = ReadSettingOrMend(Store, kCounters[k][c]);
+  const int32_t animation = ReadSettingOrMend(Store, SettingNamed("Animation"));
+  const int32_t animationSpeed = ReadSettingOrMend(Store, SettingNamed("AnimationSpeed"));
+  const int32_t colorTable = ReadSettingOrMend(Store, SettingNamed("ColorTable"));
+  const int32_t stBar = ReadSettingOrMend(Store, SettingNamed("StBar"));
+  const int32_t language = ReadSettingOrMend(Store, SettingNamed("Language"));
+  const int32_t sound = ReadSettingOrMend(Store, SettingNamed("Sound"));
+  const int32_t voiceSex = ReadSettingOrMend(Store, SettingNamed("VoiceSex"));
+  const int32_t voiceOld = ReadSettingOrMend(Store, SettingNamed("VoiceOld"));
+  const int32_t callNewGame = ReadSettingOrMend(Store, SettingNamed("CallNewGame"));
+  const int32_t cardScale = ReadSettingOrMend(Store, SettingNamed("CardScale"));
 
   s.VidGame = static_cast<Kind>(vidGame);  // KindOffers has checked the pair
   s.FormGame = static_cast<Variant>(formGame);

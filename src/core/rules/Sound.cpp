@@ -45,36 +45,42 @@ void Game::PlayEffect(Effect effect, Voice voice) {
   // The reseed and the twelve draws happen on every call, heard or not: the
   // game's own random choices continue from this sequence.
   Reseed();
-  int beru[4], victory[4], zabiray[4];
-  for (int& v : beru) v = Rng.Next() % 3;
-  for (int& v : victory) v = Rng.Next() % 2;
-  for (int& v : zabiray) v = Rng.Next() % 2;
-
-  if ((S.Sound == VoiceOnly || S.Sound == EffectsAndVoice) && Code(voice) >= 0 &&
-      Code(voice) <= 4) {
-    const int col = (S.VoiceOld ? 2 : 0) + (S.VoiceSex ? 1 : 0);
-    const char* file = nullptr;
-    switch (voice) {
-      case Voice::ComputerTakes:
-        file = kBeru[col][beru[col]];
-        break;
-      case Voice::RetreatComputerLed:
-        file = kOtboy1[col];
-        break;
-      case Voice::Victory:
-        file = kVictory[col][victory[col]];
-        break;
-      case Voice::PlayerTakes:
-        file = kZabiray[col][zabiray[col]];
-        break;
-      case Voice::RetreatPlayerLed:
-        file = kOtboy2[col];
-        break;
-      case Voice::None:
-        break;
-    }
-    P.PlaySound(file, true);
+  const bool voiced =
+      (S.Sound == VoiceOnly || S.Sound == EffectsAndVoice) && Code(voice) >= 0 && Code(voice) <= 4;
+  if (!voiced) {
+    Rng.Skip(12);
+    return;
   }
+  int32_t draws[12];
+  Rng.NextMany(draws, 12);
+  int beru[4], victory[4], zabiray[4];
+  for (int i = 0; i < 4; ++i) {
+    beru[i] = draws[i] % 3;
+    victory[i] = draws[4 + i] % 2;
+    zabiray[i] = draws[8 + i] % 2;
+  }
+  const int col = (S.VoiceOld ? 2 : 0) + (S.VoiceSex ? 1 : 0);
+  const char* file = nullptr;
+  switch (voice) {
+    case Voice::ComputerTakes:
+      file = kBeru[col][beru[col]];
+      break;
+    case Voice::RetreatComputerLed:
+      file = kOtboy1[col];
+      break;
+    case Voice::Victory:
+      file = kVictory[col][victory[col]];
+      break;
+    case Voice::PlayerTakes:
+      file = kZabiray[col][zabiray[col]];
+      break;
+    case Voice::RetreatPlayerLed:
+      file = kOtboy2[col];
+      break;
+    case Voice::None:
+      break;
+  }
+  P.PlaySound(file, true);
 }
 
 }  // namespace tarvik

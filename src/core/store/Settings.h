@@ -1,6 +1,7 @@
 #pragma once
 // The settings store's value names, their ranges and first-run values.
 #include <cstdint>
+#include <string_view>
 
 #include "model/Codes.h"
 #include "ports/SettingsStore.h"
@@ -15,13 +16,63 @@ struct SettingInfo {
 
 // The 30 settings, in the order the first run writes them.
 constexpr int kSettingCount = 30;
-extern const SettingInfo kSettings[kSettingCount];
+constexpr int32_t kIntMax = 2147483647;
+constexpr int32_t kIntMin = -kIntMax - 1;
+inline constexpr SettingInfo kSettings[kSettingCount] = {
+    {"StyleGame", 5, 0, 5},
+    {"Level", 1, 0, 2},
+    {"LevelSharper", 0, 0, 1},
+    {"CheckingSharper", 1, 0, 1},
+    {"TrumpLeftOrRight", 0, 0, 1},
+    {"TrumpSuitOrOld", 1, 0, 1},
+    {"AnimationSpeed", 30, 10, 90},
+    {"Animation", 1, 0, 1},
+    {"Statistica", 1, 0, 1},
+    {"StatisticaSeparate", 0, 0, 1},
+    {"NumberOrPercent", 0, 0, 1},
+    {"SizeWindowGame", 1, 0, 1},
+    {"SizeStateWindow", 0, 0, 1},
+    {"Height", 437, 0, 32767},
+    {"Width", 600, 0, 32767},
+    {"SaveGame", 1, 0, 1},
+    {"StBar", 1, 0, 1},
+    {"Suit", 36, 36, 49},
+    {"Suit1", 0, 0, 13},
+    {"PanelColor", 0, kIntMin, kIntMax},
+    {"ColorTable", 0, 0, 13},
+    {"FormGame", 0, 0, 9},
+    {"VidGame", 0, 0, 5},
+    {"PropertiesPage", 0, 0, 4},
+    {"Language", 0, 0, 1},
+    {"Sound", 0, 0, 3},
+    {"VoiceSex", 0, 0, 1},
+    {"VoiceOld", 0, 0, 1},
+    {"CallNewGame", 1, 0, 1},
+    // 1: the table is drawn magnified to fill the window (0 keeps the fixed card size).
+    {"CardScale", 0, 0, 1},
+};
 
 // The statistics counters: [kind][0 won, 1 lost, 2 draws]. The Czech draws
 // counter ("StatNobodys_c") is kept like the others.
 constexpr int kCounterCount = kKindCount * 3;
 const char* CounterName(int kind, int column);
-extern const SettingInfo kCounters[kKindCount][3];
+inline constexpr SettingInfo kCounters[kKindCount][3] = {
+    {{"StatMy", 0, 0, kIntMax}, {"StatComp", 0, 0, kIntMax}, {"StatNobodys", 0, 0, kIntMax}},
+    {{"StatMy_p", 0, 0, kIntMax}, {"StatComp_p", 0, 0, kIntMax}, {"StatNobodys_p", 0, 0, kIntMax}},
+    {{"StatMy_r", 0, 0, kIntMax}, {"StatComp_r", 0, 0, kIntMax}, {"StatNobodys_r", 0, 0, kIntMax}},
+    {{"StatMy_j", 0, 0, kIntMax}, {"StatComp_j", 0, 0, kIntMax}, {"StatNobodys_j", 0, 0, kIntMax}},
+    {{"StatMy_c", 0, 0, kIntMax}, {"StatComp_c", 0, 0, kIntMax}, {"StatNobodys_c", 0, 0, kIntMax}},
+    {{"StatMy_road", 0, 0, kIntMax},
+     {"StatComp_road", 0, 0, kIntMax},
+     {"StatNobodys_road", 0, 0, kIntMax}},
+};
+
+// The entry of a setting, found while compiling: no name is compared at run time.
+consteval const SettingInfo& SettingNamed(std::string_view name) {
+  for (const SettingInfo& s : kSettings)
+    if (name == s.Name) return s;
+  throw "no such setting";
+}
 
 // Writes only into a key that exists: the game never recreates a key that was
 // removed while it runs.
@@ -40,5 +91,6 @@ bool KindOffers(int32_t kind, int32_t variant);
 // which is written back (when the key exists) so the store is whole again.
 // An unknown name reads as 0 and writes nothing.
 int32_t ReadSettingOrMend(SettingsStore& store, const char* name);
+int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info);
 
 }  // namespace tarvik
