@@ -1,7 +1,7 @@
 // A long seeded run of every kind, variant and a spread of styles and
 // settings, hashed after every action: the table as the save file stores it,
-// the counters, the deck, the statistics, the generator's next value, and the
-// prompts and sounds asked for. The pinned figure guards against any change of
+// the counters, the deck, the statistics, the generator's next value, the
+// prompts and sounds asked for and the number of messages. The pinned figure guards against any change of
 // a rule, of a computer's choice or of the generator's sequence that a faster
 // engine might bring in by accident. When a rule changes on purpose, the new
 // figure is pinned together with the change.
@@ -53,7 +53,7 @@ void AddState(Hash& h, TestGame& t) {
   h.Add(next.Next());
   for (const auto& [label, button] : t.pres.prompts) h.Add(label * 16 + button);
   for (const auto& [file, wait] : t.pres.sounds) h.Add(file + (wait ? "!" : ""));
-  for (const std::string& m : t.pres.messages) h.Add(m);
+  h.Add(static_cast<int64_t>(t.pres.messages.size()));  // not their words, which may be mended
   h.Add(t.pres.pausedMs);
   t.pres.Clear();
   const std::map<std::string, int32_t> store(t.store.values.begin(), t.store.values.end());
@@ -130,7 +130,7 @@ TEST(Replay, EveryStateOfALongSeededRunIsAsPinned) {
     for (const int style : {1, 4}) cases.push_back({Czech, static_cast<Variant>(form), style});
   Hash all;
   for (const ReplayCase& c : cases) all.Add(static_cast<int64_t>(Replay(c, 1500)));
-  EXPECT_EQ(all.value(), 0xc7768e7a5ba7d508ull) << std::hex << "0x" << all.value();
+  EXPECT_EQ(all.value(), 0x1059e3ca9bfd0717ull) << std::hex << "0x" << all.value();
 }
 
 }  // namespace
