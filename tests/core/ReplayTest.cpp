@@ -1,10 +1,10 @@
 // A long seeded run of every kind, variant and a spread of styles and
 // settings, hashed after every action: the table as the save file stores it,
 // the counters, the deck, the statistics, the generator's next value, the
-// prompts and sounds asked for and the number of messages. The pinned figure guards against any change of
-// a rule, of a computer's choice or of the generator's sequence that a faster
-// engine might bring in by accident. When a rule changes on purpose, the new
-// figure is pinned together with the change.
+// prompts and sounds asked for and the number of messages. The pinned figure
+// guards against any change of a rule, of a computer's choice or of the
+// generator's sequence that a faster engine might bring in by accident. When a
+// rule changes on purpose, the new figure is pinned together with the change.
 #include <gtest/gtest.h>
 
 #include <cstdint>
