@@ -1,5 +1,6 @@
 // Whole games per second: the engine plays against a simple player with a
-// presentation that draws nothing and no undo file.
+// presentation that draws nothing and no undo file. A Czech game here is one
+// deal, played to its end (points counted, the next deal dealt), not a match.
 #include <benchmark/benchmark.h>
 
 #include "Fixture.h"
@@ -21,14 +22,23 @@ struct Table : TestGame {
     game.NewDeal();
   }
 
-  // The player lays the first card of his hand that the rules take, else presses the button.
+  // The player lays the first card of his hand that the rules take, else presses the button;
+  // asked for a suit (Czech), he names one.
   void PlayOneGame() {
     const int ended = s.GamesEnded;
+    const bool czech = s.VidGame == Czech;
     for (int moves = 0; s.GamesEnded == ended && moves < 2000; ++moves) {
+      if (s.SuitCallOpen) {
+        game.CallSuit(moves % 4);
+        continue;
+      }
       bool played = false;
       for (int i = 0; i < s.PlayerCount && !played; ++i) {
         const int before = s.PlayerCount;
-        game.PlayerCard(i);
+        if (czech)
+          game.CzechPlayerCard(i);
+        else
+          game.PlayerCard(i);
         played = s.PlayerCount != before || s.GamesEnded != ended;
       }
       if (!played) game.MoveButtonClick();
@@ -45,13 +55,14 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["ended"] =
       static_cast<double>(t.s.GamesEnded - before) / static_cast<double>(state.iterations());
 }
-// Kind (plain, piled, reverse, Japanese, road) and form.
+// Kind (plain, piled, reverse, Japanese, Czech, road) and form.
 BENCHMARK(BM_WholeGame)
     ->Args({0, 1})
     ->Args({0, 2})
     ->Args({1, 1})
     ->Args({2, 1})
     ->Args({3, 1})
+    ->Args({4, 3})
     ->Args({5, 1})
     ->ArgNames({"kind", "form"});
 
