@@ -151,6 +151,7 @@ HintAdvice Game::Advise() const {
   t.Level = kHighestLevel;
   t.Animation = 0;
   t.Sound = 0;
+  m.PilesChanged();
   m.SortPile(CompHand);
 
   auto toPlayer = [&](int mirrored, HintReason reason) {
@@ -178,6 +179,7 @@ HintAdvice Game::Advise() const {
         // Both hands known: the endgame analysis leads, as the computer's own turn does.
         for (int i = 0; i < n; ++i) t.Piles[PlayerHand][i] = unseen[i];
         t.PlayerCount = n;
+        m.PilesChanged();
         m.EndgameLead();
         if (t.Has(AttackRow, 0)) {
           for (int i = 0; i < s.PlayerCount; ++i)
