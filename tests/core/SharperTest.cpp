@@ -153,7 +153,6 @@ TEST_P(SharperExclusion, NeverTakesACardInPlay) {
   Stale(t.s.Piles[DefenceRow][0], "9S");
   Stale(t.s.Piles[DefenceRow][1], "7H");
   c.place(t);
-  t.game.PilesChanged();
   t.game.CountPiles();
   const int inPlay = CountAllCards(t.game);
 

@@ -24,7 +24,7 @@ void Game::StartCheckGame() {
   PilesChanged();
   for (int i = 0; i < kDeckSize; ++i) PutCard(PlayerHand, i, false, TCard{});
   // With CheckMode set the hand sorts by rank, aces first.
-  CountPiles();
+  RecountPiles();
   ShowPrompt(CheckPrompt(S), Button::Blank);
   PlayEffect(Effect::Deal, Voice::None);
   P.DrawTable();

@@ -18,7 +18,7 @@ void Game::UndoPoint() {
 
 // Recount, redraw, and see whether the game is over.
 void Game::CommonEnd() {
-  CountPiles();
+  RecountPiles();
   Redraw();
   CheckGameEnd();
 }
@@ -159,7 +159,7 @@ void Game::PlayerDefends(int slot) {
       PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
       ++s.TablePos;
       ShowPrompt(Prompt::PlayerTakes, Button::Take);
-      CountPiles();
+      RecountPiles();
       Redraw();
     }
     return;
@@ -229,7 +229,7 @@ void Game::TakeTable(Side side) {
       PutCard(hand, free, true, card);
     }
   }
-  CountPiles();
+  RecountPiles();
   P.DrawTable();
   S.TablePos = 0;
 }
@@ -258,7 +258,7 @@ void Game::Refill(Side side) {
     drew = true;
     if (!fromStock) break;
   }
-  if (drew) CountPiles();
+  if (drew) RecountPiles();
   P.DrawTable();
 }
 

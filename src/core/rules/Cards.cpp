@@ -90,7 +90,7 @@ void Game::PlayCard(int from, int fromSlot, int to, int toSlot, bool effects) {
     PutCard(to, toSlot, true, card);
     LogPlay(from, card, to);
   }
-  if (effects) CountPiles();
+  if (effects) RecountPiles();
 }
 
 void Game::SwapSlots(int pile, int a, int b) {
@@ -253,6 +253,11 @@ int Game::SortPile(int pile) {
 }
 
 void Game::CountPiles() {
+  PilesChanged();
+  RecountPiles();
+}
+
+void Game::RecountPiles() {
   S.CompCount = SortPile(CompHand);
   S.PlayerCount = SortPile(PlayerHand);
   S.AttackCount = SortPile(AttackRow);
@@ -292,13 +297,13 @@ void Game::DrawCard(int hand) {
     }
   }
   if (S.Animation) P.AnimateCzechDraw(hand);
-  CountPiles();
+  RecountPiles();
   P.DrawTable();
   if (S.StockCount == 0) {
     MovePause();
     RecycleTable();
     S.TablePos = 0;
-    CountPiles();
+    RecountPiles();
     P.DrawTable();
   }
 }
@@ -308,7 +313,7 @@ void Game::RecycleTable() {
     TCard card;
     if (TakeCard(AttackRow, i, &card)) PutCard(Stock, i, true, card);
   }
-  CountPiles();
+  RecountPiles();
 }
 
 }  // namespace tarvik

@@ -118,7 +118,7 @@ void Game::DefendPile() {
   }
   S.PileAttack = 0;
   if (S.FormGame == Variant::Simple) ComputerTurn();
-  CountPiles();
+  RecountPiles();
   Redraw();
 }
 

@@ -59,7 +59,7 @@ void Game::DrawFor(int hand) {
     MovePause();
     RecycleTable();
     s.TablePos = 0;
-    CountPiles();
+    RecountPiles();
     P.DrawTable();
   }
   DrawCard(hand);

@@ -73,7 +73,7 @@ void Game::NewDeal() {
         for (int i = 0; i < 23; ++i) PutCard(Stock, i, false, {});
       }
     }
-    CountPiles();
+    RecountPiles();
 
     const int c = LowestTrump(CompHand);
     const int p = LowestTrump(PlayerHand);

@@ -84,7 +84,11 @@ class Game {
   void PlayCard(int from, int fromSlot, int to, int toSlot, bool effects);
   void SwapSlots(int pile, int a, int b);
   int SortPile(int pile);
+  // Packs and sorts every pile afresh, whoever wrote them, and recounts.
   void CountPiles();
+  // The same after the engine's own movements: only the piles they changed
+  // are sorted again (see PileChanged).
+  void RecountPiles();
   int LowestTrump(int hand) const;
   bool DealIsBalanced() const;
   void DrawCard(int hand);
@@ -208,10 +212,11 @@ class Game {
   UndoMark undoMark_;  // the log as it was at the undo point in save.dat
   uint32_t logSerial_ = 0;
 
-  // What CountPiles knows of each pile since it last sorted it, so that it
+  // What RecountPiles knows of each pile since it last sorted it, so that it
   // sorts only the piles a movement changed. The engine's own writers record
   // each change (PileChanged); code that writes S.Piles from outside calls
-  // PilesChanged. Builds with assertions check that nothing slipped past.
+  // PilesChanged or CountPiles. Builds with assertions check that nothing
+  // slipped past.
   uint32_t PilesToSort = (1u << kPileCount) - 1;
   int64_t SortedOrder[kPileCount] = {};  // the order the pile was sorted in
   int32_t SortedCount[kPileCount] = {};  // its cards then
@@ -222,7 +227,7 @@ class Game {
 
  public:
   // The piles were written directly (a restored record, a test's table):
-  // the next CountPiles sorts them all.
+  // the next recount sorts them all.
   void PilesChanged();
 };
 

@@ -80,7 +80,7 @@ void Game::FixJapaneseTrump() {
         swapLastDiamond(PlayerHand, S.PlayerCount);
   }
   S.Trump = Diamonds;
-  CountPiles();
+  RecountPiles();
   ShowPrompt(S.PromptCode, S.ButtonCode);
   P.DrawTable();
 }

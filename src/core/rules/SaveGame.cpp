@@ -50,7 +50,7 @@ bool Game::RestoreRecord(const uint8_t* data, size_t size) {
   s.SuitCallOpen = 0;
   P.PlaceControls();
   ShowStatistics();
-  CountPiles();
+  RecountPiles();
   P.DrawTable();
 
   // Keyboard play stays on the hand: the pointer goes back over the card.
