@@ -68,7 +68,7 @@ uint64_t Replay(const ReplayCase& c, int actions) {
   const int form = Code(c.variant);
   std::mt19937 rng(static_cast<unsigned>(Code(c.kind) * 100 + form * 10 + c.style));
   auto roll = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  Game& g = t.game;
+  OpenGame& g = t.game;
   const std::pair<const char*, int> settings[] = {
       {"Level", c.style % 3},          {"LevelSharper", c.style % 2},
       {"Animation", c.style % 2},      {"Sound", c.style % 4},
