@@ -457,35 +457,44 @@ const QImage& NullImage() {
 
 }  // namespace
 
-CardArt::CardArt(qreal devicePixelRatio) : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0) {
-  cards_.reserve(36 + kBackDesigns);
-  for (int i = 0; i < 36; ++i) cards_.push_back(MakeFace(i / 9, i % 9, dpr_));
-  QTransform turn;
-  turn.rotate(90);
-  for (int b = 0; b < kBackDesigns; ++b) {
-    cards_.push_back(MakeBack(b, dpr_));
-    QImage lying = cards_.back().transformed(turn);
-    lying.setDevicePixelRatio(dpr_);
-    lying_.push_back(lying);
-  }
-  for (int s = 0; s < 4; ++s) icons_.push_back(MakeIcon(s, dpr_));
-  for (int t = 0; t < kBackgrounds; ++t) backgrounds_.push_back(MakeTile(t, dpr_));
-  picture_ = MakePicture(dpr_);
-}
+CardArt::CardArt(qreal devicePixelRatio)
+    : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
+      cards_(36 + kBackDesigns),
+      lying_(kBackDesigns),
+      icons_(4),
+      backgrounds_(kBackgrounds) {}
 
 const QImage& CardArt::Card(int index) const {
-  return index >= 0 && index < cards_.size() ? cards_[index] : NullImage();
+  if (index < 0 || index >= cards_.size()) return NullImage();
+  QImage& card = cards_[index];
+  if (card.isNull()) card = index < 36 ? MakeFace(index / 9, index % 9, dpr_) : MakeBack(index - 36, dpr_);
+  return card;
 }
 const QImage& CardArt::LyingBack(int index) const {
-  return index >= 0 && index < lying_.size() ? lying_[index] : NullImage();
+  if (index < 0 || index >= lying_.size()) return NullImage();
+  QImage& lying = lying_[index];
+  if (lying.isNull()) {
+    QTransform turn;
+    turn.rotate(90);
+    lying = Card(36 + index).transformed(turn);
+    lying.setDevicePixelRatio(dpr_);
+  }
+  return lying;
 }
 const QImage& CardArt::SuitIcon(int suit) const {
-  return suit >= 0 && suit < icons_.size() ? icons_[suit] : NullImage();
+  if (suit < 0 || suit >= icons_.size()) return NullImage();
+  if (icons_[suit].isNull()) icons_[suit] = MakeIcon(suit, dpr_);
+  return icons_[suit];
 }
 const QImage& CardArt::Background(int index) const {
-  return index >= 0 && index < backgrounds_.size() ? backgrounds_[index] : NullImage();
+  if (index < 0 || index >= backgrounds_.size()) return NullImage();
+  if (backgrounds_[index].isNull()) backgrounds_[index] = MakeTile(index, dpr_);
+  return backgrounds_[index];
 }
-const QImage& CardArt::GamePicture() const { return picture_; }
+const QImage& CardArt::GamePicture() const {
+  if (picture_.isNull()) picture_ = MakePicture(dpr_);
+  return picture_;
+}
 
 bool CardArt::IsDarkBackground(int index) {
   switch (index) {

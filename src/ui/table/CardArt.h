@@ -7,6 +7,8 @@ namespace tarvik::ui {
 // Every picture of the game, drawn by our own code at a device-pixel ratio so
 // the table stays sharp on dense screens. Sizes below are logical pixels.
 // Build it once a QGuiApplication exists (the rank letters come from a font).
+// Each picture is drawn the first time it is asked for: the first table needs
+// a dozen of the hundred, and the window appears sooner without the rest.
 class CardArt {
  public:
   explicit CardArt(qreal devicePixelRatio = 1.0);
@@ -27,8 +29,9 @@ class CardArt {
 
  private:
   qreal dpr_;
-  QVector<QImage> cards_, lying_, icons_, backgrounds_;
-  QImage picture_;
+  // Null until drawn; sized once, so references handed out stay valid.
+  mutable QVector<QImage> cards_, lying_, icons_, backgrounds_;
+  mutable QImage picture_;
 };
 
 }  // namespace tarvik::ui
