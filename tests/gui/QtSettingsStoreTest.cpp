@@ -106,6 +106,32 @@ TEST_F(QtSettingsStoreTest, ASecondStartRewritesNothing) {
   EXPECT_EQ(second.game.S.Stat[1][1], 1);
 }
 
+// The window's start stores the kind and language it has just read: values
+// the file already holds leave it untouched, a new one is written.
+TEST_F(QtSettingsStoreTest, AStartWritesOnlyValuesThatChange) {
+  {
+    RealGame first;
+    first.game.CreateSettingsKey();
+    first.game.StoreSetting("Language", 1);
+  }
+  WriteConf(ReadText(ConfigFile()));  // an old time stamp, so a rewrite would show
+  const std::string before = ReadText(ConfigFile());
+  const auto stamp = fs::last_write_time(ConfigFile());
+  RealGame second;
+  second.game.CreateSettingsKey();
+  second.game.LoadSettings();
+  second.game.StartSession();
+  EXPECT_TRUE(second.store.Write("Language", 1));
+  EXPECT_EQ(ReadText(ConfigFile()), before);
+  EXPECT_EQ(fs::last_write_time(ConfigFile()), stamp);
+
+  EXPECT_TRUE(second.store.Write("Language", 0));
+  EXPECT_NE(fs::last_write_time(ConfigFile()), stamp);
+  int32_t v = -1;
+  EXPECT_TRUE(QtSettingsStore().Read("Language", &v));
+  EXPECT_EQ(v, 0);
+}
+
 TEST_F(QtSettingsStoreTest, ReadAcceptsOnlyWhole32BitDecimalNumbers) {
   struct Case {
     const char* text;

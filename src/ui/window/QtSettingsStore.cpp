@@ -126,12 +126,12 @@ void QtSettingsStore::Create() {
 #endif
 }
 
-bool QtSettingsStore::Read(const char* name, int32_t* value) {
-  QSettings s = Open(location_);
-  const QVariant v = s.value(QString::fromLatin1(name));
+namespace {
+
+// Through a 64-bit number with its ok flag: a plain int conversion wraps
+// large numbers and turns text into 0 without a word.
+bool ToValue(const QVariant& v, int32_t* value) {
   if (!v.isValid()) return false;
-  // Through a 64-bit number with its ok flag: a plain int conversion wraps
-  // large numbers and turns text into 0 without a word.
   bool ok = false;
   const qlonglong n = v.toString().trimmed().toLongLong(&ok, 10);
   if (!ok || n < INT32_MIN || n > INT32_MAX) return false;
@@ -139,10 +139,22 @@ bool QtSettingsStore::Read(const char* name, int32_t* value) {
   return true;
 }
 
+}  // namespace
+
+bool QtSettingsStore::Read(const char* name, int32_t* value) {
+  QSettings s = Open(location_);
+  return ToValue(s.value(QString::fromLatin1(name)), value);
+}
+
 bool QtSettingsStore::Write(const char* name, int32_t value) {
   QSettings s = Open(location_);
   const QString key = QString::fromLatin1(name);
   const QVariant old = s.value(key);
+  // A value the store already holds is not written again: every write
+  // rewrites the whole file under a lock, and each start writes the kind and
+  // the language it has just read.
+  int32_t held = 0;
+  if (ToValue(old, &held) && held == value) return Report(true);
   s.setValue(key, static_cast<int>(value));
   s.sync();
   if (s.status() == QSettings::NoError) return Report(true);
