@@ -20,11 +20,15 @@ QSize LogicalSize(const QImage& image) {
   return QSize(qFloor(image.width() / dpr + 1e-6), qFloor(image.height() / dpr + 1e-6));
 }
 
-QImage NewSurface(int w, int h, qreal dpr) {
-  QImage im(qMax(1, qRound(w * dpr)), qMax(1, qRound(h * dpr)), QImage::Format_ARGB32_Premultiplied);
+// A black surface of the size; one that has it already keeps its memory
+// (the window's first size is set twice, before and after it is shown, and
+// fresh pages cost more than filling used ones).
+void ResizeSurface(QImage& im, int w, int h, qreal dpr) {
+  const QSize size(qMax(1, qRound(w * dpr)), qMax(1, qRound(h * dpr)));
+  if (im.size() != size || im.format() != QImage::Format_ARGB32_Premultiplied || !im.isDetached())
+    im = QImage(size, QImage::Format_ARGB32_Premultiplied);
   im.setDevicePixelRatio(dpr);
   im.fill(Qt::black);
-  return im;
 }
 
 void Put(QPainter& p, const QImage& image, int x, int y) {
@@ -113,11 +117,11 @@ void CopyImage(QImage& to, const QImage& from) {
 
 void ResizeImages(TableImages& im, const CardArt& art, int W, int H) {
   const qreal dpr = art.DevicePixelRatio();
-  im.Table = NewSurface(W, H, dpr);
-  im.Frame = NewSurface(W, H, dpr);
-  im.Clean = NewSurface(W, H, dpr);
-  im.Sprite = NewSurface(W, H, dpr);
-  im.Line = NewSurface(W, 1, dpr);
+  ResizeSurface(im.Table, W, H, dpr);
+  ResizeSurface(im.Frame, W, H, dpr);
+  ResizeSurface(im.Clean, W, H, dpr);
+  ResizeSurface(im.Sprite, W, H, dpr);
+  ResizeSurface(im.Line, W, 1, dpr);
 }
 
 void FillBackground(QImage& image, const CardArt& art, const GameState& s, const QRect& r) {
