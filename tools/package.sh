@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package tarvik_<version>_<arch>.deb from a release build:
-# the program, its sounds and help, the desktop entry, the icons and the
-# AppStream file under /usr. The library dependencies (the Qt 6 runtime
+# the program, its sound module, its sounds and help, the desktop entry, the
+# icons and the AppStream file under /usr. The library dependencies (the Qt 6 runtime
 # packages among them) come from dpkg-shlibdeps.
 #   tools/package.sh [BUILD_DIR [OUT_DIR]]    (defaults: build/release, BUILD_DIR)
 set -euo pipefail
@@ -28,7 +28,10 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
 # dpkg-shlibdeps wants to run inside a source package: an empty one will do.
 mkdir -p "$stage/source/debian"
 : >"$stage/source/debian/control"
-depends=$(cd "$stage/source" && dpkg-shlibdeps -O "$root/usr/bin/tarvik" 2>/dev/null |
+# The sound module brings Qt Multimedia and the audio libraries.
+module=$(find "$root/usr/lib" -name libtarvik_sound.so -print -quit)
+[ -n "$module" ] || { echo "the install has no sound module" >&2; exit 1; }
+depends=$(cd "$stage/source" && dpkg-shlibdeps -O "$root/usr/bin/tarvik" "$module" 2>/dev/null |
   sed -n 's/^shlibs:Depends=//p')
 [ -n "$depends" ] || { echo "dpkg-shlibdeps found no dependencies" >&2; exit 1; }
 

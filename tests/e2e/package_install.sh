@@ -27,7 +27,7 @@ done
 
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/tarvik usr/share/tarvik/velmora_rus.hlp usr/share/tarvik/velmora_eng.hlp \
+for f in usr/bin/tarvik usr/lib/tarvik/libtarvik_sound.so usr/share/tarvik/velmora_rus.hlp usr/share/tarvik/velmora_eng.hlp \
   usr/share/tarvik/Voices/skoloda.wav usr/share/icons/hicolor/scalable/apps/tarvik.svg \
   usr/share/icons/hicolor/16x16/apps/tarvik.png usr/share/icons/hicolor/256x256/apps/tarvik.png; do
   [ -s "$root/$f" ] || fail "the package lacks $f"
@@ -77,3 +77,24 @@ done
 [ "$shown" -eq 1 ] || fail "no table in the window (white ${white:-?}%, felt ${felt:-?}%)"
 echo "first table shown: white ${white}%, felt ${felt}%"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
+
+# A second start with the sound effects on: the first deal's first sound
+# loads the sound module, which the installed program finds in its lib folder.
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+mkdir -p "$tmp/config2"
+printf '[General]\nSound=1\n' >"$tmp/config2/Velmora2_5.conf"
+(
+  cd "$tmp/work"
+  exec env XDG_CONFIG_HOME="$tmp/config2" HOME="$tmp" QT_QPA_PLATFORM=xcb "$root/usr/bin/tarvik"
+) >"$tmp/app.log" 2>&1 &
+app_pid=$!
+loaded=0
+for _ in $(seq 60); do
+  grep -q "/usr/lib/tarvik/libtarvik_sound.so" "/proc/$app_pid/maps" 2>/dev/null && { loaded=1; break; }
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended early with sound on"
+  sleep 0.5
+done
+[ "$loaded" -eq 1 ] || fail "the sound module was not loaded at the first deal"
+grep -q "playing without sound" "$tmp/app.log" && fail "the program did not find its sound module"
+echo "sound module loaded from the package"

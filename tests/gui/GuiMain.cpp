@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "table/SoundModule.h"
+
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("tarvik-gui-" + std::to_string(::getpid()));
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   fs::current_path(root);
   QApplication app(argc, argv);
+  // The speakers are the build's own sound module, as the game finds it in its run folder.
+  tarvik::ModuleSink::FoldersHook = [] { return QStringList{QStringLiteral(TARVIK_SOUND_MODULE_FOLDER)}; };
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "speakers/EffectSink.h"
+#include "table/SoundModule.h"
 #include "table/SoundPlayer.h"
 
 namespace tarvik {
@@ -258,6 +260,50 @@ TEST(SoundPlayer, RealSinkWaitEndsAndLetsQueuedEventsThrough) {
   player.Play("Voices/missing.wav", false);
   player.Stop();
 }
+
+// The speakers come from the sound module, looked for only in the folders
+// given and only by an absolute path; anything else leaves the game silent.
+// Folder names: "built" is the build's run folder; "copy" holds a copy of the
+// module, "junk" a file of its name that is no library, "none" nothing. They
+// are given as absolute paths unless the case says relative.
+struct ModuleCase {
+  const char* name;
+  std::vector<const char*> folders;
+  bool relative;
+  bool loads;
+};
+
+class ModuleFolders : public ::testing::TestWithParam<ModuleCase> {};
+
+TEST_P(ModuleFolders, LoadOnlyTheModuleOfAnAbsoluteFolder) {
+  const QString file = QString::fromLatin1(ModuleSink::kFileName);
+  QDir().mkpath("copy");
+  QFile::remove("copy/" + file);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TARVIK_SOUND_MODULE_FOLDER "/") + file, "copy/" + file));
+  WriteFile("junk/" + file, QByteArray("not a library"));
+  WriteFile("Voices/module.wav", Wav(Format{}, 441));
+  QStringList folders;
+  for (const char* name : GetParam().folders) {
+    const QString folder = QString::fromLatin1(name);
+    if (folder == "built") folders << QStringLiteral(TARVIK_SOUND_MODULE_FOLDER);
+    else folders << (GetParam().relative ? folder : QDir::current().absoluteFilePath(folder));
+  }
+
+  ModuleSink sink(folders);
+  EXPECT_EQ(sink.Load(), GetParam().loads);
+  EXPECT_EQ(sink.Load(), GetParam().loads);  // tried once, answered alike
+  sink.Play(QFileInfo("Voices/module.wav").absoluteFilePath());
+  sink.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundModule, ModuleFolders,
+                         ::testing::Values(ModuleCase{"Built", {"built"}, false, true},
+                                           ModuleCase{"Copied", {"copy"}, false, true},
+                                           ModuleCase{"SecondFolder", {"none", "copy"}, false, true},
+                                           ModuleCase{"Missing", {"none"}, false, false},
+                                           ModuleCase{"NotALibrary", {"junk"}, false, false},
+                                           ModuleCase{"RelativeFolder", {"copy"}, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without an audio device every effect used to print Qt's "No audio device
 // detected": the player finds out once and stays quiet.

@@ -1,6 +1,6 @@
 // The floor of the start-up figures: the least a Qt 6 program with a main
 // window shows, a QMainWindow with a menu bar and a status bar and nothing
-// else. tools/startup.sh starts it and the game in turn.
+// else. tools/startup_figures.sh starts it and the game in turn.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 // Starts a program on the X display and watches it from outside: the time
 // from exec to the first mapped top-level window, the time to the first frame
 // in which the window's bands are drawn, and the resident memory a while
-// after the window appeared. Not a test: tools/startup.sh reads its line.
+// after the window appeared. Not a test: tools/startup_figures.sh reads its line.
 //   startup_watch BANDS SETTLE_MS PROGRAM [ARGS...]
 // BANDS names the horizontal bands that must show more than one colour for
 // the window to count as drawn: t (the menu bar, top 16 px), m (16 rows

@@ -1,41 +1,13 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "table/SoundSink.h"
 #include "table/WavHeader.h"
 
-class QSoundEffect;
-
 namespace tarvik {
-
-// The speakers, or a recorder in the tests. Playing a file stops whatever
-// this sink is still playing.
-class SoundSink {
- public:
-  virtual ~SoundSink() = default;
-  virtual void Play(const QString& absolutePath) = 0;
-  virtual void Stop() = 0;
-};
-
-// QSoundEffect behind the sink: one effect object per file, loaded once.
-// Without an audio device (looked for once per run) it loads nothing and
-// stays silent.
-class EffectSink : public SoundSink {
- public:
-  EffectSink();
-  ~EffectSink() override;
-  void Play(const QString& absolutePath) override;
-  void Stop() override;
-  static bool DeviceMissing();
-  int LoadedEffects() const { return static_cast<int>(effects_.size()); }
-
- private:
-  QHash<QString, QSoundEffect*> effects_;
-  QSoundEffect* current_ = nullptr;
-};
 
 // Plays a sound file named relative to the working folder, in the background
 // or holding the caller until its end. The end is taken from the WAVE header,
@@ -45,8 +17,8 @@ class SoundPlayer {
  public:
   using Waiter = std::function<void(int ms)>;
 
-  // A null sink means the speakers; a null waiter waits on a local event
-  // loop that lets repaints through but no user input.
+  // A null sink means the speakers (ModuleSink); a null waiter waits on a
+  // local event loop that lets repaints through but no user input.
   explicit SoundPlayer(std::unique_ptr<SoundSink> sink = nullptr, Waiter waiter = nullptr);
   ~SoundPlayer();
 
