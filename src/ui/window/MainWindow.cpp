@@ -194,9 +194,10 @@ void MainWindow::FormCreateSteps() {
   const int storedW = stored.width(), storedH = stored.height();
   ApplyLimits();
   SetOuterSize(storedW, storedH);
-  // The layout and the images exist before the settings are applied to them.
+  // The layout exists before the settings are applied to it. The table's
+  // images wait for the window's final size (FormResize once it is shown):
+  // until then drawing into them is skipped, and nothing is painted.
   game_.Measure(OuterWidth(), OuterHeight(), ClientHeight());
-  ResizeImages(im_, art_, OuterWidth(), OuterHeight());
   game_.LoadSettings();
   PlaceControls();
   SetLanguageExtras(S.Language);
