@@ -16,10 +16,12 @@ void Game::BuildDeck() {
     S.Deck[i].Rank = i % 9;
     S.Deck[i].Present = 1;
   }
+  DeckNext = 0;
 }
 
 void Game::ShuffleDeck() {
   for (TCard& c : S.Deck) SetPresent(c);
+  DeckNext = 0;
   int32_t draws[600];
   Rng.NextMany(draws, 600);
   // The exchanges run on card numbers; the last one travels in a register and
@@ -28,7 +30,8 @@ void Game::ShuffleDeck() {
   for (int i = 0; i < kDeckSize; ++i) order[i] = static_cast<uint8_t>(i);
   uint8_t last = 35;
   for (const int32_t v : draws) {
-    const int r = v % kDeckSize;
+    // Next() is never negative: the unsigned remainder is the same, and cheaper.
+    const int r = static_cast<int>(static_cast<uint32_t>(v) % kDeckSize);
     const uint8_t t = order[r];
     order[r] = last;
     last = r == 35 ? last : t;
@@ -40,9 +43,13 @@ void Game::ShuffleDeck() {
 }
 
 TCard Game::DrawFromDeck() {
-  for (TCard& c : S.Deck) {
+  // Draws come only after a shuffle, which marks every card present; nothing
+  // else marks a deck card present, so the cards before DeckNext are gone.
+  for (; DeckNext < kDeckSize; ++DeckNext) {
+    TCard& c = S.Deck[DeckNext];
     if (IsPresent(c)) {
       ClearPresent(c);
+      ++DeckNext;
       return c;
     }
   }
@@ -57,14 +64,14 @@ void Game::PutCard(int pile, int slot, bool given, TCard card) {
   TCard& dst = S.Piles[pile][slot];
   dst = given ? card : DrawFromDeck();
   SetPresent(dst);
-  PileChanged(pile, slot);
+  PilePut(pile, slot);
 }
 
 bool Game::TakeCard(int pile, int slot, TCard* card) {
   TCard& src = S.Piles[pile][slot];
   if (!IsPresent(src)) return false;
   ClearPresent(src);
-  PileChanged(pile, slot);
+  PileLost(pile, slot);
   if (card) *card = src;
   return true;
 }
@@ -103,41 +110,48 @@ void Game::SwapSlots(int pile, int a, int b) {
 namespace {
 
 // Stable move of the present cards to the front; the same result as the
-// repeated neighbour exchanges, in one pass. Slots from `reach` on are known
-// to be empty: they already stand behind every card and stay as they are.
-int Pack(TCard* pile, int reach = kPileSlots) {
+// repeated neighbour exchanges, in one pass. Slots below `from` are known to
+// hold cards and slots from `reach` on to be empty: both stay as they are.
+int Pack(TCard* pile, int from = 0, int reach = kPileSlots) {
   // Already packed (the usual case): nothing to move.
-  int n = 0;
+  int n = from;
   while (n < reach && IsPresent(pile[n])) ++n;
   int i = n;
   while (i < reach && !IsPresent(pile[i])) ++i;
   if (i >= reach) return n;
-  TCard empty[kPileSlots];
+  // The emptied slots keep their last cards (the save file shows them), in
+  // order behind the others. Raw room: no need to clear it first.
+  alignas(TCard) unsigned char room[sizeof(TCard) * kPileSlots];
   int e = 0;
   for (int k = n; k < reach; ++k) {
     if (IsPresent(pile[k]))
       pile[n++] = pile[k];
     else
-      empty[e++] = pile[k];
+      std::memcpy(room + sizeof(TCard) * e++, &pile[k], sizeof(TCard));
   }
-  for (int k = 0; k < e; ++k) pile[n + k] = empty[k];
+  std::memcpy(&pile[n], room, sizeof(TCard) * e);
   return n;
+}
+
+// Display key of a card: trumps first by rank, then the other suits; a card
+// outside the deck (only from damaged data) keeps a place at the end. Room
+// for four plain suits, so a trump outside 0..3 cannot run off the table.
+constexpr int kLastKey = 9 + 4 * 9;
+int HandKey(int suit, int rank, int trump, bool bySuit) {
+  if (static_cast<uint32_t>(suit) > 3 || static_cast<uint32_t>(rank) > 8) return kLastKey;
+  if (suit == trump) return 8 - rank;
+  const int p = suit - (trump >= 0 && trump < suit ? 1 : 0);
+  return bySuit ? 9 + p * 9 + (8 - rank) : 9 + (8 - rank) * 4 + p;
 }
 
 // Orders the n packed cards of a hand by display key, stably; mirrored, the
 // exact mirror image of that order. False when the hand was in order already.
 // *ties is set when two cards share a key (only damaged data): the mirrored
 // order of such a hand is not a fixed point of the sort.
-bool OrderHand(TCard* pile, int n, int trump, bool bySuit, bool mirrored, bool* ties) {
-  // Trumps first by rank, then the other suits; a card outside the deck (only
-  // from damaged data) keeps a place at the end. Room for four plain suits, so
-  // a trump outside 0..3 cannot run off the table.
-  constexpr int kLast = 9 + 4 * 9;
+bool OrderHand(TCard* pile, int n, const int8_t* table, bool mirrored, bool* ties) {
   auto key = [&](const TCard& c) {
-    if (static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8) return kLast;
-    if (c.Suit == trump) return 8 - c.Rank;
-    const int p = c.Suit - (trump >= 0 && trump < c.Suit ? 1 : 0);
-    return bySuit ? 9 + p * 9 + (8 - c.Rank) : 9 + (8 - c.Rank) * 4 + p;
+    if (static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8) return kLastKey;
+    return int{table[c.Suit * 9 + c.Rank]};
   };
   int keys[kPileSlots];
   bool ordered = true;
@@ -186,12 +200,39 @@ void OrderForCheck(TCard* pile) {
 
 void Game::PileChanged(int pile, int slot) {
   PilesToSort |= 1u << pile;
+  PilesGained |= 1u << pile;
+  PileLow[pile] = 0;
+  if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
+}
+
+void Game::PilePut(int pile, int slot) {
+  PilesToSort |= 1u << pile;
+  PilesGained |= 1u << pile;
+  if (slot < PileLow[pile]) PileLow[pile] = slot;
+  if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
+}
+
+void Game::PileLost(int pile, int slot) {
+  PilesToSort |= 1u << pile;
+  if (slot < PileLow[pile]) PileLow[pile] = slot;
   if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
 }
 
 void Game::PilesChanged() {
-  PilesToSort = (1u << kPileCount) - 1;
+  PilesToSort = PilesGained = (1u << kPileCount) - 1;
   for (int32_t& reach : PileReach) reach = kPileSlots;
+  for (int32_t& low : PileLow) low = 0;
+}
+
+const int8_t* Game::KeysFor(int trump, bool bySuit) const {
+  if (Keys.trump != trump) {
+    for (int c = 0; c < kDeckSize; ++c) {
+      Keys.bySuit[c] = static_cast<int8_t>(HandKey(c / 9, c % 9, trump, true));
+      Keys.byRank[c] = static_cast<int8_t>(HandKey(c / 9, c % 9, trump, false));
+    }
+    Keys.trump = trump;
+  }
+  return bySuit ? Keys.bySuit : Keys.byRank;
 }
 
 // The order a pile is kept in under the current settings: 0 packed only,
@@ -207,14 +248,15 @@ int64_t Game::PileOrder(int pile) const {
 // Packs the pile and orders a hand; true when the result is the sort's fixed
 // point. Two cards of one key (only damaged data) in the mirrored order are
 // not: the next recount sorts them again, as every recount always did.
-bool Game::SortCards(TCard* cards, int reach, int pile, int64_t order, int* count) const {
-  *count = Pack(cards, reach);
+bool Game::SortCards(TCard* cards, int from, int reach, int pile, int64_t order,
+                     int* count) const {
+  *count = Pack(cards, from, reach);
   if (order == 0) return true;
   const int trump = S.VidGame == Czech ? int{Clubs} : S.Trump;
   const bool bySuit = pile == PlayerHand && S.TrumpSuitOrOld == 0;
   const bool mirrored = pile == PlayerHand && S.TrumpLeftOrRight == 1;
   bool ties = false;
-  OrderHand(cards, *count, trump, bySuit, mirrored, &ties);
+  OrderHand(cards, *count, KeysFor(trump, bySuit), mirrored, &ties);
   return !(ties && mirrored);
 }
 
@@ -236,7 +278,7 @@ int Game::SortPile(int pile) {
     TCard copy[kPileSlots];
     std::copy(S.Piles[pile], S.Piles[pile] + kPileSlots, copy);
     int count = 0;
-    SortCards(copy, kPileSlots, pile, order, &count);
+    SortCards(copy, 0, kPileSlots, pile, order, &count);
     if (count != n || std::memcmp(copy, S.Piles[pile], sizeof copy) != 0) {
       std::fprintf(stderr, "pile %d was written without PilesChanged\n", pile);
       std::abort();
@@ -244,11 +286,25 @@ int Game::SortPile(int pile) {
 #endif
     return n;
   }
-  const bool fixed = SortCards(S.Piles[pile], PileReach[pile], pile, order, &n);
+  const uint32_t bit = 1u << pile;
+  // Slots below both the lowest change and the last count still hold the
+  // cards they held when sorted.
+  const int from = PileLow[pile] < n ? PileLow[pile] : n;
+  bool fixed = true;
+  if (!(PilesGained & bit) && SortedOrder[pile] == order)
+    n = Pack(S.Piles[pile], from, PileReach[pile]);
+  else
+    fixed = SortCards(S.Piles[pile], from, PileReach[pile], pile, order, &n);
   SortedOrder[pile] = order;
   SortedCount[pile] = n;
   PileReach[pile] = n;
-  if (fixed) PilesToSort &= ~(1u << pile);
+  if (fixed) {
+    PilesToSort &= ~bit;
+    PilesGained &= ~bit;
+    PileLow[pile] = kPileSlots;
+  } else {
+    PileLow[pile] = 0;
+  }
   return n;
 }
 

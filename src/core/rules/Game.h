@@ -218,12 +218,31 @@ class Game {
   // PilesChanged or CountPiles. Builds with assertions check that nothing
   // slipped past.
   uint32_t PilesToSort = (1u << kPileCount) - 1;
+  // Piles that may have gained a card or changed order; the others only lost
+  // cards, and a sorted pile without some of its cards is still sorted.
+  uint32_t PilesGained = (1u << kPileCount) - 1;
   int64_t SortedOrder[kPileCount] = {};  // the order the pile was sorted in
   int32_t SortedCount[kPileCount] = {};  // its cards then
   int32_t PileReach[kPileCount] = {};    // every slot from here on is empty
+  int32_t PileLow[kPileCount] = {};      // every slot below this one is as sorted
+  // Any change at or below the slot.
   void PileChanged(int pile, int slot);
+  // A card laid into the slot, or taken out of it; nothing else moved.
+  void PilePut(int pile, int slot);
+  void PileLost(int pile, int slot);
   int64_t PileOrder(int pile) const;
-  bool SortCards(TCard* cards, int reach, int pile, int64_t order, int* count) const;
+  bool SortCards(TCard* cards, int from, int reach, int pile, int64_t order, int* count) const;
+
+  // Display keys of the 36 cards for the hands' order, kept for one trump.
+  struct HandKeys {
+    int trump = -1000;
+    int8_t bySuit[kDeckSize];
+    int8_t byRank[kDeckSize];
+  };
+  mutable HandKeys Keys;
+  int DeckNext = 0;  // no card before this one is left in the deck
+
+  const int8_t* KeysFor(int trump, bool bySuit) const;
 
  public:
   // The piles were written directly (a restored record, a test's table):

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "model/Card.h"
@@ -31,6 +32,19 @@ struct LogEntry {
 class GameLog {
  public:
   static constexpr int kCapacity = 2048;
+
+  GameLog() = default;
+  // A copy takes the entries written, not the whole capacity.
+  GameLog(const GameLog& other) { *this = other; }
+  GameLog& operator=(const GameLog& other) {
+    if (this != &other) {
+      std::copy(other.entries_, other.entries_ + other.count_, entries_);
+      count_ = other.count_;
+      full_ = other.full_;
+      serial_ = other.serial_;
+    }
+    return *this;
+  }
 
   // A new game: empty, with a serial of its own.
   void Start(uint32_t serial) {
