@@ -38,7 +38,7 @@ TEST(Piles, ShuffleKeepsEachCardOnceAndDrawingEmptiesTheDeck) {
 // The shuffle and the sound choice draw in bulk; the values and the state
 // after them are those of one call of Next() after another.
 TEST(Piles, BulkDrawsAndSkipsFollowTheGeneratorsOwnSequence) {
-  for (const int n : {0, 1, 3, 4, 5, 12, 13, 600}) {
+  for (const int n : {0, 1, 3, 4, 5, 12, 13, 31, 32, 600}) {
     LcgRandom one, many, skipped;
     for (LcgRandom* r : {&one, &many, &skipped}) r->Seed(123456789u + n);
     std::vector<int32_t> bulk(n + 1);

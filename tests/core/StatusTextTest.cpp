@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 #include "Fixture.h"
 #include "model/StatusText.h"
 
@@ -150,6 +153,38 @@ TEST(StatusText, ClockCountsElapsedTimeAlsoPastMidnight) {
     char text[kClockTextSize];
     ClockText(c.start, c.now, text);
     EXPECT_STREQ(text, c.text) << c.start << " " << c.now;
+  }
+}
+
+// The statistics text is written by hand (it runs after every game); it must
+// read as the printf format it replaces, cut short the same way.
+TEST(StatusText, StatisticsTextReadsAsItsPrintfFormat) {
+  const char* texts[2][3] = {{"Выигрыш: ", "   Проигрыш: ", "   Ничьи: "},
+                             {"Wins: ", "   Losses: ", "   Draws: "}};
+  struct Counts {
+    int32_t w, l, d;
+  };
+  for (const Counts c : {Counts{0, 0, 0}, Counts{7, 12, 3}, Counts{INT32_MAX, INT32_MAX, 1},
+                         Counts{-5, INT32_MIN, 0}}) {
+    for (const int language : {0, 1}) {
+      for (const int separate : {0, 1}) {
+        GameState s;
+        s.Language = language;
+        s.NumberOrPercent = 0;
+        s.StatisticaSeparate = separate;
+        for (auto& kind : s.Stat) kind[0] = c.w, kind[1] = c.l, kind[2] = c.d;
+        const int64_t k = separate ? 1 : 6;
+        for (const int size : {64, 20, 7, 1}) {
+          char expected[64], got[64];
+          std::snprintf(expected, size, "%s%lld%s%lld%s%lld", texts[language][0],
+                        static_cast<long long>(k * c.w), texts[language][1],
+                        static_cast<long long>(k * c.l), texts[language][2],
+                        static_cast<long long>(k * c.d));
+          StatisticsText(s, got, size);
+          EXPECT_STREQ(got, expected) << c.w << " " << language << " " << separate << " " << size;
+        }
+      }
+    }
   }
 }
 

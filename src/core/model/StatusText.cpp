@@ -97,8 +97,28 @@ void StatisticsText(const GameState& s, char* out, int size) {
     suffix = "%";
   }
   const auto& t = kStatTexts[LanguageIndex(s)];
-  std::snprintf(out, size, "%s%" PRId64 "%s%s%" PRId64 "%s%s%" PRId64 "%s", t[0], v[0], suffix,
-                t[1], v[1], suffix, t[2], v[2], suffix);
+  // What snprintf would write, without its format parsing: it runs after every game.
+  if (size <= 0) return;
+  int at = 0;
+  auto put = [&](const char* text) {
+    for (; *text && at < size - 1; ++text) out[at++] = *text;
+  };
+  for (int c = 0; c < 3; ++c) {
+    put(t[c]);
+    char digits[24];
+    int d = sizeof digits;
+    digits[--d] = '\0';
+    const bool negative = v[c] < 0;
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(v[c]) : static_cast<uint64_t>(v[c]);
+    do {
+      digits[--d] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude);
+    if (negative) digits[--d] = '-';
+    put(digits + d);
+    put(suffix);
+  }
+  out[at] = '\0';
 }
 
 void StatusWidths(const GameState& s, int32_t windowWidth, int32_t widths[3]) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace tarvik {
@@ -53,7 +54,12 @@ class LcgRandom final : public Random {
     state_ = x;
   }
   void Skip(int n) override {
-    // n steps as one step of the map composed n times, by squaring.
+    // n steps as one step of the map composed n times: from a table for the
+    // short jumps the game makes, else by squaring.
+    if (n >= 0 && n < kJumps) {
+      state_ = kJump[n].a * state_ + kJump[n].c;
+      return;
+    }
     uint32_t a = 1u, c = 0u, stepA = kA, stepC = 1u;
     for (; n > 0; n >>= 1) {
       if (n & 1) {
@@ -68,6 +74,16 @@ class LcgRandom final : public Random {
 
  private:
   static constexpr uint32_t kA = 134775813u;
+  struct Jump {
+    uint32_t a, c;
+  };
+  static constexpr int kJumps = 32;
+  static constexpr auto kJump = [] {
+    std::array<Jump, kJumps> t{};
+    t[0] = {1u, 0u};
+    for (int i = 1; i < kJumps; ++i) t[i] = {t[i - 1].a * kA, t[i - 1].c * kA + 1u};
+    return t;
+  }();
   uint32_t state_ = 0;
 };
 

@@ -24,22 +24,26 @@ void Game::ShuffleDeck() {
   DeckNext = 0;
   int32_t draws[600];
   Rng.NextMany(draws, 600);
+  // Next() is never negative: the unsigned remainder is the same, cheaper,
+  // and taken for all draws at once.
+  uint8_t slots[600];
+  for (int i = 0; i < 600; ++i)
+    slots[i] = static_cast<uint8_t>(static_cast<uint32_t>(draws[i]) % kDeckSize);
   // The exchanges run on card numbers; the last one travels in a register and
   // an exchange with itself changes nothing.
   uint8_t order[kDeckSize];
   for (int i = 0; i < kDeckSize; ++i) order[i] = static_cast<uint8_t>(i);
   uint8_t last = 35;
-  for (const int32_t v : draws) {
-    // Next() is never negative: the unsigned remainder is the same, and cheaper.
-    const int r = static_cast<int>(static_cast<uint32_t>(v) % kDeckSize);
+  for (const uint8_t r : slots) {
     const uint8_t t = order[r];
     order[r] = last;
     last = r == 35 ? last : t;
   }
   order[35] = last;
-  TCard before[kDeckSize];
-  std::copy(std::begin(S.Deck), std::end(S.Deck), before);
-  for (int i = 0; i < kDeckSize; ++i) S.Deck[i] = before[order[i]];
+  alignas(TCard) unsigned char before[sizeof S.Deck];
+  std::memcpy(before, S.Deck, sizeof S.Deck);
+  for (int i = 0; i < kDeckSize; ++i)
+    std::memcpy(&S.Deck[i], before + sizeof(TCard) * order[i], sizeof(TCard));
 }
 
 TCard Game::DrawFromDeck() {
@@ -120,14 +124,21 @@ int Pack(TCard* pile, int from = 0, int reach = kPileSlots) {
   while (i < reach && !IsPresent(pile[i])) ++i;
   if (i >= reach) return n;
   // The emptied slots keep their last cards (the save file shows them), in
-  // order behind the others. Raw room: no need to clear it first.
+  // order behind the others. Raw room: no need to clear it first. Runs of
+  // cards move in one copy each.
   alignas(TCard) unsigned char room[sizeof(TCard) * kPileSlots];
   int e = 0;
-  for (int k = n; k < reach; ++k) {
-    if (IsPresent(pile[k]))
-      pile[n++] = pile[k];
-    else
-      std::memcpy(room + sizeof(TCard) * e++, &pile[k], sizeof(TCard));
+  int k = n;
+  while (k < reach) {
+    int h = k;
+    while (h < reach && !IsPresent(pile[h])) ++h;
+    std::memcpy(room + sizeof(TCard) * e, &pile[k], sizeof(TCard) * (h - k));
+    e += h - k;
+    int c = h;
+    while (c < reach && IsPresent(pile[c])) ++c;
+    std::memmove(&pile[n], &pile[h], sizeof(TCard) * (c - h));
+    n += c - h;
+    k = c;
   }
   std::memcpy(&pile[n], room, sizeof(TCard) * e);
   return n;
@@ -149,34 +160,33 @@ int HandKey(int suit, int rank, int trump, bool bySuit) {
 // *ties is set when two cards share a key (only damaged data): the mirrored
 // order of such a hand is not a fixed point of the sort.
 bool OrderHand(TCard* pile, int n, const int8_t* table, bool mirrored, bool* ties) {
-  auto key = [&](const TCard& c) {
-    if (static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8) return kLastKey;
-    return int{table[c.Suit * 9 + c.Rank]};
-  };
-  int keys[kPileSlots];
-  bool ordered = true;
-  *ties = false;
+  int8_t keys[kPileSlots];
   for (int i = 0; i < n; ++i) {
-    keys[i] = key(pile[i]);
-    // Strictly rising keys (falling when mirrored) are the sort's own result.
-    if (i > 0) ordered &= mirrored ? keys[i - 1] > keys[i] : keys[i - 1] < keys[i];
+    const TCard& c = pile[i];
+    keys[i] = static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8
+                  ? int8_t{kLastKey}
+                  : table[c.Suit * 9 + c.Rank];
   }
-  if (ordered) return false;
   // Insertion: a hand gains a card or two between sorts. Mirrored, a card
   // passes the cards of its own key too, so equal keys end in reverse order.
+  bool moved = false;
   for (int i = 1; i < n; ++i) {
-    const TCard card = pile[i];
     const int k = keys[i];
+    if (mirrored ? keys[i - 1] > k : keys[i - 1] <= k) continue;
+    const TCard card = pile[i];
     int j = i;
     for (; j > 0 && (mirrored ? keys[j - 1] <= k : keys[j - 1] > k); --j) {
       pile[j] = pile[j - 1];
       keys[j] = keys[j - 1];
     }
     pile[j] = card;
-    keys[j] = k;
+    keys[j] = static_cast<int8_t>(k);
+    moved = true;
   }
-  for (int i = 1; i < n; ++i) *ties |= keys[i - 1] == keys[i];
-  return true;
+  *ties = false;
+  if (mirrored)
+    for (int i = 1; i < n; ++i) *ties |= keys[i - 1] == keys[i];
+  return moved;
 }
 
 void OrderForCheck(TCard* pile) {
@@ -202,18 +212,27 @@ void Game::PileChanged(int pile, int slot) {
   PilesToSort |= 1u << pile;
   PilesGained |= 1u << pile;
   PileLow[pile] = 0;
+  PileLostAt[pile] = -2;
+  PileAppended[pile] = -1;
   if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
 }
 
 void Game::PilePut(int pile, int slot) {
   PilesToSort |= 1u << pile;
   PilesGained |= 1u << pile;
+  if (PileAppended[pile] >= 0 && PileLostAt[pile] == -1 &&
+      slot == SortedCount[pile] + PileAppended[pile])
+    ++PileAppended[pile];
+  else
+    PileAppended[pile] = -1;
   if (slot < PileLow[pile]) PileLow[pile] = slot;
   if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
 }
 
 void Game::PileLost(int pile, int slot) {
   PilesToSort |= 1u << pile;
+  if (PileAppended[pile] != 0) PileAppended[pile] = -1;
+  PileLostAt[pile] = PileLostAt[pile] == -1 && PileAppended[pile] == 0 ? slot : -2;
   if (slot < PileLow[pile]) PileLow[pile] = slot;
   if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
 }
@@ -222,6 +241,8 @@ void Game::PilesChanged() {
   PilesToSort = PilesGained = (1u << kPileCount) - 1;
   for (int32_t& reach : PileReach) reach = kPileSlots;
   for (int32_t& low : PileLow) low = 0;
+  for (int32_t& lost : PileLostAt) lost = -2;
+  for (int32_t& appended : PileAppended) appended = -1;
 }
 
 const int8_t* Game::KeysFor(int trump, bool bySuit) const {
@@ -269,32 +290,71 @@ int Game::SortPile(int pile) {
     PilesChanged();
     return n;
   }
-  const int64_t order = PileOrder(pile);
-  int n = SortedCount[pile];
-  if (!(PilesToSort & (1u << pile)) && SortedOrder[pile] == order) {
+  return SortPileIn(pile, PileOrder(pile));
+}
+
 #ifndef NDEBUG
-    // A pile taken as sorted must be one: a direct write that skipped
-    // PilesChanged would go unsorted.
-    TCard copy[kPileSlots];
-    std::copy(S.Piles[pile], S.Piles[pile] + kPileSlots, copy);
-    int count = 0;
-    SortCards(copy, 0, kPileSlots, pile, order, &count);
-    if (count != n || std::memcmp(copy, S.Piles[pile], sizeof copy) != 0) {
-      std::fprintf(stderr, "pile %d was written without PilesChanged\n", pile);
-      std::abort();
-    }
-#endif
-    return n;
+void Game::CheckSorted(int pile, int64_t order) const {
+  // A pile taken as sorted must be one: a direct write that skipped
+  // PilesChanged would go unsorted.
+  TCard copy[kPileSlots];
+  std::copy(S.Piles[pile], S.Piles[pile] + kPileSlots, copy);
+  int count = 0;
+  SortCards(copy, 0, kPileSlots, pile, order, &count);
+  if (count != SortedCount[pile] || std::memcmp(copy, S.Piles[pile], sizeof copy) != 0) {
+    std::fprintf(stderr, "pile %d was written without PilesChanged\n", pile);
+    std::abort();
   }
+}
+#endif
+
+int Game::ResortPile(int pile, int64_t order) {
   const uint32_t bit = 1u << pile;
-  // Slots below both the lowest change and the last count still hold the
-  // cards they held when sorted.
-  const int from = PileLow[pile] < n ? PileLow[pile] : n;
+  int n = SortedCount[pile];
+  TCard* cards = S.Piles[pile];
   bool fixed = true;
-  if (!(PilesGained & bit) && SortedOrder[pile] == order)
-    n = Pack(S.Piles[pile], from, PileReach[pile]);
-  else
-    fixed = SortCards(S.Piles[pile], from, PileReach[pile], pile, order, &n);
+  const int lost = PileLostAt[pile];
+  const int appended = PileAppended[pile];
+#ifndef NDEBUG
+  // The short ways must end where sorting the whole pile afresh ends.
+  TCard fresh[kPileSlots];
+  std::copy(cards, cards + kPileSlots, fresh);
+  int freshCount = 0;
+  const bool freshFixed = SortCards(fresh, 0, kPileSlots, pile, order, &freshCount);
+#endif
+  if (lost >= 0 && appended == 0 && lost < n && SortedOrder[pile] == order) {
+    // One card out of a sorted pile: the cards behind it close up, its slot
+    // goes to the end of them.
+    const TCard gone = cards[lost];
+    std::memmove(&cards[lost], &cards[lost + 1], sizeof(TCard) * (n - 1 - lost));
+    cards[n - 1] = gone;
+    --n;
+  } else if (lost == -1 && appended > 0) {
+    // Cards laid on behind the last: the pile is packed; a hand is ordered.
+    n += appended;
+    if (order != 0) {
+      const int trump = S.VidGame == Czech ? int{Clubs} : S.Trump;
+      const bool mirrored = pile == PlayerHand && S.TrumpLeftOrRight == 1;
+      bool ties = false;
+      OrderHand(cards, n, KeysFor(trump, pile == PlayerHand && S.TrumpSuitOrOld == 0), mirrored,
+                &ties);
+      fixed = !(ties && mirrored);
+    }
+  } else {
+    // Slots below both the lowest change and the last count still hold the
+    // cards they held when sorted.
+    const int from = PileLow[pile] < n ? PileLow[pile] : n;
+    if (!(PilesGained & bit) && SortedOrder[pile] == order)
+      n = Pack(cards, from, PileReach[pile]);
+    else
+      fixed = SortCards(cards, from, PileReach[pile], pile, order, &n);
+  }
+#ifndef NDEBUG
+  if (n != freshCount || fixed != freshFixed || std::memcmp(fresh, cards, sizeof fresh) != 0) {
+    std::fprintf(stderr, "pile %d sorted otherwise than afresh\n", pile);
+    std::abort();
+  }
+#endif
   SortedOrder[pile] = order;
   SortedCount[pile] = n;
   PileReach[pile] = n;
@@ -302,8 +362,12 @@ int Game::SortPile(int pile) {
     PilesToSort &= ~bit;
     PilesGained &= ~bit;
     PileLow[pile] = kPileSlots;
+    PileLostAt[pile] = -1;
+    PileAppended[pile] = 0;
   } else {
     PileLow[pile] = 0;
+    PileLostAt[pile] = -2;
+    PileAppended[pile] = -1;
   }
   return n;
 }
@@ -314,11 +378,19 @@ void Game::CountPiles() {
 }
 
 void Game::RecountPiles() {
-  S.CompCount = SortPile(CompHand);
-  S.PlayerCount = SortPile(PlayerHand);
-  S.AttackCount = SortPile(AttackRow);
-  S.DefenceCount = SortPile(DefenceRow);
-  S.StockCount = SortPile(Stock);
+  if (S.CheckMode) {
+    S.CompCount = SortPile(CompHand);
+    S.PlayerCount = SortPile(PlayerHand);
+    S.AttackCount = SortPile(AttackRow);
+    S.DefenceCount = SortPile(DefenceRow);
+    S.StockCount = SortPile(Stock);
+    return;
+  }
+  S.CompCount = SortPileIn(CompHand, PileOrder(CompHand));
+  S.PlayerCount = SortPileIn(PlayerHand, PileOrder(PlayerHand));
+  S.AttackCount = SortPileIn(AttackRow, 0);
+  S.DefenceCount = SortPileIn(DefenceRow, 0);
+  S.StockCount = SortPileIn(Stock, 0);
 }
 
 int Game::LowestTrump(int hand) const {

@@ -225,12 +225,32 @@ class Game {
   int32_t SortedCount[kPileCount] = {};  // its cards then
   int32_t PileReach[kPileCount] = {};    // every slot from here on is empty
   int32_t PileLow[kPileCount] = {};      // every slot below this one is as sorted
+  // The two usual movements since the sort, which need no search: one card
+  // taken out (its slot; -1 none, -2 more or other changes), cards laid on
+  // behind the last (how many; -1 other changes).
+  int32_t PileLostAt[kPileCount] = {-2, -2, -2, -2, -2, -2, -2};
+  int32_t PileAppended[kPileCount] = {-1, -1, -1, -1, -1, -1, -1};
   // Any change at or below the slot.
   void PileChanged(int pile, int slot);
   // A card laid into the slot, or taken out of it; nothing else moved.
   void PilePut(int pile, int slot);
   void PileLost(int pile, int slot);
   int64_t PileOrder(int pile) const;
+  // The pile's count, sorted in the given order; the sorting itself only
+  // when something changed.
+  int SortPileIn(int pile, int64_t order) {
+    if (!(PilesToSort & (1u << pile)) && SortedOrder[pile] == order) {
+#ifndef NDEBUG
+      CheckSorted(pile, order);
+#endif
+      return SortedCount[pile];
+    }
+    return ResortPile(pile, order);
+  }
+  int ResortPile(int pile, int64_t order);
+#ifndef NDEBUG
+  void CheckSorted(int pile, int64_t order) const;
+#endif
   bool SortCards(TCard* cards, int from, int reach, int pile, int64_t order, int* count) const;
 
   // Display keys of the 36 cards for the hands' order, kept for one trump.
