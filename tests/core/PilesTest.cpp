@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,83 @@ INSTANTIATE_TEST_SUITE_P(Piles, HandOrder,
                                            OrderCase{0, 0, "AH KC QC KS"},
                                            OrderCase{1, 1, "QC KS KC AH"},
                                            OrderCase{1, 0, "KS QC KC AH"}));
+
+// The recount sorts only what a movement changed, by shorter ways; after any
+// run of movements the hands must read as if every pile had been packed and
+// sorted afresh at every recount, the way the game always did it: present
+// cards first in slot order, a stable sort by key, and the mirrored order its
+// exact reverse. Damaged cards (duplicates, outside the deck) included.
+TEST(Piles, RecountsAgreeWithSortingEveryHandAfresh) {
+  auto key = [](const TCard& c, int trump, bool bySuit) {
+    if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return 45;
+    if (c.Suit == trump) return 8 - c.Rank;
+    const int p = c.Suit - (trump >= 0 && trump < c.Suit ? 1 : 0);
+    return bySuit ? 9 + p * 9 + (8 - c.Rank) : 9 + (8 - c.Rank) * 4 + p;
+  };
+  auto sortAfresh = [&](TCard* pile, int trump, bool bySuit, bool mirrored) {
+    std::vector<TCard> cards, empty;
+    for (int i = 0; i < kPileSlots; ++i) (IsPresent(pile[i]) ? cards : empty).push_back(pile[i]);
+    std::stable_sort(cards.begin(), cards.end(), [&](const TCard& a, const TCard& b) {
+      return key(a, trump, bySuit) < key(b, trump, bySuit);
+    });
+    if (mirrored) std::reverse(cards.begin(), cards.end());
+    cards.insert(cards.end(), empty.begin(), empty.end());
+    std::copy(cards.begin(), cards.end(), pile);
+    return static_cast<int>(cards.size() - empty.size());
+  };
+  std::mt19937 random(2026);
+  for (int settings = 0; settings < 4; ++settings) {
+    TestGame t;
+    t.ClearTable();
+    t.s.TrumpLeftOrRight = settings & 1;
+    t.s.TrumpSuitOrOld = settings >> 1;
+    t.s.Trump = Hearts;
+    t.game.CountPiles();
+    TCard expected[2][kPileSlots];
+    std::copy(std::begin(t.s.Piles[CompHand]), std::end(t.s.Piles[CompHand]), expected[0]);
+    std::copy(std::begin(t.s.Piles[PlayerHand]), std::end(t.s.Piles[PlayerHand]), expected[1]);
+    for (int step = 0; step < 3000; ++step) {
+      const int side = random() % 2;
+      const int pile = side ? PlayerHand : CompHand;
+      int end = kPileSlots;
+      while (end > 0 && !IsPresent(t.s.Piles[pile][end - 1])) --end;
+      const int what = random() % 10;
+      if (what < 4 && end < kPileSlots) {
+        // Laid behind the last card, or now and then into any gap.
+        int slot = end;
+        if (what == 0) {
+          slot = random() % kPileSlots;
+          if (IsPresent(t.s.Piles[pile][slot])) continue;
+        }
+        // Mostly real cards; sometimes one outside the deck.
+        TCard card{static_cast<int32_t>(random() % 5), static_cast<int32_t>(random() % 10), 1};
+        if (random() % 4) card.Suit %= 4, card.Rank %= 9;
+        t.game.PutCard(pile, slot, true, card);
+        expected[side][slot] = card;
+        SetPresent(expected[side][slot]);
+      } else if (what < 9) {
+        const int slot = random() % kPileSlots;
+        if (!IsPresent(t.s.Piles[pile][slot])) continue;
+        TCard taken;
+        ASSERT_TRUE(t.game.TakeCard(pile, slot, &taken));
+        ClearPresent(expected[side][slot]);
+      } else if (what == 9) {
+        t.s.Trump = static_cast<int32_t>(random() % 4);
+      }
+      if (random() % 3 == 0) continue;  // several movements between recounts
+      t.game.RecountPiles();
+      const int comp = sortAfresh(expected[0], t.s.Trump, false, false);
+      const int player =
+          sortAfresh(expected[1], t.s.Trump, t.s.TrumpSuitOrOld == 0, t.s.TrumpLeftOrRight == 1);
+      ASSERT_EQ(t.s.CompCount, comp) << settings << " step " << step;
+      ASSERT_EQ(t.s.PlayerCount, player) << settings << " step " << step;
+      ASSERT_EQ(0, std::memcmp(expected[0], t.s.Piles[CompHand], sizeof expected[0]))
+          << settings << " step " << step;
+      ASSERT_EQ(0, std::memcmp(expected[1], t.s.Piles[PlayerHand], sizeof expected[1]))
+          << settings << " step " << step;
+    }
+  }
+}
 
 TEST(Piles, ComputerOrderAndCzechSortingAsIfClubsWereTrumps) {
   TestGame t;

@@ -51,6 +51,7 @@ class OpenGame : public Game {
   using Game::PlayerCard;
   using Game::PutCard;
   using Game::RandomCard;
+  using Game::RecountPiles;
   using Game::ReadSaveFile;
   using Game::RecycleTable;
   using Game::Refill;

@@ -190,10 +190,8 @@ void Game::Retreat() {
   P.AnimateRetreat();
   Log.Add(LogKind::Retreat);
   // The cards leave the game; each slot keeps its last card (the sharper reads them).
-  for (int i = 0; i < kPileSlots; ++i) {
-    ClearPresent(S.Piles[AttackRow][i]);
-    ClearPresent(S.Piles[DefenceRow][i]);
-  }
+  for (int i = 0; i < PileReach[AttackRow]; ++i) ClearPresent(S.Piles[AttackRow][i]);
+  for (int i = 0; i < PileReach[DefenceRow]; ++i) ClearPresent(S.Piles[DefenceRow][i]);
   PileChanged(AttackRow, 0);
   PileChanged(DefenceRow, 0);
   S.AttackCount = S.DefenceCount = 0;
@@ -218,7 +216,7 @@ void Game::TakeTable(Side side) {
   PlayEffect(Effect::TakeTable, Voice::None);
   int free = 0;
   for (int row : rows) {
-    for (int i = 0; i < kPileSlots; ++i) {
+    for (int i = 0; i < PileReach[row]; ++i) {
       TCard card;
       if (!S.Has(row, i) || !TakeCard(row, i, &card)) continue;
       while (free < kPileSlots && S.Has(hand, free)) ++free;

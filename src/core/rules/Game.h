@@ -223,7 +223,7 @@ class Game {
   uint32_t PilesGained = (1u << kPileCount) - 1;
   int64_t SortedOrder[kPileCount] = {};  // the order the pile was sorted in
   int32_t SortedCount[kPileCount] = {};  // its cards then
-  int32_t PileReach[kPileCount] = {};    // every slot from here on is empty
+  int32_t PileReach[kPileCount] = {};    // every slot from here on is empty (sweeps of a row stop there)
   int32_t PileLow[kPileCount] = {};      // every slot below this one is as sorted
   // The two usual movements since the sort, which need no search: one card
   // taken out (its slot; -1 none, -2 more or other changes), cards laid on
