@@ -160,47 +160,33 @@ int HandKey(int suit, int rank, int trump, bool bySuit) {
 // *ties is set when two cards share a key (only damaged data): the mirrored
 // order of such a hand is not a fixed point of the sort.
 bool OrderHand(TCard* pile, int n, int sorted, const int8_t* table, bool mirrored, bool* ties) {
-  // Each card's key with its place below it: sorting these small numbers
-  // rising is the stable sort; falling, its exact mirror image (equal keys
-  // end in reverse order, as insertion from the left leaves them). No two
-  // are equal, so any way of sorting them ends the same.
-  uint16_t keys[kPileSlots];
+  int8_t keys[kPileSlots];
   for (int i = 0; i < n; ++i) {
     const TCard& c = pile[i];
-    const int key = static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8
-                        ? kLastKey
-                        : table[c.Suit * 9 + c.Rank];
-    keys[i] = static_cast<uint16_t>(key << 6 | i);
+    keys[i] = static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8
+                  ? int8_t{kLastKey}
+                  : table[c.Suit * 9 + c.Rank];
   }
-  auto before = [mirrored](uint16_t a, uint16_t b) { return mirrored ? a > b : a < b; };
-  // The first `sorted` cards are in order already; the cards laid on behind
-  // them (a few) are ordered by insertion and merged in.
-  if (sorted < 1) sorted = 1;
+  // Insertion: a hand gains a card or two between sorts, behind the first
+  // `sorted` cards, which are in order already. Mirrored, a card passes the
+  // cards of its own key too, so equal keys end in reverse order.
   bool moved = false;
-  for (int i = sorted + 1; i < n; ++i) {
-    const uint16_t k = keys[i];
+  for (int i = sorted > 1 ? sorted : 1; i < n; ++i) {
+    const int k = keys[i];
+    if (mirrored ? keys[i - 1] > k : keys[i - 1] <= k) continue;
+    const TCard card = pile[i];
     int j = i;
-    for (; j > sorted && before(k, keys[j - 1]); --j) keys[j] = keys[j - 1];
-    keys[j] = k;
+    for (; j > 0 && (mirrored ? keys[j - 1] <= k : keys[j - 1] > k); --j) {
+      pile[j] = pile[j - 1];
+      keys[j] = keys[j - 1];
+    }
+    pile[j] = card;
+    keys[j] = static_cast<int8_t>(k);
+    moved = true;
   }
-  if (sorted < n && before(keys[sorted], keys[sorted - 1])) {
-    uint16_t merged[kPileSlots];
-    int a = 0, b = sorted, m = 0;
-    while (a < sorted && b < n) merged[m++] = before(keys[b], keys[a]) ? keys[b++] : keys[a++];
-    while (a < sorted) merged[m++] = keys[a++];
-    while (b < n) merged[m++] = keys[b++];
-    std::copy(merged, merged + n, keys);
-  }
-  for (int i = 0; i < n && !moved; ++i) moved = (keys[i] & 63) != i;
   *ties = false;
   if (mirrored)
-    for (int i = 1; i < n; ++i) *ties |= keys[i - 1] >> 6 == keys[i] >> 6;
-  if (moved) {
-    alignas(TCard) unsigned char cards[sizeof(TCard) * kPileSlots];
-    std::memcpy(cards, pile, sizeof(TCard) * n);
-    for (int i = 0; i < n; ++i)
-      std::memcpy(&pile[i], cards + sizeof(TCard) * (keys[i] & 63), sizeof(TCard));
-  }
+    for (int i = 1; i < n; ++i) *ties |= keys[i - 1] == keys[i];
   return moved;
 }
 
