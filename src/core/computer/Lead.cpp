@@ -14,8 +14,27 @@ int Game::RandomCard() {
   return Rng.Next() % S.CompCount;
 }
 
+// The third card, in hand order, of the first rank the hand holds three of.
 int Game::FindTriple() const {
   const TCard* hand = S.Piles[CompHand];
+  const int n = S.CompCount < kPileSlots ? S.CompCount : kPileSlots;
+  int count[9] = {};
+  bool inDeck = true;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t rank = static_cast<uint32_t>(hand[i].Rank);
+    if (rank > 8) inDeck = false;
+    else ++count[rank];
+  }
+  if (inDeck) {
+    for (int i = 0; i < n; ++i) {
+      const int rank = hand[i].Rank;
+      if (count[rank] < 3) continue;
+      for (int k = i + 1, seen = 1; k < n; ++k)
+        if (hand[k].Rank == rank && ++seen == 3) return k;
+    }
+    return -1;
+  }
+  // A rank outside the deck (only from damaged data): each card against all.
   for (int i = 0; i < S.CompCount; ++i) {
     int found = 0;
     for (int k = 0; k < S.CompCount; ++k) {
