@@ -1,7 +1,6 @@
 // The status bar texts.
 #include "model/StatusText.h"
 
-#include <cinttypes>
 #include <cstdio>
 
 #include "model/GameState.h"
@@ -28,6 +27,36 @@ constexpr int32_t kStatisticsWidth = 253;
 constexpr int32_t kClockWidth = 55;
 
 int LanguageIndex(const GameState& s) { return s.Language == English ? English : Russian; }
+
+// What snprintf writes for strings and whole numbers, without parsing a
+// format: the status texts are written after every game.
+class TextOut {
+ public:
+  TextOut(char* out, int size) : out_(out), size_(size) {}
+  ~TextOut() {
+    if (size_ > 0) out_[at_] = '\0';
+  }
+  void Put(const char* text) {
+    for (; *text && at_ < size_ - 1; ++text) out_[at_++] = *text;
+  }
+  void Put(int64_t value) {
+    char digits[24];
+    int d = sizeof digits;
+    digits[--d] = '\0';
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+      digits[--d] = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) digits[--d] = '-';
+    Put(digits + d);
+  }
+
+ private:
+  char* out_;
+  int size_;
+  int at_ = 0;
+};
 
 }  // namespace
 
@@ -73,7 +102,9 @@ void OpponentText(const GameState& s, char* out, int size) {
   // Values from outside are mended on loading; this only keeps the index safe.
   if (s.StyleGame < Child || s.StyleGame > Professional || index < 0 || index > 7) index = 6;
   const int lang = LanguageIndex(s);
-  std::snprintf(out, size, "%s%s", kOpponent[lang], kStyleNames[lang][index]);
+  TextOut text(out, size);
+  text.Put(kOpponent[lang]);
+  text.Put(kStyleNames[lang][index]);
 }
 
 const char* StyleName(int language, int index) {
@@ -97,28 +128,12 @@ void StatisticsText(const GameState& s, char* out, int size) {
     suffix = "%";
   }
   const auto& t = kStatTexts[LanguageIndex(s)];
-  // What snprintf would write, without its format parsing: it runs after every game.
-  if (size <= 0) return;
-  int at = 0;
-  auto put = [&](const char* text) {
-    for (; *text && at < size - 1; ++text) out[at++] = *text;
-  };
+  TextOut text(out, size);
   for (int c = 0; c < 3; ++c) {
-    put(t[c]);
-    char digits[24];
-    int d = sizeof digits;
-    digits[--d] = '\0';
-    const bool negative = v[c] < 0;
-    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(v[c]) : static_cast<uint64_t>(v[c]);
-    do {
-      digits[--d] = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude);
-    if (negative) digits[--d] = '-';
-    put(digits + d);
-    put(suffix);
+    text.Put(t[c]);
+    text.Put(v[c]);
+    text.Put(suffix);
   }
-  out[at] = '\0';
 }
 
 void StatusWidths(const GameState& s, int32_t windowWidth, int32_t widths[3]) {

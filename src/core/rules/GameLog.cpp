@@ -39,7 +39,7 @@ void Game::LogPosition(LogKind head, int a, int b, int c) {
   const int opponent = S.StyleGame + (S.StyleGame == Professional ? S.Level : 0);
   Log.Add(LogKind::Setup, opponent, S.LevelSharper, S.Mover == Side::Player);
   for (int pile : {CompHand, PlayerHand, AttackRow, DefenceRow, TrumpCard})
-    for (int i = 0; i < kPileSlots; ++i)
+    for (int i = 0; i < PileReach[pile]; ++i)
       if (S.Has(pile, i)) Log.Add(LogKind::Holds, pile, CardCode(S.Piles[pile][i]));
 }
 
