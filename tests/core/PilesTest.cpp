@@ -41,15 +41,17 @@ TEST(Piles, ShuffleKeepsEachCardOnceAndDrawingEmptiesTheDeck) {
 // after them are those of one call of Next() after another.
 TEST(Piles, BulkDrawsAndSkipsFollowTheGeneratorsOwnSequence) {
   for (const int n : {0, 1, 3, 4, 5, 12, 13, 31, 32, 600}) {
-    LcgRandom one, many, skipped;
+    LcgRandom one, many, skipped, reseeded;
     for (LcgRandom* r : {&one, &many, &skipped}) r->Seed(123456789u + n);
     std::vector<int32_t> bulk(n + 1);
     many.NextMany(bulk.data(), n);
     skipped.Skip(n);
+    reseeded.SeedAndSkip(123456789u + n, n);
     for (int i = 0; i < n; ++i) ASSERT_EQ(bulk[i], one.Next()) << n << " draws, draw " << i;
     const int32_t after = one.Next();
     EXPECT_EQ(many.Next(), after) << n;
     EXPECT_EQ(skipped.Next(), after) << n;
+    EXPECT_EQ(reseeded.Next(), after) << n;
   }
 }
 

@@ -18,6 +18,11 @@ class Random {
   virtual void Skip(int n) {
     for (int i = 0; i < n; ++i) Next();
   }
+  // Seed, then Skip: one call where the game reseeds only to move on.
+  virtual void SeedAndSkip(uint32_t seed, int n) {
+    Seed(seed);
+    Skip(n);
+  }
 };
 
 // Linear congruential generator: cheap, reproducible for a given seed.
@@ -52,6 +57,10 @@ class LcgRandom final : public Random {
       out[i] = static_cast<int32_t>(x >> 1);
     }
     state_ = x;
+  }
+  void SeedAndSkip(uint32_t seed, int n) override {
+    state_ = seed;
+    Skip(n);
   }
   void Skip(int n) override {
     // n steps as one step of the map composed n times: from a table for the

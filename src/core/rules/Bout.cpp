@@ -1,4 +1,6 @@
 // The bout: attack, defence, throw-in, take and retreat.
+#include <initializer_list>
+
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -190,10 +192,10 @@ void Game::Retreat() {
   P.AnimateRetreat();
   Log.Add(LogKind::Retreat);
   // The cards leave the game; each slot keeps its last card (the sharper reads them).
-  for (int i = 0; i < PileReach[AttackRow]; ++i) ClearPresent(S.Piles[AttackRow][i]);
-  for (int i = 0; i < PileReach[DefenceRow]; ++i) ClearPresent(S.Piles[DefenceRow][i]);
-  PileChanged(AttackRow, 0);
-  PileChanged(DefenceRow, 0);
+  for (int row : {AttackRow, DefenceRow}) {
+    for (int i = 0; i < PileReach[row]; ++i) ClearPresent(S.Piles[row][i]);
+    PileEmptied(row);
+  }
   S.AttackCount = S.DefenceCount = 0;
   S.TablePos = 0;
   S.FirstBoutDone = 1;

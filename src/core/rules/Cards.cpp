@@ -238,6 +238,17 @@ void Game::PileLost(int pile, int slot) {
   if (slot >= PileReach[pile]) PileReach[pile] = slot + 1;
 }
 
+void Game::PileEmptied(int pile) {
+  // Every card was taken out where it lay: the pile is packed as it stands.
+  PilesToSort &= ~(1u << pile);
+  PilesGained &= ~(1u << pile);
+  SortedOrder[pile] = PileOrder(pile);
+  SortedCount[pile] = 0;
+  PileLow[pile] = kPileSlots;
+  PileLostAt[pile] = -1;
+  PileAppended[pile] = 0;
+}
+
 void Game::PilesChanged() {
   PilesToSort = PilesGained = (1u << kPileCount) - 1;
   for (int32_t& reach : PileReach) reach = kPileSlots;

@@ -235,6 +235,7 @@ class Game {
   // A card laid into the slot, or taken out of it; nothing else moved.
   void PilePut(int pile, int slot);
   void PileLost(int pile, int slot);
+  void PileEmptied(int pile);  // every slot up to its reach cleared in place
   int64_t PileOrder(int pile) const;
   // The pile's count, sorted in the given order; the sorting itself only
   // when something changed.

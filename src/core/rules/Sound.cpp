@@ -44,13 +44,13 @@ void Game::PlayEffect(Effect effect, Voice voice) {
 
   // The reseed and the twelve draws happen on every call, heard or not: the
   // game's own random choices continue from this sequence.
-  Reseed();
   const bool voiced =
       (S.Sound == VoiceOnly || S.Sound == EffectsAndVoice) && Code(voice) >= 0 && Code(voice) <= 4;
   if (!voiced) {
-    Rng.Skip(12);
+    Rng.SeedAndSkip(static_cast<uint32_t>(Time.NowSeconds()), 12);
     return;
   }
+  Reseed();
   int32_t draws[12];
   Rng.NextMany(draws, 12);
   int beru[4], victory[4], zabiray[4];
