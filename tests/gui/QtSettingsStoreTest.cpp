@@ -1,6 +1,8 @@
 // The real settings store against a real file in the temporary XDG_CONFIG_HOME.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QSettings>
 #include <chrono>
 #include <cstdlib>
@@ -58,16 +60,21 @@ TEST_F(QtSettingsStoreTest, FirstRunCreatesTheFileAtTheTopLevelOfTheConfigFolder
   RealGame g;
   EXPECT_EQ(g.store.Location().toStdString(), ConfigFile().string());
   EXPECT_FALSE(g.store.Exists());
+  // Other tests' libraries may have left folders of their own here (the sound
+  // system's, say): what counts is what this start adds.
+  auto entries = [] {
+    std::set<fs::path> found;
+    for (const auto& e : fs::directory_iterator(ConfigFile().parent_path())) found.insert(e.path());
+    return found;
+  };
+  const std::set<fs::path> before = entries();
   g.game.CreateSettingsKey();
   ASSERT_TRUE(fs::is_regular_file(ConfigFile()));
   EXPECT_TRUE(g.store.Exists());
   // Nothing else appears beside it (no organisation folder, no second file).
-  int entries = 0;
-  for (const auto& e : fs::directory_iterator(ConfigFile().parent_path())) {
-    (void)e;
-    ++entries;
-  }
-  EXPECT_EQ(entries, 1);
+  std::set<fs::path> added = entries();
+  for (const fs::path& p : before) added.erase(p);
+  EXPECT_EQ(added, std::set<fs::path>{ConfigFile()});
 
   const std::string text = ReadText(ConfigFile());
   EXPECT_EQ(text.rfind("[General]", 0), 0u) << text;
