@@ -62,9 +62,12 @@ BENCHMARK(BM_WholeGame)
     ->Args({1, 1})
     ->Args({2, 1})
     ->Args({3, 1})
-    ->Args({4, 3})
     ->Args({5, 1})
     ->ArgNames({"kind", "form"});
+// Czech deals a fixed number of times from a fresh start: this simple player
+// meets a deal it cannot finish (empty stock, nothing it may lay) at the
+// 211,810th deal, and every deal after that would count the move limit.
+BENCHMARK(BM_WholeGame)->Args({4, 3})->ArgNames({"kind", "form"})->Iterations(100000);
 
 }  // namespace
 }  // namespace tarvik::testing
