@@ -210,8 +210,6 @@ void OrderForCheck(TCard* pile) {
 }  // namespace
 
 void Game::PileChanged(int pile, int slot) {
-  PilesToSort |= 1u << pile;
-  PilesGained |= 1u << pile;
   PileLow[pile] = 0;
   PileLostAt[pile] = -2;
   PileAppended[pile] = -1;
@@ -219,8 +217,6 @@ void Game::PileChanged(int pile, int slot) {
 }
 
 void Game::PilePut(int pile, int slot) {
-  PilesToSort |= 1u << pile;
-  PilesGained |= 1u << pile;
   if (PileAppended[pile] >= 0 && PileLostAt[pile] == -1 &&
       slot == SortedCount[pile] + PileAppended[pile])
     ++PileAppended[pile];
@@ -231,7 +227,6 @@ void Game::PilePut(int pile, int slot) {
 }
 
 void Game::PileLost(int pile, int slot) {
-  PilesToSort |= 1u << pile;
   if (PileAppended[pile] != 0) PileAppended[pile] = -1;
   PileLostAt[pile] = PileLostAt[pile] == -1 && PileAppended[pile] == 0 ? slot : -2;
   if (slot < PileLow[pile]) PileLow[pile] = slot;
@@ -240,8 +235,6 @@ void Game::PileLost(int pile, int slot) {
 
 void Game::PileEmptied(int pile) {
   // Every card was taken out where it lay: the pile is packed as it stands.
-  PilesToSort &= ~(1u << pile);
-  PilesGained &= ~(1u << pile);
   SortedOrder[pile] = PileOrder(pile);
   SortedCount[pile] = 0;
   PileLow[pile] = kPileSlots;
@@ -250,7 +243,6 @@ void Game::PileEmptied(int pile) {
 }
 
 void Game::PilesChanged() {
-  PilesToSort = PilesGained = (1u << kPileCount) - 1;
   for (int32_t& reach : PileReach) reach = kPileSlots;
   for (int32_t& low : PileLow) low = 0;
   for (int32_t& lost : PileLostAt) lost = -2;
@@ -284,12 +276,17 @@ int64_t Game::PileOrder(int pile) const {
 bool Game::SortCards(TCard* cards, int from, int reach, int pile, int64_t order,
                      int* count) const {
   *count = Pack(cards, from, reach);
-  if (order == 0) return true;
+  return order == 0 || OrderCards(cards, *count, 0, pile);
+}
+
+// Orders the n packed cards of a hand, the first `sorted` of them in order
+// already; the same answer as SortCards.
+bool Game::OrderCards(TCard* cards, int n, int sorted, int pile) const {
   const int trump = S.VidGame == Czech ? int{Clubs} : S.Trump;
   const bool bySuit = pile == PlayerHand && S.TrumpSuitOrOld == 0;
   const bool mirrored = pile == PlayerHand && S.TrumpLeftOrRight == 1;
   bool ties = false;
-  OrderHand(cards, *count, 0, KeysFor(trump, bySuit), mirrored, &ties);
+  OrderHand(cards, n, sorted, KeysFor(trump, bySuit), mirrored, &ties);
   return !(ties && mirrored);
 }
 
@@ -321,7 +318,6 @@ void Game::CheckSorted(int pile, int64_t order) const {
 #endif
 
 int Game::ResortPile(int pile, int64_t order) {
-  const uint32_t bit = 1u << pile;
   int n = SortedCount[pile];
   TCard* cards = S.Piles[pile];
   bool fixed = true;
@@ -345,19 +341,12 @@ int Game::ResortPile(int pile, int64_t order) {
     // Cards laid on behind the last: the pile is packed; a hand is ordered.
     const int sorted = SortedOrder[pile] == order ? n : 0;
     n += appended;
-    if (order != 0) {
-      const int trump = S.VidGame == Czech ? int{Clubs} : S.Trump;
-      const bool mirrored = pile == PlayerHand && S.TrumpLeftOrRight == 1;
-      bool ties = false;
-      OrderHand(cards, n, sorted, KeysFor(trump, pile == PlayerHand && S.TrumpSuitOrOld == 0),
-                mirrored, &ties);
-      fixed = !(ties && mirrored);
-    }
+    if (order != 0) fixed = OrderCards(cards, n, sorted, pile);
   } else {
     // Slots below both the lowest change and the last count still hold the
     // cards they held when sorted.
     const int from = PileLow[pile] < n ? PileLow[pile] : n;
-    if (!(PilesGained & bit) && SortedOrder[pile] == order)
+    if (appended == 0 && SortedOrder[pile] == order)
       n = Pack(cards, from, PileReach[pile]);
     else
       fixed = SortCards(cards, from, PileReach[pile], pile, order, &n);
@@ -372,8 +361,6 @@ int Game::ResortPile(int pile, int64_t order) {
   SortedCount[pile] = n;
   PileReach[pile] = n;
   if (fixed) {
-    PilesToSort &= ~bit;
-    PilesGained &= ~bit;
     PileLow[pile] = kPileSlots;
     PileLostAt[pile] = -1;
     PileAppended[pile] = 0;

@@ -217,17 +217,14 @@ class Game {
   // each change (PileChanged); code that writes S.Piles from outside calls
   // PilesChanged or CountPiles. Builds with assertions check that nothing
   // slipped past.
-  uint32_t PilesToSort = (1u << kPileCount) - 1;
-  // Piles that may have gained a card or changed order; the others only lost
-  // cards, and a sorted pile without some of its cards is still sorted.
-  uint32_t PilesGained = (1u << kPileCount) - 1;
   int64_t SortedOrder[kPileCount] = {};  // the order the pile was sorted in
   int32_t SortedCount[kPileCount] = {};  // its cards then
   int32_t PileReach[kPileCount] = {};    // every slot from here on is empty (sweeps of a row stop there)
   int32_t PileLow[kPileCount] = {};      // every slot below this one is as sorted
-  // The two usual movements since the sort, which need no search: one card
-  // taken out (its slot; -1 none, -2 more or other changes), cards laid on
-  // behind the last (how many; -1 other changes).
+  // The movements since the sort: cards taken out (the one slot; -1 none,
+  // -2 more than one or other changes), cards laid on behind the last (how
+  // many; -1 other changes). Both -1 and 0: untouched. Appended 0: the pile
+  // only lost cards, and a sorted pile without some of its cards is sorted.
   int32_t PileLostAt[kPileCount] = {-2, -2, -2, -2, -2, -2, -2};
   int32_t PileAppended[kPileCount] = {-1, -1, -1, -1, -1, -1, -1};
   // Any change at or below the slot.
@@ -240,7 +237,7 @@ class Game {
   // The pile's count, sorted in the given order; the sorting itself only
   // when something changed.
   int SortPileIn(int pile, int64_t order) {
-    if (!(PilesToSort & (1u << pile)) && SortedOrder[pile] == order) {
+    if (PileLostAt[pile] == -1 && PileAppended[pile] == 0 && SortedOrder[pile] == order) {
 #ifndef NDEBUG
       CheckSorted(pile, order);
 #endif
@@ -253,6 +250,7 @@ class Game {
   void CheckSorted(int pile, int64_t order) const;
 #endif
   bool SortCards(TCard* cards, int from, int reach, int pile, int64_t order, int* count) const;
+  bool OrderCards(TCard* cards, int n, int sorted, int pile) const;
 
   // Display keys of the 36 cards for the hands' order, kept for one trump.
   struct HandKeys {

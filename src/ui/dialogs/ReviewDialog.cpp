@@ -10,15 +10,11 @@
 #include <QVBoxLayout>
 
 #include "rules/GameReview.h"
+#include "table/Words.h"
 
 namespace tarvik::ui {
 
 namespace {
-
-struct Words {
-  const char* text[2];
-  QString In(int lang) const { return QString::fromUtf8(text[lang == 1 ? 1 : 0]); }
-};
 
 const Words kTitle{{"Разбор последней игры", "Review of the last game"}};
 const Words kNoGame{{"Ещё ни одна игра не закончена.", "No game has been finished yet."}};

@@ -10,15 +10,11 @@
 #include "model/CardNames.h"
 #include "model/GameState.h"
 #include "table/TableWidget.h"
+#include "table/Words.h"
 
 namespace tarvik::ui {
 
 namespace {
-
-struct Words {
-  const char* text[2];
-  QString In(int lang) const { return QString::fromUtf8(text[lang == 1 ? 1 : 0]); }
-};
 
 const Words kTableName{{"Игровой стол", "Card table"}};
 const Words kHandName{{"Ваши карты: %1", "Your cards: %1"}};
