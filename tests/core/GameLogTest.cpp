@@ -154,9 +154,11 @@ TEST(GameLog, ARestoredGameStartsAFreshLogThatSaysSo) {
   Lines en, ru;
   BuildReview(log, 1, en);
   BuildReview(log, 0, ru);
-  EXPECT_EQ(std::string(en.lines.at(0).text),
+  EXPECT_EQ(std::string(en.lines.at(0).text), GameTitle(Plain, Variant::ThrowUp, English));
+  EXPECT_EQ(en.lines.at(0).kind, ReviewLineKind::Heading);
+  EXPECT_EQ(std::string(en.lines.at(1).text),
             "The game was restored from the saved game; the record starts here.");
-  EXPECT_EQ(std::string(ru.lines.at(0).text),
+  EXPECT_EQ(std::string(ru.lines.at(1).text),
             "Игра восстановлена из сохранения; запись начинается отсюда.");
   EXPECT_NE(en.All().find("Your cards: Q♦ 8♠ 7♣"), std::string::npos) << en.All();
 
@@ -168,6 +170,32 @@ TEST(GameLog, ARestoredGameStartsAFreshLogThatSaysSo) {
   t.game.MLoadGameClick();
   EXPECT_EQ(log.Count(), count);
   EXPECT_EQ(log.At(0).kind, LogKind::Restored);
+}
+
+TEST(GameLog, ABoutRestoredUnderWayHasItsHeadingAndItsEnd) {
+  SavingScenario t;
+  t.game.LogPosition(LogKind::Deal, Code(Plain), 1, Hearts);
+  t.Table(Side::Player, Hearts, "10S 9D 6C", "8S 7C QD", "", "", "6H", "AC AD AS KC KD KS");
+  t.Click("8S");
+  ASSERT_EQ(t.Defence(), "10S");
+  t.game.MSaveGameClick();
+  t.game.MLoadGameClick();
+  t.game.MoveButtonClick();  // the bout is beaten off
+  Lines en;
+  BuildReview(t.game.Log, 1, en);
+  const std::string all = en.All();
+  const size_t bout = all.find("Bout 1: you attack\nOn the table: 8♠ / 10♠\n");
+  ASSERT_NE(bout, std::string::npos) << all;
+  EXPECT_LT(all.find("Computer's cards: 9♦ 6♣"), bout) << all;
+  EXPECT_NE(all.find("Beaten off\n", bout), std::string::npos) << all;
+
+  // Its bout counts in the summary as well, before the computer's lead opens the second.
+  GameLog log = t.game.Log;
+  log.Add(LogKind::End, 0);
+  char summary[128];
+  ReviewSummary(log, 1, summary, sizeof summary);
+  EXPECT_STREQ(summary, "You won in 2 bouts.") << all;
+  EXPECT_NE(all.find("Bout 2: the computer attacks"), std::string::npos) << all;
 }
 
 TEST(GameLog, AFullLogStopsRecordingAndSaysSo) {
@@ -227,13 +255,112 @@ TEST(GameReview, TellsTheGameBoutByBoutWithEverySwap) {
                           "The sharper swapped 7♥ for K♥ from the beaten cards\n"
                           "You lost.\n"
                           "Check game: no card of the sharper found, counted as a loss.\n"
-                          "You lost in 1 bout; the sharper cheated 2 times: 6♣ → A♠, 7♥ → K♥.\n");
+                          "You lost in 1 bout and missed in the check game; the sharper cheated 2 "
+                          "times: A♠ in place of 6♣, K♥ in place of 7♥.\n");
   EXPECT_EQ(en.lines.back().kind, ReviewLineKind::Summary);
   EXPECT_EQ(en.lines[8].kind, ReviewLineKind::Swap);
 
   char ru[256];
   ReviewSummary(log, 0, ru, sizeof ru);
-  EXPECT_STREQ(ru, "Вы проиграли, конов: 1; катала жульничал 2 раза: 6♣ → Т♠, 7♥ → К♥.");
+  EXPECT_STREQ(ru,
+               "Вы проиграли за 1 кон и не угадали при проверке; катала жульничал 2 раза: Т♠ "
+               "вместо 6♣, К♥ вместо 7♥.");
+}
+
+// The check game turns the loss: the summary and the last line tell the final result.
+struct CheckCase {
+  int language;
+  int level;  // the sharper's: 5 guesses at 0, 3 at 1
+  std::vector<const char*> guesses;
+  const char* checkLine;
+  const char* summary;
+};
+
+class CheckGameReview : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckGameReview, TellsTheGuessesAndTheResultTheyCounted) {
+  const CheckCase& c = GetParam();
+  Scenario t(Plain, Variant::ThrowUp, Sharper);
+  t.game.StoreSetting("CheckingSharper", 1);
+  t.game.StoreSetting("LevelSharper", c.level);
+  t.game.StoreSetting("Language", c.language);
+  t.game.LoadSettings();
+  t.game.LogPosition(LogKind::Deal, Code(Plain), 1, Hearts);
+  t.Table(Side::Computer, Hearts, "", "7C 8C", "6S");
+  t.game.Log.Add(LogKind::Swap, CardCode(Card("AS")), CardCode(Card("6D")));
+  t.s.CheatList[0] = Card("AS");
+  t.s.CheatList[0].Present = 1;
+  ASSERT_FALSE(t.game.CheckGameEnd());  // lost on the cards
+  ASSERT_EQ(t.s.CheckMode, 1);
+  for (const char* card : c.guesses) t.game.CheckGuess(t.SlotOf(PlayerHand, card));
+  ASSERT_EQ(t.s.CheckMode, 0);
+  Lines lines;
+  BuildReview(t.game.LastGameLog(), c.language, lines);
+  ASSERT_GE(lines.lines.size(), 2u);
+  EXPECT_STREQ(lines.lines[lines.lines.size() - 2].text, c.checkLine);
+  EXPECT_STREQ(lines.lines.back().text, c.summary);
+  EXPECT_TRUE(t.game.LastGameLog().Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, CheckGameReview,
+    ::testing::Values(
+        CheckCase{1,
+                  0,
+                  {"9D", "AS"},
+                  "Check game: you picked 9♦, A♠ — a card of the sharper found, counted as a win.",
+                  "You won by the check game; the sharper cheated 1 time: A♠ in place of 6♦."},
+        CheckCase{0,
+                  1,
+                  {"9D", "KH", "6C"},
+                  "Проверка: вы назвали 9♦, К♥, 6♣ — карта каталы не угадана, засчитано "
+                  "поражение.",
+                  "Вы проиграли и не угадали при проверке; катала жульничал 1 раз: Т♠ вместо 6♦."},
+        CheckCase{0,
+                  0,
+                  {"AS"},
+                  "Проверка: вы назвали Т♠ — карта каталы угадана, засчитана победа.",
+                  "Вы выиграли по проверке; катала жульничал 1 раз: Т♠ вместо 6♦."}));
+
+TEST(GameReview, CountsTheBoutsInBothLanguages) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "Вы выиграли за 1 кон."},   {2, "Вы выиграли за 2 кона."},
+      {5, "Вы выиграли за 5 конов."}, {11, "Вы выиграли за 11 конов."},
+      {21, "Вы выиграли за 21 кон."}, {24, "Вы выиграли за 24 кона."},
+  };
+  for (const auto& [bouts, russian] : cases) {
+    GameLog log;
+    log.Start(1);
+    log.Add(LogKind::Deal, Code(Plain), 1, Hearts);
+    for (int b = 0; b < bouts; ++b) {
+      log.Add(LogKind::Play, 1, CardCode(Card("6S")), AttackRow);
+      log.Add(LogKind::Retreat);
+    }
+    log.Add(LogKind::End, 0);
+    char out[128];
+    ReviewSummary(log, 0, out, sizeof out);
+    EXPECT_STREQ(out, russian);
+    ReviewSummary(log, 1, out, sizeof out);
+    EXPECT_EQ(std::string(out),
+              "You won in " + std::to_string(bouts) + (bouts == 1 ? " bout." : " bouts."));
+    // Lost on the cards, won by the check game.
+    log.CutTo(log.Count() - 1);
+    log.Add(LogKind::End, 1);
+    log.Add(LogKind::Check, 1);
+    ReviewSummary(log, 1, out, sizeof out);
+    EXPECT_EQ(std::string(out), "You won by the check game (you had lost in " +
+                                    std::to_string(bouts) + (bouts == 1 ? " bout)." : " bouts)."));
+  }
+  GameLog log;
+  log.Start(2);
+  log.Add(LogKind::Deal, Code(Plain), 1, Hearts);
+  for (int b = 0; b < 3; ++b) log.Add(LogKind::Play, 0, CardCode(Card("6S")), AttackRow);
+  log.Add(LogKind::Take, 1);
+  log.Add(LogKind::End, 1);
+  log.Add(LogKind::Check, 1);
+  char out[128];
+  ReviewSummary(log, 0, out, sizeof out);
+  EXPECT_STREQ(out, "Вы выиграли по проверке (проигрыш за 1 кон).");
 }
 
 TEST(GameReview, OpenLinesForAnnouncementsHideTheComputersCardsAndSwaps) {

@@ -425,7 +425,39 @@ TEST(ReviewDialog, ColoursTheRedSuitsAndHighlightsTheSwaps) {
   EXPECT_TRUE(ru.Html().contains(QStringLiteral("background-color")));
   EXPECT_TRUE(ru.PlainText().contains(QStringLiteral("  ! Катала подменил 6♣ на Т♥ из отбоя")));
   EXPECT_TRUE(ru.PlainText().endsWith(
-      QStringLiteral("Вы проиграли, конов: 1; катала жульничал 1 раз: 6♣ → Т♥.\n")));
+      QStringLiteral("Вы проиграли за 1 кон; катала жульничал 1 раз: Т♥ вместо 6♣.\n")));
+}
+
+TEST(ReviewDialog, EachButtonAnswersItsAltLetterInBothLanguages) {
+  GameLog log;
+  log.Start(4);
+  log.Add(LogKind::Deal, Code(Plain), 1, Hearts);
+  log.Add(LogKind::End, 2);
+  struct Letters {
+    int language;
+    char16_t copy, close;
+  };
+  for (const Letters& l : {Letters{1, u'C', u'L'}, Letters{0, u'К', u'З'}}) {
+    SCOPED_TRACE(l.language);
+    ui::ReviewDialog d(log, l.language);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto altKey = [&](char16_t letter) {
+      const QString text(QChar{letter});
+      QTest::sendKeyEvent(QTest::Click, &d, Qt::Key(QChar(letter).toUpper().unicode()),
+                          text.toLower(), Qt::AltModifier);
+    };
+    QGuiApplication::clipboard()->clear();
+    altKey(l.copy);
+    // A button pressed by its letter clicks a moment later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::clipboard()->text() == d.PlainText(); }, 2000));
+    EXPECT_TRUE(d.isVisible());
+    altKey(l.close);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void Game::CheckGuess(int slot) {
   const int attempts = Attempts(S);
   const TCard guess = S.Piles[PlayerHand][slot];
   PlayCard(PlayerHand, slot, AttackRow, S.TablePos, true);
+  LastGame.Add(LogKind::Guess, CardCode(guess));  // the check game belongs to the lost game
   ShowPrompt(CheckPrompt(S), Button::Blank);
   Redraw();
 

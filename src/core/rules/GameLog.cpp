@@ -10,7 +10,7 @@ namespace tarvik {
 bool GameLog::Ended() const {
   for (int i = count_ - 1; i >= 0; --i) {
     if (entries_[i].kind == LogKind::End) return true;
-    if (entries_[i].kind != LogKind::Check) return false;
+    if (entries_[i].kind != LogKind::Check && entries_[i].kind != LogKind::Guess) return false;
   }
   return false;
 }
@@ -71,7 +71,7 @@ void Game::LogRestored(int slot) {
       return;
     }
   }
-  LogPosition(LogKind::Restored, slot == 0 ? 1 : 0);
+  LogPosition(LogKind::Restored, slot == 0 ? 1 : 0, Code(S.VidGame), Code(S.FormGame));
 }
 
 }  // namespace tarvik

@@ -12,7 +12,7 @@ namespace tarvik {
 enum class LogKind : uint8_t {
   Deal,      // a kind, b variant, c trump suit; Holds entries follow
   Setup,     // a opponent (StyleName index), b sharper level, c who moves first (1 player)
-  Restored,  // a 0 from the saved game, 1 from the undo point; Holds entries follow
+  Restored,  // a 0 from the saved game, 1 from the undo point, b kind, c variant; Holds follow
   Holds,     // a place (a pile id), b card
   Play,      // a side (0 computer, 1 player), b card, c pile it went to
   Take,      // a side that takes the table
@@ -22,6 +22,7 @@ enum class LogKind : uint8_t {
   SuitCall,  // a side, b suit
   End,       // a result for the player: 0 won, 1 lost, 2 draw
   Check,     // the check game: a 1 guessed, 0 missed
+  Guess,     // the check game: a the card the player pointed at
 };
 
 struct LogEntry {

@@ -66,23 +66,42 @@ constexpr Text kCheck[2] = {{"Проверка: карта каталы не у�
                              "Check game: no card of the sharper found, counted as a loss."},
                             {"Проверка: карта каталы угадана, засчитана победа.",
                              "Check game: a card of the sharper found, counted as a win."}};
+constexpr Text kCheckGuesses[2] = {
+    {"Проверка: вы назвали %s — карта каталы не угадана, засчитано поражение.",
+     "Check game: you picked %s — no card of the sharper found, counted as a loss."},
+    {"Проверка: вы назвали %s — карта каталы угадана, засчитана победа.",
+     "Check game: you picked %s — a card of the sharper found, counted as a win."}};
 constexpr Text kFull{"Запись заполнена; остаток игры не записан.",
                      "The record is full; the rest of the game is not recorded."};
 constexpr Text kSummaryResult[4] = {{"Вы выиграли", "You won"},
                                     {"Вы проиграли", "You lost"},
                                     {"Ничья", "A draw"},
                                     {"Игра не окончена", "The game is not finished"}};
-constexpr Text kSummaryBouts{", конов: %d", " in %d bout%s"};
+constexpr Text kSummaryBouts{" за %d %s", " in %d %s"};
+// After a loss to the sharper the check game has the last word.
+constexpr Text kSummaryCheckWon{"Вы выиграли по проверке", "You won by the check game"};
+constexpr Text kSummaryLostIn{" (проигрыш%s)", " (you had lost%s)"};
+constexpr Text kSummaryCheckMissed{" и не угадали при проверке", " and missed in the check game"};
 constexpr Text kNoCheat{"; катала не жульничал.", "; the sharper did not cheat."};
 constexpr Text kCheated{"; катала жульничал %d %s: ", "; the sharper cheated %d %s: "};
+// A swap in the summary: the card put in, then the card it replaced.
+constexpr Text kInPlaceOf{"%s вместо %s", "%s in place of %s"};
 const char* const kSuitsNominative[2][4] = {{"трефы", "пики", "бубны", "червы"},
                                             {"clubs", "spades", "diamonds", "hearts"}};
 
-const char* Times(int lang, int n) {
-  if (lang == 1) return n == 1 ? "time" : "times";
+// The noun after a number: one, a few (2-4), many; English has one and many.
+const char* Plural(int lang, int n, const char* one, const char* few, const char* many) {
+  if (lang == 1) return n == 1 ? one : many;
   const int t = n % 100, u = n % 10;
-  if (t >= 11 && t <= 14) return "раз";
-  return u >= 2 && u <= 4 ? "раза" : "раз";
+  if (t >= 11 && t <= 14) return many;
+  if (u == 1) return one;
+  return u >= 2 && u <= 4 ? few : many;
+}
+const char* Times(int lang, int n) {
+  return lang == 1 ? Plural(lang, n, "time", "", "times") : Plural(lang, n, "раз", "раза", "раз");
+}
+const char* Bouts(int lang, int n) {
+  return lang == 1 ? Plural(lang, n, "bout", "", "bouts") : Plural(lang, n, "кон", "кона", "конов");
 }
 
 // Fills a fixed line; text past its end is cut.
@@ -99,11 +118,17 @@ class Writer {
     va_end(args);
     if (n > 0) len_ = len_ + size_t(n) < size_ ? len_ + size_t(n) : size_ - 1;
   }
-  void Card(int lang, unsigned char code, bool fullName = false) {
+  void Card(int lang, unsigned char code, bool fullName = false, bool commas = false) {
     char c[64];
     Name(lang, code, fullName, c, sizeof c);
-    Add("%s%s", len_ == 0 ? "" : fullName ? ", " : " ", c);
+    Add("%s%s", len_ == 0 ? "" : fullName || commas ? ", " : " ", c);
   }
+  void Clear() {
+    len_ = 0;
+    if (size_) out_[0] = 0;
+  }
+  bool Empty() const { return len_ == 0; }
+  const char* Text() const { return out_; }
   static void Name(int lang, unsigned char code, bool fullName, char* out, size_t size) {
     if (fullName)
       CardName(lang, CardOfCode(code), out, size);
@@ -123,7 +148,9 @@ void Short(int lang, unsigned char code, char* out, size_t size) {
 
 struct Counts {
   int bouts = 0;
-  int result = 3;
+  int result = 3;  // as at the end of the cards: 0 won, 1 lost, 2 draw, 3 not finished
+  int check = -1;  // the check game: 1 a card found, 0 missed, -1 none
+  bool czech = false;
 };
 
 Counts CountGame(const GameLog& log) {
@@ -131,12 +158,21 @@ Counts CountGame(const GameLog& log) {
   bool open = false;
   for (int i = 0; i < log.Count(); ++i) {
     const LogEntry& e = log.At(i);
-    if (e.kind == LogKind::Play && !open) {
+    // A restored table with cards on it is a bout under way.
+    const bool restoredBout = e.kind == LogKind::Holds && e.a == AttackRow && i > 0 &&
+                              log.At(0).kind == LogKind::Restored;
+    if ((e.kind == LogKind::Play || restoredBout) && !open) {
       ++c.bouts;
       open = true;
     }
     if (e.kind == LogKind::Take || e.kind == LogKind::Retreat) open = false;
     if (e.kind == LogKind::End) c.result = e.a <= 2 ? e.a : 3;
+    if (e.kind == LogKind::Check) c.check = e.a ? 1 : 0;
+  }
+  if (log.Count() > 0) {
+    const LogEntry& head = log.At(0);
+    c.czech = (head.kind == LogKind::Deal && head.a == Code(Czech)) ||
+              (head.kind == LogKind::Restored && head.b == Code(Czech));
   }
   return c;
 }
@@ -175,14 +211,16 @@ class Teller {
   // The position a record starts from: the deal or a restored table.
   int Position(int i) {
     const LogEntry& head = log_.At(i);
-    if (head.kind == LogKind::Deal) {
-      Emit(ReviewLineKind::Heading, "%s",
-           GameTitle(static_cast<Kind>(head.a), static_cast<Variant>(head.b), lang_));
-      czech_ = head.a == Code(Czech);
-    } else {
+    // Both start under the game's title: a deal, or a restored table (its kind in b, c).
+    const bool deal = head.kind == LogKind::Deal;
+    const int kind = deal ? head.a : head.b, variant = deal ? head.b : head.c;
+    const char* title = GameTitle(static_cast<Kind>(kind), static_cast<Variant>(variant), lang_);
+    if (title[0]) Emit(ReviewLineKind::Heading, "%s", title);
+    czech_ = kind == Code(Czech);
+    bout_ = false;
+    if (!deal)
       Emit(ReviewLineKind::Note, "%s",
            (head.a == 1 ? kRestoredFromUndo : kRestoredFromSave).In(lang_));
-    }
     int trumpSuit = head.kind == LogKind::Deal ? head.c : -1;
     ++i;
     if (i < log_.Count() && log_.At(i).kind == LogKind::Setup) {
@@ -212,14 +250,21 @@ class Teller {
     }
     Emit(ReviewLineKind::Note, kHands[1].In(lang_), lists[PlayerHand]);
     if (!options_.openOnly) Emit(ReviewLineKind::Note, kHands[0].In(lang_), lists[CompHand]);
+    if (deal) Emit(ReviewLineKind::Note, "%s", kFirst[firstMover_].In(lang_));
     if (lists[AttackRow][0] || lists[DefenceRow][0]) {
       char table[520];
       Writer t(table, sizeof table);
       t.Add("%s", lists[AttackRow]);
       t.Add("%s%s", lists[AttackRow][0] && lists[DefenceRow][0] ? " / " : "", lists[DefenceRow]);
-      Emit(ReviewLineKind::Note, kOnTable.In(lang_), table);
+      // A bout under way when the table was restored: its heading, so its end shows.
+      const bool bout = !czech_ && lists[AttackRow][0];
+      if (bout) {
+        bout_ = true;
+        attacker_ = firstMover_;
+        Emit(ReviewLineKind::Bout, kBout[attacker_].In(lang_), ++bouts_);
+      }
+      Emit(bout ? ReviewLineKind::Move : ReviewLineKind::Note, kOnTable.In(lang_), table);
     }
-    if (head.kind == LogKind::Deal) Emit(ReviewLineKind::Note, "%s", kFirst[firstMover_].In(lang_));
     return i;
   }
 
@@ -227,6 +272,7 @@ class Teller {
     const LogEntry& e = log_.At(i);
     const int side = e.a ? 1 : 0;
     char card[64], other[64];
+    if (e.kind != LogKind::Guess && e.kind != LogKind::Check) guesses_.Clear();
     switch (e.kind) {
       case LogKind::Deal:
       case LogKind::Restored:
@@ -271,8 +317,15 @@ class Teller {
       case LogKind::End:
         if (e.a <= 2) Emit(ReviewLineKind::Result, "%s", kResults[e.a].In(lang_));
         break;
+      case LogKind::Guess:
+        guesses_.Card(lang_, e.a, options_.fullNames, true);
+        break;
       case LogKind::Check:
-        Emit(ReviewLineKind::Result, "%s", kCheck[e.a ? 1 : 0].In(lang_));
+        if (guesses_.Empty())
+          Emit(ReviewLineKind::Result, "%s", kCheck[side].In(lang_));
+        else
+          Emit(ReviewLineKind::Result, kCheckGuesses[side].In(lang_), guesses_.Text());
+        guesses_.Clear();
         break;
       case LogKind::Setup:
       case LogKind::Holds:
@@ -313,6 +366,8 @@ class Teller {
   int attacker_ = 0;
   int bouts_ = 0;
   int firstMover_ = 0;
+  char guessText_[256] = {};
+  Writer guesses_{guessText_, sizeof guessText_};  // the check game's cards, told at its end
 };
 
 }  // namespace
@@ -334,11 +389,17 @@ int SharperSwaps(const GameLog& log, unsigned char putIn[], unsigned char takenO
 void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
   const int lang = language == English ? English : Russian;
   const Counts c = CountGame(log);
+  char bouts[64] = "";
+  if (c.bouts > 0 && !c.czech && c.result != 3)
+    std::snprintf(bouts, sizeof bouts, kSummaryBouts.In(lang), c.bouts, Bouts(lang, c.bouts));
   Writer w(out, size);
-  w.Add("%s", kSummaryResult[c.result].In(lang));
-  if (c.bouts > 0 &&
-      !(log.Count() > 0 && log.At(0).kind == LogKind::Deal && log.At(0).a == Code(Czech)))
-    w.Add(kSummaryBouts.In(lang), c.bouts, c.bouts == 1 ? "" : "s");
+  if (c.check == 1) {
+    w.Add("%s", kSummaryCheckWon.In(lang));
+    if (bouts[0]) w.Add(kSummaryLostIn.In(lang), bouts);
+  } else {
+    w.Add("%s%s", kSummaryResult[c.result].In(lang), bouts);
+    if (c.check == 0) w.Add("%s", kSummaryCheckMissed.In(lang));
+  }
 
   bool sharper = false;
   for (int i = 0; i < log.Count() && i < 2; ++i)
@@ -358,7 +419,8 @@ void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
     char a[16], b[16];
     Short(lang, outCards[k], a, sizeof a);
     Short(lang, in[k], b, sizeof b);
-    w.Add("%s%s → %s", k ? ", " : "", a, b);
+    w.Add("%s", k ? ", " : "");
+    w.Add(kInPlaceOf.In(lang), b, a);
   }
   w.Add(".");
 }

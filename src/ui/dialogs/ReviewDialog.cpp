@@ -19,7 +19,8 @@ namespace {
 const Words kTitle{{"Разбор последней игры", "Review of the last game"}};
 const Words kNoGame{{"Ещё ни одна игра не закончена.", "No game has been finished yet."}};
 const Words kCopy{{"&Копировать", "&Copy"}};
-const Words kClose{{"&Закрыть", "&Close"}};
+// Letters of their own: two buttons on one letter only take turns at the focus.
+const Words kClose{{"&Закрыть", "C&lose"}};
 
 constexpr const char* kRed = "#c00000";
 constexpr const char* kSwapBackground = "#ffe38a";
