@@ -182,7 +182,9 @@ TEST(Czech, HumansLastCardWinsTheDealAndScoresTheComputersCards) {
     t.Lay("8D 7C", "QH", "9H", "AC AD");
     t.Play("QH");
     ASSERT_FALSE(t.pres.messages.empty());
-    EXPECT_EQ(t.pres.messages[0], "Тарвик|   Вы выиграли !");
+    EXPECT_EQ(t.pres.messages[0], std::string("Тарвик|Вы выиграли партию!\nОчки: у вас ") +
+                                      (form == kPharaoh ? "-30" : "0") +
+                                      ", у компьютера 15. Матч идёт до 100 очков.");
     EXPECT_EQ(t.s.CompPoints, 15);
     // Pharaoh: the winner went out on a queen.
     EXPECT_EQ(t.s.PlayerPoints, form == kPharaoh ? -30 : 0);
@@ -581,6 +583,61 @@ INSTANTIATE_TEST_SUITE_P(
         PointsCase{"Version3JackEndsTheMatch", kVersion3, 1, "JS 9H", "9D", 50, 20, 0, 0, 0, 1},
         PointsCase{"Version3TwoJacksOneResult", kVersion3, 0, "JS JH", "9D", 50, 20, 0, 0, 1, 0},
         PointsCase{"Version1JackIsTwoPoints", kVersion1, 1, "JS 9H", "9D", 50, 20, 61, 20, 0, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The message at a deal's end tells the points and, at 100, the match's result.
+struct EndCase {
+  const char* what;
+  Variant form;
+  int language;
+  const char *comp, *player;  // one hand is empty: its side won the deal
+  int playerBefore, compBefore;
+  const char* message;
+  int won, lost;  // the results recorded
+};
+
+class DealEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(DealEnd, SaysTheScoreAndTheMatchResult) {
+  const EndCase& c = GetParam();
+  CzechTable t(c.form);
+  t.game.CreateSettingsKey();
+  t.game.StoreSetting("VidGame", Code(Czech));
+  t.game.StoreSetting("FormGame", Code(c.form));
+  t.game.StoreSetting("Language", c.language);
+  t.game.LoadSettings();
+  t.Lay(c.comp, c.player, "9D");
+  t.s.PlayerPoints = c.playerBefore;
+  t.s.CompPoints = c.compBefore;
+  ASSERT_FALSE(t.game.CheckGameEnd());
+  ASSERT_FALSE(t.pres.messages.empty());
+  EXPECT_EQ(t.pres.messages[0], c.message);
+  EXPECT_EQ(t.store.values["StatMy_c"], c.won);
+  EXPECT_EQ(t.store.values["StatComp_c"], c.lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Czech, DealEnd,
+    ::testing::Values(
+        EndCase{"DealLost", kVersion1, 1, "", "9H", 10, 20,
+                "Tarvik|You lost the deal.\nPoints: you 19, the computer 20. The match goes to "
+                "100 points.",
+                0, 0},
+        EndCase{"MatchLostAt113", kVersion1, 1, "", "AS 10H 6C", 86, 30,
+                "Tarvik|You lost the match.\nPoints: you 113, the computer 30. A new match "
+                "starts from 0.",
+                0, 1},
+        EndCase{"MatchLostAt100", kVersion1, 0, "", "10H", 90, 40,
+                "Тарвик|Вы проиграли матч.\nОчки: у вас 100, у компьютера 40. Новый матч "
+                "начинается с нуля.",
+                0, 1},
+        EndCase{"MatchWon", kVersion1, 1, "KD", "", 10, 98,
+                "Tarvik|You won the match!\nPoints: you 10, the computer 102. A new match starts "
+                "from 0.",
+                1, 0},
+        EndCase{"JackLosesTheMatch", kVersion3, 0, "", "JS 9H", 50, 20,
+                "Тарвик|Вы проиграли матч: у вас остался валет. Новый матч начинается с нуля.", 0,
+                1}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

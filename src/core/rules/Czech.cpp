@@ -1,4 +1,5 @@
 // The Czech kind: cards on one pile, the suit call, points.
+#include "model/CzechScore.h"
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -10,29 +11,16 @@ constexpr int kJack = 5;
 constexpr int kQueen = 6;
 constexpr int kAce = 8;
 
-// Penalty points per rank left in the loser's hand.
-constexpr int kStandardPoints[9] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
-constexpr int kPentagonPoints[9] = {0, 0, 0, 0, 10, 2, 20, 4, 11};
-
 int DrawTwoRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? 1 : 0; }
 int SkipRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? 2 : 1; }
 int WildRank(const GameState& s) { return s.FormGame == Variant::CzechVersion3 ? kJack : kQueen; }
-
-// The top card of the played pile: slot TablePos, or the last card laid when
-// TablePos does not hold one (a restored game may bring any number).
-const TCard* TopCard(const GameState& s) {
-  if (s.AttackCount <= 0 || s.AttackCount > kPileSlots) return nullptr;
-  if (s.TablePos >= 0 && s.TablePos < kPileSlots && s.Has(AttackRow, s.TablePos))
-    return &s.Piles[AttackRow][s.TablePos];
-  return &s.Piles[AttackRow][s.AttackCount - 1];
-}
 
 // The human's card against the pile: suit in force, match rank, wild card, or
 // an empty pile. In the pentagon version a six always matches.
 bool HumanMayPlay(const GameState& s, int slot) {
   if (slot < 0 || slot >= s.PlayerCount || !s.Has(PlayerHand, slot)) return false;
   if (s.SuitCallOpen && s.FormGame != Variant::CzechPentagon) return false;
-  const TCard* top = TopCard(s);
+  const TCard* top = CzechTopCard(s);
   if (!top) return true;
   const TCard& c = s.Piles[PlayerHand][slot];
   const int match = s.FormGame == Variant::CzechPentagon ? kSix : top->Rank;
@@ -90,7 +78,7 @@ void Game::CloseSuitCall() {
 int Game::CardEffect(int byHuman, bool& ended) {
   GameState& s = S;
   ended = false;
-  const TCard* top = TopCard(s);
+  const TCard* top = CzechTopCard(s);
   if (!top) return 0;
   const int rank = top->Rank;
 
@@ -146,7 +134,7 @@ int Game::ChooseCard(int pile, int slot, bool mayDraw, bool& drew) {
   // Keep the top card: drawing may turn the pile over and move it.
   const bool given =
       pile >= 0 && pile < kPileCount && slot >= 0 && slot < kPileSlots && s.Has(pile, slot);
-  const TCard* shown = given ? &s.Piles[pile][slot] : TopCard(s);
+  const TCard* shown = given ? &s.Piles[pile][slot] : CzechTopCard(s);
   const bool anyCard = s.AttackCount == 0 || !shown;
   const TCard top = anyCard ? TCard{} : *shown;
   const int wild = WildRank(s);
@@ -308,46 +296,12 @@ void Game::CzechComputerTurn() {
 }
 
 void Game::CountPoints(int loser) {
-  const int hand = loser == 1 ? PlayerHand : CompHand;
-  int32_t& loserPoints = loser == 1 ? S.PlayerPoints : S.CompPoints;
-  int32_t& winnerPoints = loser == 1 ? S.CompPoints : S.PlayerPoints;
-
-  int cards = 0, jacks = 0, queens = 0, points = 0;
-  const int* table = S.FormGame == Variant::CzechPentagon ? kPentagonPoints : kStandardPoints;
-  for (const TCard& c : S.Piles[hand]) {
-    if (!IsPresent(c) || c.Rank < 0 || c.Rank > 8) continue;
-    ++cards;
-    jacks += c.Rank == kJack;
-    queens += c.Rank == kQueen;
-    points += table[c.Rank];
-  }
-
-  // Version 3: a jack left in the loser's hand ends the match at once; one
-  // match is one result however many jacks, and both start again from 0.
-  if (S.FormGame == Variant::CzechVersion3 && jacks > 0) {
-    AddResult(loser == 0, loser == 1, 0);
-    S.PlayerPoints = 0;
-    S.CompPoints = 0;
-    return;
-  }
-
-  if (cards == 1 && queens == 1) loserPoints += S.FormGame == Variant::CzechPharaoh ? 30 : 20;
-  loserPoints += points;
-
-  if (S.FormGame == Variant::CzechPharaoh) {
-    const TCard* top = TopCard(S);
-    if (top && IsPresent(*top) && top->Rank == kQueen) winnerPoints -= 30;
-  }
-
-  if (S.PlayerPoints >= 100) {
-    AddResult(0, 1, 0);
-    S.PlayerPoints = 0;
-    S.CompPoints = 0;
-  } else if (S.CompPoints >= 100) {
-    AddResult(1, 0, 0);
-    S.PlayerPoints = 0;
-    S.CompPoints = 0;
-  }
+  const CzechScore score = ScoreCzechDeal(S, loser);
+  // One match is one result; both start the next from 0.
+  if (score.match != MatchEnd::GoesOn)
+    AddResult(score.match == MatchEnd::PlayerWon, score.match == MatchEnd::PlayerLost, 0);
+  S.PlayerPoints = score.player;
+  S.CompPoints = score.comp;
 }
 
 }  // namespace tarvik

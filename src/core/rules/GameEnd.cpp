@@ -1,4 +1,5 @@
 // End of a game and its result.
+#include "model/CzechScore.h"
 #include "model/Texts.h"
 #include "rules/Game.h"
 
@@ -51,10 +52,14 @@ bool Game::CheckGameEnd() {
   if (win) P.RevealCompHand();  // shown before the message
   HideMoveControls();
   if (win) PlayEffect(Effect::None, Voice::Victory);
-  P.ShowMessage(ResultMessage(lang, win    ? Result::Win
-                                    : loss ? Result::Loss
-                                           : Result::Draw),
-                GameName(lang));
+  const char* message = ResultMessage(lang, win ? Result::Win : loss ? Result::Loss : Result::Draw);
+  // A Czech deal says what it did to the match: the points, or the match's end.
+  char czechMessage[256];
+  if (czech && !draw) {
+    CzechResultText(lang, win, ScoreCzechDeal(S, loss), czechMessage, sizeof czechMessage);
+    message = czechMessage;
+  }
+  P.ShowMessage(message, GameName(lang));
   if (draw) {
     if (!czech) Retreat();
     S.Mover = Side::Undecided;  // the lowest trump decides the next first move

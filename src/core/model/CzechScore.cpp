@@ -1,0 +1,103 @@
+// Points of the Czech kind and the message that tells them.
+#include "model/CzechScore.h"
+
+#include <cstdio>
+
+#include "model/Codes.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr int kJack = 5;
+constexpr int kQueen = 6;
+
+// Penalty points per rank left in the loser's hand.
+constexpr int kStandardPoints[9] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
+constexpr int kPentagonPoints[9] = {0, 0, 0, 0, 10, 2, 20, 4, 11};
+
+struct Text {
+  const char* ru;
+  const char* en;
+  const char* In(int lang) const { return lang == English ? en : ru; }
+};
+
+constexpr Text kDeal[2] = {{"Вы проиграли партию.", "You lost the deal."},
+                           {"Вы выиграли партию!", "You won the deal!"}};
+constexpr Text kMatch[2] = {{"Вы проиграли матч.", "You lost the match."},
+                            {"Вы выиграли матч!", "You won the match!"}};
+constexpr Text kJackLeft[2] = {{"Вы проиграли матч: у вас остался валет.",
+                                "You lost the match: a jack was left in your hand."},
+                               {"Вы выиграли матч: у компьютера остался валет.",
+                                "You won the match: a jack was left in the computer's hand."}};
+constexpr Text kPoints{"Очки: у вас %d, у компьютера %d.", "Points: you %d, the computer %d."};
+constexpr Text kGoesOn{"Матч идёт до 100 очков.", "The match goes to 100 points."};
+constexpr Text kNewMatch{"Новый матч начинается с нуля.", "A new match starts from 0."};
+
+}  // namespace
+
+const TCard* CzechTopCard(const GameState& s) {
+  if (s.AttackCount <= 0 || s.AttackCount > kPileSlots) return nullptr;
+  if (s.TablePos >= 0 && s.TablePos < kPileSlots && s.Has(AttackRow, s.TablePos))
+    return &s.Piles[AttackRow][s.TablePos];
+  return &s.Piles[AttackRow][s.AttackCount - 1];
+}
+
+CzechScore ScoreCzechDeal(const GameState& s, int loser) {
+  CzechScore score;
+  score.player = s.PlayerPoints;
+  score.comp = s.CompPoints;
+  int32_t& loserPoints = loser == 1 ? score.player : score.comp;
+  int32_t& winnerPoints = loser == 1 ? score.comp : score.player;
+
+  int cards = 0, jacks = 0, queens = 0, points = 0;
+  const int* table = s.FormGame == Variant::CzechPentagon ? kPentagonPoints : kStandardPoints;
+  for (const TCard& c : s.Piles[loser == 1 ? PlayerHand : CompHand]) {
+    if (!IsPresent(c) || c.Rank < 0 || c.Rank > 8) continue;
+    ++cards;
+    jacks += c.Rank == kJack;
+    queens += c.Rank == kQueen;
+    points += table[c.Rank];
+  }
+
+  // Version 3: a jack left in the loser's hand ends the match at once, however many.
+  if (s.FormGame == Variant::CzechVersion3 && jacks > 0) {
+    score.match = loser == 1 ? MatchEnd::PlayerLost : MatchEnd::PlayerWon;
+    score.byJack = true;
+  } else {
+    if (cards == 1 && queens == 1) loserPoints += s.FormGame == Variant::CzechPharaoh ? 30 : 20;
+    loserPoints += points;
+    if (s.FormGame == Variant::CzechPharaoh) {
+      const TCard* top = CzechTopCard(s);
+      if (top && IsPresent(*top) && top->Rank == kQueen) winnerPoints -= 30;
+    }
+    if (score.player >= 100)
+      score.match = MatchEnd::PlayerLost;
+    else if (score.comp >= 100)
+      score.match = MatchEnd::PlayerWon;
+  }
+  score.finalPlayer = score.player;
+  score.finalComp = score.comp;
+  if (score.match != MatchEnd::GoesOn) score.player = score.comp = 0;
+  return score;
+}
+
+void CzechResultText(int language, bool dealWon, const CzechScore& score, char* out, size_t size) {
+  const int lang = language == English ? English : Russian;
+  if (score.byJack) {
+    std::snprintf(out, size, "%s %s", kJackLeft[score.match == MatchEnd::PlayerWon].In(lang),
+                  kNewMatch.In(lang));
+    return;
+  }
+  char points[128];
+  std::snprintf(points, sizeof points, kPoints.In(lang), int(score.finalPlayer),
+                int(score.finalComp));
+  if (score.match == MatchEnd::GoesOn)
+    std::snprintf(out, size, "%s\n%s %s", kDeal[dealWon ? 1 : 0].In(lang), points,
+                  kGoesOn.In(lang));
+  else
+    std::snprintf(out, size, "%s\n%s %s", kMatch[score.match == MatchEnd::PlayerWon].In(lang),
+                  points, kNewMatch.In(lang));
+}
+
+}  // namespace tarvik
