@@ -63,7 +63,7 @@ TEST(CheckGame, DealsTheWholeDeckFaceUpByRank) {
 }
 
 TEST(CheckGame, RightFirstGuessCountsOneWinAndNoLoss) {
-  const char* expected[2] = {"Тарвик|Вы угадали, вам засчитывается победа !",
+  const char* expected[2] = {"Тарвик|Вы угадали, вам засчитывается победа!",
                              "Tarvik|You guessed right: the game counts as your win!"};
   for (int language : {0, 1}) {
     SCOPED_TRACE(language);
@@ -126,8 +126,8 @@ TEST_P(SharperWithoutCheats, CannotBeCaught) {
 INSTANTIATE_TEST_SUITE_P(
     CheckGame, SharperWithoutCheats,
     ::testing::Values(
-        MissCase{0, 5, 0, "Тарвик|Вы не угадали, поэтому вам засчитывается поражение !"},
-        MissCase{1, 3, 0, "Тарвик|Вы не угадали, поэтому вам засчитывается поражение !"},
+        MissCase{0, 5, 0, "Тарвик|Вы не угадали, поэтому вам засчитывается поражение!"},
+        MissCase{1, 3, 0, "Тарвик|Вы не угадали, поэтому вам засчитывается поражение!"},
         MissCase{1, 3, 1, "Tarvik|You guessed wrong: the game counts as your loss!"}));
 
 TEST(CheckGame, HighLevelLooksAtTheFirstThreeRecordsOnly) {

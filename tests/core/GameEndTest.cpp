@@ -107,7 +107,7 @@ TEST(GameEnd, AWinRevealsTheComputersCardsThenSoundsThenTellsThenClearsThenDeals
   EXPECT_LT(slide, deal);
   ASSERT_FALSE(t.pres.sounds.empty());
   EXPECT_NE(t.pres.sounds.front().first.find("victory"), std::string::npos);
-  EXPECT_EQ(t.pres.messages.front(), "Tarvik|      You won!");
+  EXPECT_EQ(t.pres.messages.front(), "Tarvik|You won!");
   EXPECT_EQ(t.s.KeepMover, 1);
   EXPECT_EQ(t.s.Mover, Side::Player);  // the winner moves first in the new game
   EXPECT_EQ(t.s.MoveButtonVisible, 1);
@@ -120,7 +120,7 @@ TEST(GameEnd, ALossRevealsNothingAndTheComputerLeadsTheNextGame) {
   t.game.CheckGameEnd();
   EXPECT_FALSE(t.pres.Called("RevealCompHand"));
   EXPECT_TRUE(t.pres.Called("SlideHand(1,1)"));
-  EXPECT_EQ(t.pres.messages.front(), "Тарвик|  Вы проиграли !");
+  EXPECT_EQ(t.pres.messages.front(), "Тарвик|Вы проиграли!");
   EXPECT_EQ(t.s.KeepMover, 1);
   EXPECT_EQ(t.s.Mover, Side::Computer);
   EXPECT_EQ(t.s.AttackCount, 1);  // its lead of the new game
@@ -131,7 +131,7 @@ TEST(GameEnd, TheLastCardOfEachSideMakesADrawAndTheTrumpsDecideAgain) {
   Scenario t;
   t.Table(Side::Computer, Hearts, "", "JS", "10S");
   t.Click("JS");
-  EXPECT_EQ(t.pres.messages.front(), "Тарвик|         Ничья !");
+  EXPECT_EQ(t.pres.messages.front(), "Тарвик|Ничья!");
   EXPECT_FALSE(t.pres.Called("RevealCompHand"));
   EXPECT_EQ(t.s.KeepMover, 0);
   EXPECT_EQ(Counter(t, "StatNobodys"), 1);

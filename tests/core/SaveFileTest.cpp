@@ -258,11 +258,11 @@ TEST(SaveFile, AMissingOrShortFileIsReportedAndChangesNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {-1, 0, 0, "Тарвик|Не удается открыть файл"},
+      {-1, 0, 0, "Тарвик|Не удаётся открыть файл"},
       {-1, 1, 1, "Tarvik|Cannot open the file"},
-      {0, 0, 0, "Тарвик|Не удается прочесть данные из файла"},
+      {0, 0, 0, "Тарвик|Не удаётся прочесть данные из файла"},
       {100, 0, 1, "Tarvik|Cannot read the file"},
-      {3076, 1, 0, "Тарвик|Не удается прочесть данные из файла"},
+      {3076, 1, 0, "Тарвик|Не удаётся прочесть данные из файла"},
       {6151, 1, 1, "Tarvik|Cannot read the file"},
   };
   for (const Case& c : cases) {
@@ -331,7 +331,7 @@ TEST_P(HostileRecord, IsReportedAsUnreadableAndChangesNothing) {
   t.pres.Clear();
   t.game.MLoadGameClick();
   ASSERT_EQ(t.pres.messages.size(), 1u);
-  EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается прочесть данные из файла");
+  EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удаётся прочесть данные из файла");
   EXPECT_TRUE(Untouched(t.s) == before);
   EXPECT_EQ(t.pres.calls, std::vector<std::string>{"ShowMessage"});
 }
@@ -442,7 +442,7 @@ TEST(SaveFile, AReadOnlyFolderOrFileIsReportedWithTheCreateMessage) {
   t.game.WriteSaveFile(0);
   ::chmod(t.folder.c_str(), 0755);
   ASSERT_EQ(t.pres.messages.size(), 1u);
-  EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
+  EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удаётся создать файл для сохранения игры");
   EXPECT_FALSE(fs::exists(t.File()));
 
   t.game.WriteSaveFile(1);
@@ -489,7 +489,7 @@ TEST(SaveFile, AFailedWriteIsReportedAndKeepsTheOldFileWhole) {
   u.game.WriteSaveFile(1);
   u.game.ReadSaveFile(1);
   ASSERT_EQ(u.pres.messages.size(), 2u);
-  EXPECT_EQ(u.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
+  EXPECT_EQ(u.pres.messages[0], "Тарвик|Не удаётся создать файл для сохранения игры");
   EXPECT_NE(u.pres.messages[1], "");
 }
 
@@ -526,7 +526,7 @@ TEST_P(PlantedFolder, NothingOutsideSaveDatChanges) {
     EXPECT_EQ(std::vector<uint8_t>(after.begin() + 3076, after.end()), Encoded(t.s));
   } else {
     ASSERT_EQ(t.pres.messages.size(), 1u);
-    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается создать файл для сохранения игры");
+    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удаётся создать файл для сохранения игры");
     EXPECT_EQ(fs::is_symlink(t.File()), link);
     if (!before.empty()) EXPECT_EQ(ReadBytes(t.File()), before);
   }
@@ -630,7 +630,7 @@ TEST(SaveFile, APipeOrDeviceNamedSaveDatIsRefusedWithoutBlocking) {
     const Untouched before(t.s);
     ASSERT_TRUE(ReturnsSoon([&] { t.game.ReadSaveFile(c.slot); })) << c.name;
     ASSERT_EQ(t.pres.messages.size(), 1u) << c.name;
-    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удается прочесть данные из файла") << c.name;
+    EXPECT_EQ(t.pres.messages[0], "Тарвик|Не удаётся прочесть данные из файла") << c.name;
     EXPECT_TRUE(Untouched(t.s) == before) << c.name;
   }
 }
@@ -643,7 +643,7 @@ TEST(SaveFile, AFileOfZeroBytesIsRefused) {
   t.game.ReadSaveFile(0);
   t.game.ReadSaveFile(1);
   ASSERT_EQ(t.pres.messages.size(), 2u);
-  EXPECT_EQ(t.pres.messages[1], "Тарвик|Не удается прочесть данные из файла");
+  EXPECT_EQ(t.pres.messages[1], "Тарвик|Не удаётся прочесть данные из файла");
   EXPECT_TRUE(Untouched(t.s) == before);
 }
 

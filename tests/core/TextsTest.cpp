@@ -66,32 +66,39 @@ TEST(Texts, PromptsAreExact) {
   const Case cases[] = {
       {1, 0, false, "Your move!"},
       {1, 0, true, "Y o u r   m o v e !"},
-      {0, 0, false, "Ваш ход !"},
+      {0, 0, false, "Ваш ход!"},
       {0, 0, true, "В а ш   х о д !"},
-      {0, 1, false, "Отбивайтесь !"},
+      {0, 1, false, "Отбивайтесь!"},
       {1, 1, false, "Defend!"},
       {1, 2, false, "I take!"},
       {1, 4, false, "I take, give me more!"},
       {1, 8, false, "Take the cards!"},
-      {0, 2, false, "Беру !"},
-      {0, 4, false, "Беру, давайте еще !"},
-      {0, 8, false, "Берите !"},
+      {0, 2, false, "Беру!"},
+      {0, 4, false, "Беру, давайте ещё!"},
+      {0, 8, false, "Берите!"},
       {0, 5, true, "П е р в ы й   о т б о й  5  к а р т !"},
       {1, 5, true, "F i r s t   b o u t:  5  c a r d s   a t   m o s t !"},
       {1, 9, true,
        "F i n d   o n e   o f   t h e   s h a r p e r ' s   c h e a t   c a r d s   i n   5   t r "
        "i e s !"},
       {1, 10, false, "Find one of the sharper's cheat cards in 3 tries!"},
-      {0, 10, false, "Угадайте с 3 попыток одну из карт, которой мухлевал катала !"},
+      {0, 10, false, "Угадайте с 3 попыток одну из карт, которой мухлевал катала!"},
       {0, 3, true, "П о д б р а с ы в а й т е,   е с л и   е с т ь !"},
       {1, 11, false, "Call a suit or pass!"},
       {1, 12, true, "C a l l   a   s u i t   o r   p l a y !"},
-      {0, 12, false, "Закажите масть или ходите !"},
+      {0, 12, false, "Закажите масть или ходите!"},
   };
   for (const Case& c : cases)
     EXPECT_STREQ(PromptText(c.language, c.code, c.spaced), c.text) << c.language << "/" << c.code;
   EXPECT_STREQ(PromptText(0, 13, false), "");
   EXPECT_STREQ(PromptText(1, -1, true), "");
+  // The plain lines in both languages: no blank before "!", none at either end.
+  for (int language : {0, 1})
+    for (int code = 0; code < 13; ++code) {
+      const std::string text = PromptText(language, code, false);
+      EXPECT_EQ(text.find(" !"), std::string::npos) << text;
+      EXPECT_TRUE(text.front() != ' ' && text.back() != ' ') << text;
+    }
 }
 
 TEST(Texts, ButtonCaptions) {
@@ -104,22 +111,22 @@ TEST(Texts, ButtonCaptions) {
   EXPECT_STREQ(ButtonCaption(1, 6), "");
 }
 
-TEST(Texts, PanelsAndMessagesKeepTheirBlanks) {
-  EXPECT_STREQ(PointsLabelText(0), "Игра ведется до 100 очков");
+TEST(Texts, PanelsAndMessagesAreExact) {
+  EXPECT_STREQ(PointsLabelText(0), "Игра ведётся до 100 очков");
   EXPECT_STREQ(PointsLabelText(1), "Game to 100 points");
-  EXPECT_EQ(std::string(CompLabelPrefix(0)) + "12", "Компьютер :    12");
+  EXPECT_EQ(std::string(CompLabelPrefix(0)) + "12", "Компьютер:     12");
   EXPECT_EQ(std::string(CompLabelPrefix(1)) + "12", "Computer:    12");
-  EXPECT_EQ(std::string(PlayLabelPrefix(0)), "Игрок :" + std::string(13, ' '));
+  EXPECT_EQ(std::string(PlayLabelPrefix(0)), "Игрок:" + std::string(14, ' '));
   EXPECT_EQ(std::string(PlayLabelPrefix(1)), "Player:" + std::string(10, ' '));
   EXPECT_STREQ(TrumpLabelText(0), "Заказать масть");
-  EXPECT_STREQ(TrumpLabelText(1), "      Call a suit");
+  EXPECT_STREQ(TrumpLabelText(1), "Call a suit");
 
-  EXPECT_STREQ(Message(0, 0), "   Вы выиграли !");
-  EXPECT_STREQ(Message(0, 1), "  Вы проиграли !");
-  EXPECT_STREQ(Message(0, 2), "         Ничья !");
-  EXPECT_STREQ(Message(1, 0), "      You won!");
-  EXPECT_STREQ(Message(1, 1), "      You lost!");
-  EXPECT_STREQ(Message(1, 2), "   It's a draw!");
+  EXPECT_STREQ(Message(0, 0), "Вы выиграли!");
+  EXPECT_STREQ(Message(0, 1), "Вы проиграли!");
+  EXPECT_STREQ(Message(0, 2), "Ничья!");
+  EXPECT_STREQ(Message(1, 0), "You won!");
+  EXPECT_STREQ(Message(1, 1), "You lost!");
+  EXPECT_STREQ(Message(1, 2), "It's a draw!");
   EXPECT_STREQ(Message(1, 3), "");
   EXPECT_STREQ(GameName(0), "Тарвик");
   EXPECT_STREQ(GameName(1), "Tarvik");
@@ -141,8 +148,8 @@ TEST(Texts, KindMenus) {
     }
     EXPECT_EQ(KindMenuItemVariant(kind, counts[kind]), -1);
   }
-  EXPECT_STREQ(KindMenuTitle(1, 4), " &Czech ");
-  EXPECT_STREQ(KindMenuTitle(0, 5), " &Дорожный ");
+  EXPECT_STREQ(KindMenuTitle(1, 4), "&Czech");
+  EXPECT_STREQ(KindMenuTitle(0, 5), "&Дорожный");
   EXPECT_STREQ(KindMenuItemText(1, 0, 0), "&Simple");
   EXPECT_STREQ(KindMenuItemText(1, 1, 1), "&Throw-in");
   EXPECT_STREQ(KindMenuItemText(1, 4, 2), "Version &2");

@@ -149,7 +149,6 @@ TEST_F(OptionsTest, OpensShowingTheStoreAndWritesNothingUntilClosed) {
   EXPECT_EQ(d->VoiceOldRadioGroup->ItemIndex(), 1);
   EXPECT_EQ(d->VoiceSexRadioGroup->ItemIndex(), 1);
   EXPECT_FALSE(d->CallNewGameCheckBox->isChecked());
-  EXPECT_FALSE(d->defaultCheckBox->isChecked());
   EXPECT_FALSE(d->ClearStatCheckBox->isChecked());
   EXPECT_EQ(d->focusWidget(), d->CancelButton);
 
@@ -332,19 +331,21 @@ INSTANTIATE_TEST_SUITE_P(StylesAndEffects, OptionsEnabling,
                                            EnablingCase{4, 1, false, true, false},
                                            EnablingCase{5, 2, true, false, true}));
 
-TEST_F(OptionsTest, DefaultShowsTheDefaultsAndCancelStoresOnlyPageAndSpeed) {
+TEST_F(OptionsTest, ResetShowsTheDefaultsAndCancelStoresOnlyPageAndSpeed) {
   Set({{"StyleGame", 4},
        {"AnimationSpeed", 70},
        {"Sound", 3},
        {"StBar", 0},
+       {"CardScale", 1},
        {"PropertiesPage", 1}});
   auto d = Open();
   d->ClearStatCheckBox->click();
-  d->defaultCheckBox->click();
+  d->DefaultsButton->click();
   EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 5);
   EXPECT_EQ(d->AnimationSpeedTrackBar->value(), 30);
   EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 0);
   EXPECT_TRUE(d->StBarCheckBox->isChecked());
+  EXPECT_FALSE(d->CardScaleCheckBox->isChecked());
   EXPECT_TRUE(d->LevelRadioGroup->isEnabled());
   EXPECT_FALSE(d->LevelSharperRadioGroup->isEnabled());
   EXPECT_FALSE(d->VoiceOldRadioGroup->isEnabled());
@@ -354,66 +355,55 @@ TEST_F(OptionsTest, DefaultShowsTheDefaultsAndCancelStoresOnlyPageAndSpeed) {
   d->CancelButton->click();
   EXPECT_EQ(store.writes, (Writes{{"AnimationSpeed", 30}, {"PropertiesPage", 1}}));
   EXPECT_EQ(Value("StyleGame"), 4);
+  EXPECT_EQ(Value("CardScale"), 1);
 }
 
-TEST_F(OptionsTest, DefaultThenAnotherStyleThenOkStoresTheDefaults) {
-  Set({{"StyleGame", 2}, {"Level", 0}, {"AnimationSpeed", 80}, {"Sound", 1}, {"SaveGame", 0}});
+// A button, not a state: what the player changes after it is what OK writes.
+TEST_F(OptionsTest, ResetThenAnotherStyleThenOkStoresTheDefaultsWithThatStyle) {
+  Set({{"StyleGame", 2},
+       {"Level", 0},
+       {"AnimationSpeed", 80},
+       {"Sound", 1},
+       {"SaveGame", 0},
+       {"CardScale", 1}});
   auto d = Open();
-  d->defaultCheckBox->click();
+  d->DefaultsButton->click();
   d->StyleGameRadioGroup->Item(0)->click();
   d->SaveGameCheckBox->click();
   d->AnimationSpeedTrackBar->setValue(12);
   d->OKButton->click();
-  const std::pair<const char*, int32_t> defaults[] = {{"StyleGame", 5},
-                                                      {"Level", 1},
-                                                      {"LevelSharper", 0},
-                                                      {"CheckingSharper", 1},
-                                                      {"TrumpLeftOrRight", 0},
-                                                      {"TrumpSuitOrOld", 1},
-                                                      {"AnimationSpeed", 30},
-                                                      {"Animation", 1},
-                                                      {"Statistica", 1},
-                                                      {"NumberOrPercent", 0},
-                                                      {"StatisticaSeparate", 0},
-                                                      {"SizeWindowGame", 1},
-                                                      {"StBar", 1},
-                                                      {"SaveGame", 1},
-                                                      {"Sound", 0},
-                                                      {"VoiceOld", 0},
-                                                      {"VoiceSex", 0},
-                                                      {"CallNewGame", 1}};
-  for (const auto& [name, value] : defaults) EXPECT_EQ(Value(name), value) << name;
-  // The defaults come last, over what the controls showed.
-  const Writes& w = store.writes;
-  ASSERT_GE(w.size(), 18u);
-  EXPECT_EQ(w[w.size() - 18], (std::pair<std::string, int32_t>{"StyleGame", 5}));
-  EXPECT_EQ(w.back(), (std::pair<std::string, int32_t>{"CallNewGame", 1}));
+  const std::pair<const char*, int32_t> stored[] = {{"StyleGame", 0},
+                                                    {"Level", 1},
+                                                    {"LevelSharper", 0},
+                                                    {"CheckingSharper", 1},
+                                                    {"TrumpLeftOrRight", 0},
+                                                    {"TrumpSuitOrOld", 1},
+                                                    {"AnimationSpeed", 12},
+                                                    {"Animation", 1},
+                                                    {"Statistica", 1},
+                                                    {"NumberOrPercent", 0},
+                                                    {"StatisticaSeparate", 0},
+                                                    {"SizeWindowGame", 1},
+                                                    {"StBar", 1},
+                                                    {"SaveGame", 0},
+                                                    {"Sound", 0},
+                                                    {"VoiceOld", 0},
+                                                    {"VoiceSex", 0},
+                                                    {"CallNewGame", 1},
+                                                    {"CardScale", 0}};
+  for (const auto& [name, value] : stored) EXPECT_EQ(Value(name), value) << name;
   EXPECT_EQ(applied, 1);
 }
 
-TEST_F(OptionsTest, DefaultUncheckedBringsBackTheStyleShownAndTheOpeningSpeed) {
-  Set({{"StyleGame", 1},
-       {"Level", 2},
-       {"AnimationSpeed", 64},
-       {"Sound", 2},
-       {"StBar", 0},
-       {"PropertiesPage", 0}});
-  auto d = Open();
-  d->StyleGameRadioGroup->Item(3)->click();  // shown, not stored
-  d->Pages->setCurrentIndex(OptionsDialog::StatisticsPage);
-  d->defaultCheckBox->click();
-  EXPECT_EQ(Value("AnimationSpeed"), 30);
-  d->defaultCheckBox->click();
-  EXPECT_FALSE(d->defaultCheckBox->isChecked());
-  EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 3);
-  EXPECT_EQ(d->LevelRadioGroup->ItemIndex(), 2);
-  EXPECT_FALSE(d->LevelRadioGroup->isEnabled());
-  EXPECT_EQ(d->AnimationSpeedTrackBar->value(), 64);
-  EXPECT_EQ(Value("AnimationSpeed"), 64);
-  EXPECT_EQ(d->EffectRadioGroup->ItemIndex(), 2);
-  EXPECT_TRUE(d->VoiceOldRadioGroup->isEnabled());
-  EXPECT_FALSE(d->StBarCheckBox->isChecked());
-  EXPECT_EQ(d->Pages->currentIndex(), OptionsDialog::StatisticsPage);
+TEST_F(OptionsTest, ResetIsAPushButtonBesideOkAndCancel) {
+  auto d = Open(1);
+  EXPECT_EQ(d->DefaultsButton->text(), QStringLiteral("Reset all to defaults"));
+  EXPECT_FALSE(d->DefaultsButton->isCheckable());
+  EXPECT_LE(d->DefaultsButton->geometry().right(), d->OKButton->x());
+  EXPECT_EQ(d->DefaultsButton->y(), d->OKButton->y());
+  d->DefaultsButton->click();
+  d->DefaultsButton->click();  // twice is once: nothing toggles back
+  EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), 5);
 }
 
 TEST_F(OptionsTest, RunsModallyAndRemembersThePageForTheNextOpening) {
@@ -437,13 +427,12 @@ TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
   EXPECT_EQ(en->windowTitle(), QStringLiteral("Options"));
   EXPECT_EQ(ru->OKButton->text(), QStringLiteral("\u041E\u041A"));
   EXPECT_EQ(en->OKButton->text(), QStringLiteral("\u041E\u041A"));
-  EXPECT_EQ(ru->Pages->tabText(0), QStringLiteral("  Игра  "));
-  EXPECT_EQ(ru->Pages->tabText(1), QStringLiteral(" Карты  "));
-  EXPECT_EQ(ru->Pages->tabText(4), QStringLiteral(" Общие "));
+  EXPECT_EQ(ru->Pages->tabText(0), QStringLiteral("Игра"));
+  EXPECT_EQ(ru->Pages->tabText(1), QStringLiteral("Карты"));
+  EXPECT_EQ(ru->Pages->tabText(4), QStringLiteral("Общие"));
   const QStringList enTabs = {"Game", "Cards", "Sound", "Statistics", "General"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(en->Pages->tabText(i), enTabs[i]);
   EXPECT_EQ(en->CancelButton->text(), QStringLiteral("Cancel"));
-  EXPECT_EQ(en->defaultCheckBox->text(), QStringLiteral("Reset all to defaults"));
   EXPECT_EQ(en->StyleGameRadioGroup->title(), QStringLiteral("Computer's style"));
   EXPECT_EQ(en->StyleGameRadioGroup->Item(3)->text(), QStringLiteral("Aggressor"));
   EXPECT_EQ(ru->StyleGameRadioGroup->Item(4)->text(), QStringLiteral("катала"));
@@ -628,11 +617,11 @@ TEST_P(AboutTest, TextsAndTheLinkOfTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, AboutTest,
     ::testing::Values(AboutTexts{0, "О программе", "Карточная игра в тарвика",
-                                 "Версия  2.5                   25 мая 2002 г.", "Написать письмо",
-                                 "Страница в интернет",
+                                 "Версия 2.5, 25 мая 2002 г.", "Написать письмо",
+                                 "Страница в интернете",
                                  "Программа не является коммерческим продуктом."},
                       AboutTexts{1, "About Tarvik", "The card game Tarvik",
-                                 "Version 2.5        25 May 2002", "Write an e-mail", "Web page",
+                                 "Version 2.5, 25 May 2002", "Write an e-mail", "Web page",
                                  "This program is not a commercial product."}));
 
 QColor TextColour(const QLabel* l) { return l->palette().color(QPalette::WindowText); }

@@ -60,7 +60,7 @@ Lines ReadOptions(OptionsDialog& d) {
     out.push_back("options tab: " + tab);
     ReadWidgets(d.Pages->widget(i), tab, out);
   }
-  const QAbstractButton* buttons[] = {d.defaultCheckBox, d.OKButton, d.CancelButton};
+  const QAbstractButton* buttons[] = {d.DefaultsButton, d.OKButton, d.CancelButton};
   for (const QAbstractButton* b : buttons) out.push_back("options: " + b->text().toStdString());
   return out;
 }
@@ -81,35 +81,35 @@ const Lines kMenus = {
     "&Game > &Card back...",
     "&Game > &Background...",
     "&Game > &Options...",
-    "&Game > &Exit",
     "&Game > Hin&t",
     "&Game > Re&view of the last game...",
+    "&Game > &Exit",
     "&Help > &Contents",
     "&Help > &About Tarvik",
     "&Help > &Language",
     "&Language > &Russian",
     "&Language > &English",
-    " &Plain  > &Simple",
-    " &Plain  > &Throw-in",
-    " &Plain  > T&ransfer",
-    " P&iled  > &Simple",
-    " P&iled  > &Throw-in",
-    " P&iled  > T&ransfer",
-    " &Reverse  > &Simple",
-    " &Reverse  > &Throw-in",
-    " &Reverse  > T&ransfer",
-    " &Japanese  > &Simple",
-    " &Japanese  > &Throw-in",
-    " &Japanese  > T&ransfer",
-    " &Czech  > &Simple",
-    " &Czech  > Version &1",
-    " &Czech  > Version &2",
-    " &Czech  > Version &3",
-    " &Czech  > &English",
-    " &Czech  > &Pharaoh",
-    " &Czech  > Pen&tagon",
-    " R&oad  > &Throw-in",
-    " R&oad  > T&ransfer",
+    "&Plain > &Simple",
+    "&Plain > &Throw-in",
+    "&Plain > T&ransfer",
+    "P&iled > &Simple",
+    "P&iled > &Throw-in",
+    "P&iled > T&ransfer",
+    "&Reverse > &Simple",
+    "&Reverse > &Throw-in",
+    "&Reverse > T&ransfer",
+    "&Japanese > &Simple",
+    "&Japanese > &Throw-in",
+    "&Japanese > T&ransfer",
+    "&Czech > &Simple",
+    "&Czech > Version &1",
+    "&Czech > Version &2",
+    "&Czech > Version &3",
+    "&Czech > &English",
+    "&Czech > &Pharaoh",
+    "&Czech > Pen&tagon",
+    "R&oad > &Throw-in",
+    "R&oad > T&ransfer",
 };
 // clang-format on
 
@@ -179,7 +179,7 @@ const Lines kOptions = {
 const Lines kAbout = {
     "about: About Tarvik",
     "about: The card game Tarvik",
-    "about: Version 2.5        25 May 2002",
+    "about: Version 2.5, 25 May 2002",
     "about: Write an e-mail",
     "about: Web page",
     "about: This program is not a commercial product.",
@@ -224,6 +224,42 @@ TEST(EnglishTexts, EveryCaptionOfTheMenusDialogsAndAboutBoxReadsAsTheTable) {
     ExpectLines(ReadDialog(table, "table"), kTablePicker);
     HelpViewer help(QStringLiteral("no-such-help.hlp"), 1);
     ExpectLines(ReadDialog(help, "help"), kHelp);
+  }
+  MainWindow::SleepHook = nullptr;
+  MainWindow::MessageHook = nullptr;
+}
+
+// Spacing is the layout's business: no caption or label starts or ends with blanks.
+TEST(EnglishTexts, NoCaptionInEitherLanguageIsPaddedWithBlanks) {
+  QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QStringLiteral("/Velmora2_5.conf"));
+  MainWindow::SleepHook = [](int) {};
+  MainWindow::MessageHook = [](const QString&, const QString&) {};
+  {
+    MainWindow form;
+    const CardArt art;
+    for (QAction* language : {form.SubRussianMenu, form.SubEnglishMenu}) {
+      language->trigger();
+      const int lang = language == form.SubEnglishMenu ? 1 : 0;
+      Lines lines;
+      for (const QAction* a : form.menuBar()->actions()) {
+        lines.push_back("bar: " + a->text().toStdString());
+        ReadMenu(a->menu(), lines);
+      }
+      OptionsDialog options(form.Store(), lang, {});
+      const Lines o = ReadOptions(options);
+      lines.insert(lines.end(), o.begin(), o.end());
+      AboutDialog about(lang, art.GamePicture(), [](const QUrl&) {});
+      const Lines a = ReadDialog(about, "about");
+      lines.insert(lines.end(), a.begin(), a.end());
+      for (const std::string& line : lines) {
+        const std::string text = line.substr(line.rfind(": ") + 2);
+        const std::string item =
+            text.substr(text.rfind(" > ") == std::string::npos ? 0 : text.rfind(" > ") + 3);
+        EXPECT_TRUE(!item.empty() && item.front() != ' ' && item.back() != ' ')
+            << lang << ": \"" << line << "\"";
+      }
+    }
   }
   MainWindow::SleepHook = nullptr;
   MainWindow::MessageHook = nullptr;

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,10 +15,12 @@
 #include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <map>
@@ -28,11 +31,11 @@
 
 #include "Doubles.h"
 #include "Fixture.h"
-#include "model/Texts.h"
-#include "window/QtSettingsStore.h"
 #include "dialogs/HelpViewer.h"
-#include "window/MainWindow.h"
 #include "model/Layout.h"
+#include "model/Texts.h"
+#include "window/MainWindow.h"
+#include "window/QtSettingsStore.h"
 
 namespace tarvik::testing {
 namespace {
@@ -278,7 +281,7 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Throw-in tarvik"));
   EXPECT_EQ(f.GameMenu->title(), QStringLiteral("&Game"));
   EXPECT_EQ(f.MNewGame->text(), QStringLiteral("&New game"));
-  EXPECT_EQ(f.KindMenus[Code(Czech)]->title(), QStringLiteral(" &Czech "));
+  EXPECT_EQ(f.KindMenus[Code(Czech)]->title(), QStringLiteral("&Czech"));
   EXPECT_TRUE(f.SubEnglishMenu->isChecked());
   EXPECT_FALSE(f.SubRussianMenu->isChecked());
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, prompt, false)));
@@ -630,26 +633,45 @@ const std::vector<std::vector<std::string>> kEnglishKinds = {
 INSTANTIATE_TEST_SUITE_P(
     Languages, MenuBar,
     ::testing::Values(MenuTexts{0,
-                                {"&Игра", "&Справка", " &Простой ", " &Наваленный ", " &Оборотный ",
-                                 " &Японский ", " &Чешский ", " &Дорожный "},
+                                {"&Игра", "&Справка", "&Простой", "&Наваленный", "&Оборотный",
+                                 "&Японский", "&Чешский", "&Дорожный"},
                                 {"&Новая игра\tF2", "-", "&Отменить ход\tCtrl+Z",
                                  "&Сохранить игру\tCtrl+S", "&Восстановить игру\tCtrl+V", "-",
                                  "&Рубашка...\tF3", "&Фон стола...\tF4", "&Параметры...\tF5", "-",
-                                 "В&ыход\tAlt+F4", "-", "Подс&казка\tH",
-                                 "Раз&бор последней игры...\tR"},
+                                 "Подс&казка\tH", "Раз&бор последней игры...\tR", "-",
+                                 "В&ыход\tAlt+F4"},
                                 {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
                                 {"&Русский", "&Английский"},
                                 kRussianKinds},
                       MenuTexts{1,
-                                {"&Game", "&Help", " &Plain ", " P&iled ", " &Reverse ",
-                                 " &Japanese ", " &Czech ", " R&oad "},
+                                {"&Game", "&Help", "&Plain", "P&iled", "&Reverse", "&Japanese",
+                                 "&Czech", "R&oad"},
                                 {"&New game\tF2", "-", "&Undo move\tCtrl+Z", "&Save game\tCtrl+S",
                                  "&Restore game\tCtrl+V", "-", "&Card back...\tF3",
-                                 "&Background...\tF4", "&Options...\tF5", "-", "&Exit\tAlt+F4", "-",
-                                 "Hin&t\tH", "Re&view of the last game...\tR"},
+                                 "&Background...\tF4", "&Options...\tF5", "-", "Hin&t\tH",
+                                 "Re&view of the last game...\tR", "-", "&Exit\tAlt+F4"},
                                 {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},
                                 {"&Russian", "&English"},
                                 kEnglishKinds}));
+
+// A file that cannot be read is a fault, told with the warning sign, not the information one.
+TEST_F(WindowTest, ARestoreWithoutAFileWarns) {
+  SeedQuick();
+  MainWindow& f = Start();
+  MainWindow::MessageHook = nullptr;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text;
+  QTimer::singleShot(0, &f, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      icon = box->icon();
+      text = box->text();
+      box->accept();
+    }
+  });
+  f.MLoadGame->trigger();
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(text, QStringLiteral("Не удаётся открыть файл"));
+}
 
 TEST_F(WindowTest, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) {
   SeedQuick();
@@ -717,8 +739,8 @@ TEST_F(WindowTest, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
   };
   const Case cases[] = {
       {f.SubEnglishMenu, "Game to 100 points", "Computer:    17", "Player:          5",
-       "      Call a suit"},
-      {f.SubRussianMenu, "Игра ведется до 100 очков", "Компьютер :    17", "Игрок :             5",
+       "Call a suit"},
+      {f.SubRussianMenu, "Игра ведётся до 100 очков", "Компьютер:     17", "Игрок:              5",
        "Заказать масть"},
   };
   for (const Case& c : cases) {
@@ -727,6 +749,8 @@ TEST_F(WindowTest, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
     EXPECT_EQ(f.CompLabel->text(), Text(c.comp));
     EXPECT_EQ(f.PlayLabel->text(), Text(c.play));
     EXPECT_EQ(f.TrumpLabel->text(), Text(c.call));
+    // The blanks line up the numbers; a screen reader hears one.
+    EXPECT_EQ(f.PlayLabel->accessibleName(), Text(c.play).simplified());
   }
 }
 

@@ -35,19 +35,19 @@ constexpr Side Other(Side side) { return side == Side::Player ? Side::Computer :
 
 // The prompt line over the player's hand ("PromptCode").
 enum class Prompt : int32_t {
-  YourMove = 0,           // "Ваш ход !"
-  Defend = 1,             // "Отбивайтесь !"
-  ComputerTakes = 2,      // "Беру !"
-  ThrowIn = 3,            // "Подбрасывайте, если есть !"
-  ComputerTakesMore = 4,  // "Беру, давайте еще !"
-  FirstRetreatFive = 5,   // "Первый отбой 5 карт !"
-  NoMoreCards = 6,        // "Больше карт нет !"
-  Retreat = 7,            // "Отбой !"
-  PlayerTakes = 8,        // "Берите !"
+  YourMove = 0,           // "Ваш ход!"
+  Defend = 1,             // "Отбивайтесь!"
+  ComputerTakes = 2,      // "Беру!"
+  ThrowIn = 3,            // "Подбрасывайте, если есть!"
+  ComputerTakesMore = 4,  // "Беру, давайте ещё!"
+  FirstRetreatFive = 5,   // "Первый отбой 5 карт!"
+  NoMoreCards = 6,        // "Больше карт нет!"
+  Retreat = 7,            // "Отбой!"
+  PlayerTakes = 8,        // "Берите!"
   GuessInFive = 9,        // the check game, five attempts
   GuessInThree = 10,      // the check game, three attempts
-  CallSuitOrPass = 11,    // "Закажите масть или пропустите !"
-  CallSuitOrMove = 12,    // "Закажите масть или ходите !"
+  CallSuitOrPass = 11,    // "Закажите масть или пропустите!"
+  CallSuitOrMove = 12,    // "Закажите масть или ходите!"
 };
 constexpr int kPromptCount = 13;
 

@@ -35,19 +35,19 @@ const char* const kTitles[12][10] = {
 // Prompt labels by [language][code]: plain below 1000 pixels of width, letter-spaced above.
 const char* const kPlainPrompts[2][13] = {
     {
-        "Ваш ход !",
-        "Отбивайтесь !",
-        "Беру !",
-        "Подбрасывайте, если есть !",
-        "Беру, давайте еще !",
-        "Первый отбой 5 карт !",
-        "Больше карт нет !",
-        "Отбой !",
-        "Берите !",
-        "Угадайте с 5 попыток одну из карт, которой мухлевал катала !",
-        "Угадайте с 3 попыток одну из карт, которой мухлевал катала !",
-        "Закажите масть или пропустите !",
-        "Закажите масть или ходите !",
+        "Ваш ход!",
+        "Отбивайтесь!",
+        "Беру!",
+        "Подбрасывайте, если есть!",
+        "Беру, давайте ещё!",
+        "Первый отбой 5 карт!",
+        "Больше карт нет!",
+        "Отбой!",
+        "Берите!",
+        "Угадайте с 5 попыток одну из карт, которой мухлевал катала!",
+        "Угадайте с 3 попыток одну из карт, которой мухлевал катала!",
+        "Закажите масть или пропустите!",
+        "Закажите масть или ходите!",
     },
     {
         "Your move!",
@@ -71,7 +71,7 @@ const char* const kSpacedPrompts[2][13] = {
         "О т б и в а й т е с ь !",
         "Б е р у !",
         "П о д б р а с ы в а й т е,   е с л и   е с т ь !",
-        "Б е р у,   д а в а й т е   е щ е !",
+        "Б е р у,   д а в а й т е   е щ ё !",
         "П е р в ы й   о т б о й  5  к а р т !",
         "Б о л ь ш е   к а р т   н е т !",
         "О т б о й !",
@@ -106,14 +106,14 @@ const char* const kButtons[2][6] = {
     {"Move", "Take", "Done", "Draw card", "Pass", ""},
 };
 
-const char* const kPointsLabel[2] = {"Игра ведется до 100 очков", "Game to 100 points"};
-const char* const kCompLabel[2] = {"Компьютер :    ", "Computer:    "};
-const char* const kPlayLabel[2] = {"Игрок :             ", "Player:          "};
-const char* const kTrumpLabel[2] = {"Заказать масть", "      Call a suit"};
+const char* const kPointsLabel[2] = {"Игра ведётся до 100 очков", "Game to 100 points"};
+const char* const kCompLabel[2] = {"Компьютер:     ", "Computer:    "};
+const char* const kPlayLabel[2] = {"Игрок:              ", "Player:          "};
+const char* const kTrumpLabel[2] = {"Заказать масть", "Call a suit"};
 
 const char* const kResults[2][3] = {
-    {"   Вы выиграли !", "  Вы проиграли !", "         Ничья !"},
-    {"      You won!", "      You lost!", "   It's a draw!"},
+    {"Вы выиграли!", "Вы проиграли!", "Ничья!"},
+    {"You won!", "You lost!", "It's a draw!"},
 };
 
 const char* const kRoadTransfer[2] = {"Данный вид игры находится в разработке!",
@@ -130,28 +130,28 @@ struct KindMenu {
 // "&" marks each caption's keyboard letter: the titles differ from one another and from
 // the game and help menus in both languages, and so do the items of one menu.
 const KindMenu kKindMenus[6] = {
-    {{" &Простой ", " &Plain "},
+    {{"&Простой", "&Plain"},
      3,
      {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" &Наваленный ", " P&iled "},
+    {{"&Наваленный", "P&iled"},
      3,
      {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" &Оборотный ", " &Reverse "},
+    {{"&Оборотный", "&Reverse"},
      3,
      {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" &Японский ", " &Japanese "},
+    {{"&Японский", "&Japanese"},
      3,
      {{"&Простой", "По&дкидной", "Пере&водной"}, {"&Simple", "&Throw-in", "T&ransfer"}},
      {0, 1, 2}},
-    {{" &Чешский ", " &Czech "},
+    {{"&Чешский", "&Czech"},
      7,
      {{"&Простой", "&1 вариант", "&2 вариант", "&3 вариант", "&Английский", "&Фараон", "Пе&нтагон"},
       {"&Simple", "Version &1", "Version &2", "Version &3", "&English", "&Pharaoh", "Pen&tagon"}},
      {3, 4, 5, 6, 7, 8, 9}},
-    {{" &Дорожный ", " R&oad "},
+    {{"&Дорожный", "R&oad"},
      2,
      {{"По&дкидной", "Пере&водной"}, {"&Throw-in", "T&ransfer"}},
      {1, 2}},
@@ -160,9 +160,9 @@ const KindMenu kKindMenus[6] = {
 bool Lang(int language) { return language == Russian || language == English; }
 bool In(int v, int n) { return v >= 0 && v < n; }
 
-const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа !",
+const char* const kGuessed[2] = {"Вы угадали, вам засчитывается победа!",
                                  "You guessed right: the game counts as your win!"};
-const char* const kMissed[2] = {"Вы не угадали, поэтому вам засчитывается поражение !",
+const char* const kMissed[2] = {"Вы не угадали, поэтому вам засчитывается поражение!",
                                 "You guessed wrong: the game counts as your loss!"};
 
 }  // namespace
@@ -198,7 +198,7 @@ const char* SettingsUnsavedMessage(int language) {
   return language == English
              ? "Cannot save the settings and statistics. Play goes on, but changes made from "
                "now on will not be kept."
-             : "Не удается сохранить настройки и статистику. Игра продолжается, но изменения с "
+             : "Не удаётся сохранить настройки и статистику. Игра продолжается, но изменения с "
                "этого момента не сохранятся.";
 }
 
@@ -208,14 +208,14 @@ const char* ResultMessage(int language, Result result) {
 }
 
 const char* SaveOpenMessage(int language) {
-  return language == English ? "Cannot open the file" : "Не удается открыть файл";
+  return language == English ? "Cannot open the file" : "Не удаётся открыть файл";
 }
 const char* SaveReadMessage(int language) {
-  return language == English ? "Cannot read the file" : "Не удается прочесть данные из файла";
+  return language == English ? "Cannot read the file" : "Не удаётся прочесть данные из файла";
 }
 const char* SaveCreateMessage(int language) {
   return language == English ? "Cannot create the file to save the game"
-                             : "Не удается создать файл для сохранения игры";
+                             : "Не удаётся создать файл для сохранения игры";
 }
 
 const char* CheckGuessedMessage(int language) { return Lang(language) ? kGuessed[language] : ""; }

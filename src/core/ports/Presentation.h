@@ -39,6 +39,8 @@ class Presentation {
 
   // Window
   virtual void ShowMessage(const char* text, const char* caption) = 0;
+  // A message about something that went wrong (a file, the store): marked as a warning.
+  virtual void ShowWarning(const char* text, const char* caption) { ShowMessage(text, caption); }
   virtual void SetWindowTitle(const char* title) = 0;
   virtual void RefreshMenus() = 0;  // installs the menu of Language, check marks, greying
   virtual void SetStatusTexts(const char* opponent, const char* statistics, int width0,

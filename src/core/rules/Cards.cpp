@@ -1,10 +1,10 @@
 // The deck, the seven piles and their primitive operations.
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "rules/Game.h"
 
@@ -58,7 +58,9 @@ TCard Game::DrawFromDeck() {
     }
   }
   // Only an internal fault gets here: a correct deal never draws a 37th card.
-  P.ShowMessage("Запрошена карта из пустой колоды", S.Language ? "Tarvik" : "Тарвик");
+  P.ShowWarning(
+      S.Language ? "A card was asked of an empty deck" : "Запрошена карта из пустой колоды",
+      S.Language ? "Tarvik" : "Тарвик");
   TCard c = S.Deck[0];
   ClearPresent(c);
   return c;
@@ -273,8 +275,7 @@ int64_t Game::PileOrder(int pile) const {
 // Packs the pile and orders a hand; true when the result is the sort's fixed
 // point. Two cards of one key (only damaged data) in the mirrored order are
 // not: the next recount sorts them again, as every recount always did.
-bool Game::SortCards(TCard* cards, int from, int reach, int pile, int64_t order,
-                     int* count) const {
+bool Game::SortCards(TCard* cards, int from, int reach, int pile, int64_t order, int* count) const {
   *count = Pack(cards, from, reach);
   return order == 0 || OrderCards(cards, *count, 0, pile);
 }
@@ -398,8 +399,7 @@ int Game::LowestTrump(int hand) const {
   const TCard* h = S.Piles[hand];
   int best = -1;
   for (int i = 0; i < n; ++i) {
-    if (IsPresent(h[i]) && h[i].Suit == S.Trump && (best < 0 || h[i].Rank < h[best].Rank))
-      best = i;
+    if (IsPresent(h[i]) && h[i].Suit == S.Trump && (best < 0 || h[i].Rank < h[best].Rank)) best = i;
   }
   return best;
 }

@@ -83,7 +83,7 @@ void Game::WriteSaveFile(int slot) {
   char temp[sizeof SaveFolder + 16];
   if (!BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path) ||
       !BuildPath(SaveFolder, sizeof SaveFolder, kTempSuffix, temp, sizeof temp)) {
-    P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
+    P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
     return;
   }
 
@@ -96,7 +96,7 @@ void Game::WriteSaveFile(int slot) {
   if (old.result == FileRead::Failed ||
       (old.result == FileRead::Ok && !WritableRegularFile(path))) {
     // There but not ours to write (a read-only file, one we cannot read).
-    P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
+    P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
     return;
   }
   const bool ours = old.result == FileRead::Ok && old.fileSize <= kSaveFileSize;
@@ -113,7 +113,7 @@ void Game::WriteSaveFile(int slot) {
       WriteInPlace(path, file, sizeof file))
     written = FileWrite::Ok;
   if (written != FileWrite::Ok)
-    P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
+    P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
   else if (slot == 0)
     LogUndoPoint();
 }
@@ -127,12 +127,12 @@ void Game::ReadSaveFile(int slot) {
     read = ReadRegularFile(path, true, static_cast<uint64_t>(slot) * kRecordSize, record,
                            sizeof record);
   if (read.result == FileRead::Missing || read.result == FileRead::Failed) {
-    P.ShowMessage(SaveOpenMessage(S.Language), GameName(S.Language));
+    P.ShowWarning(SaveOpenMessage(S.Language), GameName(S.Language));
     return;
   }
   // A pipe, a device or a folder under the name holds no record.
   if (read.result != FileRead::Ok || !RestoreRecord(record, read.got))
-    P.ShowMessage(SaveReadMessage(S.Language), GameName(S.Language));
+    P.ShowWarning(SaveReadMessage(S.Language), GameName(S.Language));
   else
     LogRestored(slot);
 }

@@ -74,8 +74,8 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
   bold.setPixelSize(13);
   TitleLabel->setFont(bold);
   TitleLabel->resize(TitleLabel->sizeHint().width(), 16);
-  VersionLabel = label(english ? QStringLiteral("Version 2.5        25 May 2002")
-                               : QStringLiteral("Версия  2.5                   25 мая 2002 г."),
+  VersionLabel = label(english ? QStringLiteral("Version 2.5, 25 May 2002")
+                               : QStringLiteral("Версия 2.5, 25 мая 2002 г."),
                        95, 33, 188, 13);
 
   Image1 = label(QString(), 47, 35, 0, 0);
@@ -86,7 +86,7 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
       label(english ? QStringLiteral("Write an e-mail") : QStringLiteral("Написать письмо"), 12, 73,
             90, 13);
   InternetLabel =
-      label(english ? QStringLiteral("Web page") : QStringLiteral("Страница в интернет"), 12, 90,
+      label(english ? QStringLiteral("Web page") : QStringLiteral("Страница в интернете"), 12, 90,
             106, 13);
   for (QLabel* link : {EmailLabel, InternetLabel}) {
     QFont f = link->font();

@@ -19,15 +19,7 @@ namespace tarvik::ui {
 
 namespace {
 
-// The settings "default" shows and OK writes while it is checked: their
-// first-run values.
-constexpr const char* kDefaulted[] = {
-    "StyleGame",          "Level",          "LevelSharper", "CheckingSharper", "TrumpLeftOrRight",
-    "TrumpSuitOrOld",     "AnimationSpeed", "Animation",    "Statistica",      "NumberOrPercent",
-    "StatisticaSeparate", "SizeWindowGame", "StBar",        "SaveGame",        "Sound",
-    "VoiceOld",           "VoiceSex",       "CallNewGame",
-};
-
+// The first-run value of a setting: what "Reset all to defaults" shows.
 int32_t Default(const char* name) {
   const SettingInfo* info = FindSetting(name);
   return info ? info->FirstRun : 0;
@@ -49,11 +41,11 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   Pages = new QTabWidget(this);
   Pages->setGeometry(1, 0, 401, 192);
   Pages->tabBar()->setAttribute(Qt::WA_Hover);
-  const char* tabs[5][2] = {{"  Игра  ", "Game"},
-                            {" Карты  ", "Cards"},
+  const char* tabs[5][2] = {{"Игра", "Game"},
+                            {"Карты", "Cards"},
                             {"Звук", "Sound"},
                             {"Статистика", "Statistics"},
-                            {" Общие ", "General"}};
+                            {"Общие", "General"}};
   QWidget* pages[5];
   for (int i = 0; i < 5; ++i) {
     pages[i] = new QWidget;
@@ -65,9 +57,8 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   BuildStatisticsPage(pages[StatisticsPage]);
   BuildCommonPage(pages[CommonPage]);
 
-  defaultCheckBox =
-      new QCheckBox(Text("Все параметры по умолчанию", "Reset all to defaults"), this);
-  defaultCheckBox->setGeometry(20, 203, 212, 17);
+  DefaultsButton = new QPushButton(Text("Всё по умолчанию", "Reset all to defaults"), this);
+  DefaultsButton->setGeometry(8, 201, 180, 23);
   // The Cyrillic letters in both languages.
   OKButton = new QPushButton(QStringLiteral("\u041E\u041A"), this);
   OKButton->setGeometry(234, 201, 75, 23);
@@ -77,7 +68,8 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   OKButton->setAutoDefault(false);
   CancelButton->setAutoDefault(false);
 
-  connect(defaultCheckBox, &QCheckBox::clicked, this, &OptionsDialog::defaultCheckBoxClick);
+  DefaultsButton->setAutoDefault(false);
+  connect(DefaultsButton, &QPushButton::clicked, this, &OptionsDialog::DefaultsButtonClick);
   connect(OKButton, &QPushButton::clicked, this, &OptionsDialog::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &OptionsDialog::CancelButtonClick);
   connect(StyleGameRadioGroup, &RadioGroup::Changed, this,
@@ -86,7 +78,7 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   connect(AnimationSpeedTrackBar, &QSlider::valueChanged, this,
           &OptionsDialog::AnimationSpeedTrackBarChange);
 
-  FillOptions(false);
+  FillOptions();
   InstallKeyPreview(this, this);
   CancelButton->setFocus();
 }
@@ -96,7 +88,7 @@ QString OptionsDialog::Text(const char* russian, const char* english) const {
 }
 
 QStringList OptionsDialog::Texts(std::initializer_list<const char*> russian,
-                                  std::initializer_list<const char*> english) const {
+                                 std::initializer_list<const char*> english) const {
   QStringList out;
   for (const char* t : english_ ? english : russian) out << QString::fromUtf8(t);
   return out;
@@ -116,7 +108,7 @@ void OptionsDialog::BuildGamePage(QWidget* page) {
                      Texts({"низкий", "средний", "высокий"}, {"Low", "Medium", "High"}), 1, page);
   LevelRadioGroup->setGeometry(250, 4, 138, 84);
   CheckingSharperCheckBox =
-      new QCheckBox(Text("Проверка на мухлеж каталы", "Catch the sharper cheating"), page);
+      new QCheckBox(Text("Проверка на мухлёж каталы", "Catch the sharper cheating"), page);
   CheckingSharperCheckBox->setGeometry(14, 112, 228, 17);
   LevelSharperRadioGroup = new RadioGroup(Text("Уровень мухлежа", "Cheating level"),
                                           Texts({"низкий", "высокий"}, {"Low", "High"}), 1, page);
@@ -133,7 +125,7 @@ void OptionsDialog::BuildCardsPage(QWidget* page) {
                      Texts({"по мастям", "по старшинству"}, {"By suit", "By rank"}), 1, page);
   TrumpSuitOrOldRadioGroup->setGeometry(200, 4, 188, 62);
 
-  AnimationGroupBox = new QGroupBox(Text("Движения карт", "Card movement"), page);
+  AnimationGroupBox = new QGroupBox(Text("Движение карт", "Card movement"), page);
   AnimationGroupBox->setGeometry(6, 72, 382, 88);
   AnimationSpeedTrackBar = new QSlider(Qt::Horizontal, AnimationGroupBox);
   AnimationSpeedTrackBar->setRange(10, 90);
@@ -159,7 +151,7 @@ void OptionsDialog::BuildSoundPage(QWidget* page) {
                                     1, page);
   EffectRadioGroup->setGeometry(6, 4, 186, 152);
   VoiceOldRadioGroup = new RadioGroup(Text("Голос", "Voice"),
-                                      Texts({"взрослый", "ребенок"}, {"Adult", "Child"}), 1, page);
+                                      Texts({"взрослый", "ребёнок"}, {"Adult", "Child"}), 1, page);
   VoiceOldRadioGroup->setGeometry(200, 4, 188, 72);
   VoiceSexRadioGroup = new RadioGroup(Text("Пол", "Gender"),
                                       Texts({"мужской", "женский"}, {"Male", "Female"}), 1, page);
@@ -205,14 +197,14 @@ void OptionsDialog::BuildCommonPage(QWidget* page) {
       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CallNewGameCheckBox);
   CallNewGameLabel = new QLabel(Text("игры, раздавать карты заново", "deal the cards anew"), page);
   CallNewGameLabel->setGeometry(16 + indent, 115, 340, 15);
-  CardScaleCheckBox = new QCheckBox(
-      Text("Масштабировать карты по окну", "Scale the cards with the window"), page);
+  CardScaleCheckBox =
+      new QCheckBox(Text("Масштабировать карты по окну", "Scale the cards with the window"), page);
   CardScaleCheckBox->setGeometry(16, 138, 360, 17);
 }
 
 // --- Filling and the enabling rules
 
-void OptionsDialog::FillOptions(bool restoring) {
+void OptionsDialog::FillOptions() {
   auto shown = [this](const char* name) { return ShownSetting(store_, name); };
 
   EffectRadioGroup->SetItemIndex(shown("Sound"));
@@ -220,7 +212,7 @@ void OptionsDialog::FillOptions(bool restoring) {
   VoiceSexRadioGroup->SetItemIndex(shown("VoiceSex"));
   EffectRadioGroupClick();
 
-  if (!restoring) Pages->setCurrentIndex(shown("PropertiesPage"));
+  Pages->setCurrentIndex(shown("PropertiesPage"));
 
   SizeWindowGameCheckBox->setChecked(shown("SizeWindowGame") != 0);
   StBarCheckBox->setChecked(shown("StBar") != 0);
@@ -231,8 +223,7 @@ void OptionsDialog::FillOptions(bool restoring) {
   NumberOrPercentRadioGroup->SetItemIndex(shown("NumberOrPercent"));
   StatisticaSeparateRadioGroup->SetItemIndex(shown("StatisticaSeparate"));
 
-  if (!restoring) rememberedStyle_ = shown("StyleGame");
-  StyleGameRadioGroup->SetItemIndex(rememberedStyle_);
+  StyleGameRadioGroup->SetItemIndex(shown("StyleGame"));
   LevelRadioGroup->SetItemIndex(shown("Level"));
   StyleGameRadioGroupClick();
 
@@ -241,14 +232,9 @@ void OptionsDialog::FillOptions(bool restoring) {
   TrumpLeftOrRightRadioGroup->SetItemIndex(shown("TrumpLeftOrRight"));
   TrumpSuitOrOldRadioGroup->SetItemIndex(shown("TrumpSuitOrOld"));
   AnimationCheckBox->setChecked(shown("Animation") != 0);
-  if (!restoring) {
-    sliderAtOpening_ = shown("AnimationSpeed");
-    filling_ = true;
-    AnimationSpeedTrackBar->setValue(sliderAtOpening_);
-    filling_ = false;
-  } else {
-    AnimationSpeedTrackBar->setValue(sliderAtOpening_);
-  }
+  filling_ = true;
+  AnimationSpeedTrackBar->setValue(shown("AnimationSpeed"));
+  filling_ = false;
 }
 
 void OptionsDialog::StyleGameRadioGroupClick() {
@@ -270,12 +256,10 @@ void OptionsDialog::AnimationSpeedTrackBarChange() {
   StoreIfKeyExists(store_, "AnimationSpeed", AnimationSpeedTrackBar->value());
 }
 
-void OptionsDialog::defaultCheckBoxClick() {
-  if (!defaultCheckBox->isChecked()) {
-    FillOptions(true);
-    return;
-  }
-  rememberedStyle_ = StyleGameRadioGroup->ItemIndex();
+// The controls show the defaults; like any change, they are written by OK and
+// forgotten by Cancel (the slider stores its speed at once, as always). The page
+// and the clear box are no settings and stay.
+void OptionsDialog::DefaultsButtonClick() {
   StyleGameRadioGroup->SetItemIndex(Default("StyleGame"));
   LevelRadioGroup->SetItemIndex(Default("Level"));
   LevelSharperRadioGroup->SetItemIndex(Default("LevelSharper"));
@@ -294,6 +278,7 @@ void OptionsDialog::defaultCheckBoxClick() {
   VoiceOldRadioGroup->SetItemIndex(Default("VoiceOld"));
   VoiceSexRadioGroup->SetItemIndex(Default("VoiceSex"));
   CallNewGameCheckBox->setChecked(Default("CallNewGame") != 0);
+  CardScaleCheckBox->setChecked(Default("CardScale") != 0);
   StyleGameRadioGroupClick();
   EffectRadioGroupClick();
 }
@@ -326,8 +311,6 @@ void OptionsDialog::AcceptOptions() {
     put("VoiceSex", VoiceSexRadioGroup->ItemIndex());
     put("CallNewGame", Flag(CallNewGameCheckBox));
     put("CardScale", Flag(CardScaleCheckBox));
-    if (defaultCheckBox->isChecked())
-      for (const char* name : kDefaulted) put(name, Default(name));
   }
   accept();
   if (applySettings_) applySettings_();

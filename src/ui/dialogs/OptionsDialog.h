@@ -60,12 +60,12 @@ class OptionsDialog : public QDialog {
   QLabel* CallNewGameLabel;
   QCheckBox* CardScaleCheckBox;
   // Below the pages
-  QCheckBox* defaultCheckBox;
+  QPushButton* DefaultsButton;  // sets every control to its first-run value
   QPushButton* OKButton;
   QPushButton* CancelButton;
 
   // Handlers
-  void defaultCheckBoxClick();
+  void DefaultsButtonClick();
   void OKButtonClick();
   void CancelButtonClick();
   bool FormKeyDown(QKeyEvent* key);
@@ -73,10 +73,8 @@ class OptionsDialog : public QDialog {
   void EffectRadioGroupClick();
   void AnimationSpeedTrackBarChange();
 
-  // Sets the controls from the store: at opening (false) or when "default" is
-  // unchecked (true), which keeps the page, brings back the style remembered
-  // when "default" was checked and the slider of the opening.
-  void FillOptions(bool restoring);
+  // Sets the controls from the store, as the dialog opens.
+  void FillOptions();
   void AcceptOptions();
   void CancelOptions();
 
@@ -96,8 +94,6 @@ class OptionsDialog : public QDialog {
   SettingsStore& store_;
   const bool english_;
   std::function<void()> applySettings_;
-  int rememberedStyle_ = 5;
-  int sliderAtOpening_ = 30;
   bool filling_ = false;  // the slider set at opening shows the store; nothing to store
 };
 

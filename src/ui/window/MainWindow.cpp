@@ -46,7 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
   // Play goes on without the store, but the player hears of it once: the
   // statistics of the run would otherwise be lost without a word.
   static_cast<QtSettingsStore*>(store_.get())->SetWriteFailureHandler([this] {
-    ShowMessage(SettingsUnsavedMessage(S.Language), GameName(S.Language));
+    ShowWarning(SettingsUnsavedMessage(S.Language), GameName(S.Language));
   });
   setWindowTitle(Utf8(GameName(0)));
   setFont(PixelFont(13, true));
@@ -108,7 +108,7 @@ void MainWindow::BuildControls() {
     *suitButtons[suit].button = b;
   }
   TrumpLabel = new QLabel(TrumpPanel);
-  TrumpLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  TrumpLabel->setAlignment(Qt::AlignCenter);  // under the four suit buttons
 
   PointsPanel = new QFrame(Table);
   PointsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -135,6 +135,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void BlinkSuit(int suit) override;
   void PlaySound(const char* file, bool waitForEnd) override;
   void ShowMessage(const char* text, const char* caption) override;
+  void ShowWarning(const char* text, const char* caption) override;
   void SetWindowTitle(const char* title) override;
   void RefreshMenus() override;
   void SetStatusTexts(const char* opponent, const char* statistics, int width0, int width1,
@@ -207,6 +208,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void SwitchLanguage(int language);
   void PrepareDialog();
   void CatchUp();
+  void ShowBox(int icon, const char* text, const char* caption);  // icon: QMessageBox::Icon
   void AfterHandler();
   void ShowError(const QString& text);
   bool KeyFromPlayer(QObject* watched, QEvent* e) const;

@@ -72,10 +72,11 @@ void MainWindow::BuildMenus() {
   MColorTable = item(GameMenu, &MainWindow::MColorTableClick, QKeySequence(Qt::Key_F4));
   MProperties = item(GameMenu, &MainWindow::MPropertiesClick, QKeySequence(Qt::Key_F5));
   GameMenu->addSeparator();
-  MExit = item(GameMenu, &MainWindow::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
-  GameMenu->addSeparator();
   MHint = item(GameMenu, &MainWindow::MHintClick, QKeySequence(Qt::Key_H));
   MReview = item(GameMenu, &MainWindow::MReviewClick, QKeySequence(Qt::Key_R));
+  GameMenu->addSeparator();
+  // Exit last, as in every program.
+  MExit = item(GameMenu, &MainWindow::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
 
   HelpMenu = bar->addMenu(QString());
   MHelp = item(HelpMenu, &MainWindow::MHelpClick, QKeySequence(Qt::Key_F1));

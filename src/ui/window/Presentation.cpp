@@ -81,6 +81,8 @@ void MainWindow::SetPanelTexts() {
                   {CompLabel, Utf8(CompLabelPrefix(lang)) + QString::number(S.CompPoints)},
                   {PlayLabel, Utf8(PlayLabelPrefix(lang)) + QString::number(S.PlayerPoints)}});
   SetFittedText(TrumpLabel, Utf8(TrumpLabelText(lang)));
+  // The blanks line up the numbers on the screen; a screen reader hears one.
+  for (QLabel* label : {CompLabel, PlayLabel}) label->setAccessibleName(label->text().simplified());
 }
 
 void MainWindow::SetPromptVisible(bool visible) {
@@ -160,13 +162,22 @@ void MainWindow::PlaySound(const char* file, bool waitForEnd) {
 // --- Presentation: window
 
 void MainWindow::ShowMessage(const char* text, const char* caption) {
+  ShowBox(QMessageBox::Information, text, caption);
+}
+
+void MainWindow::ShowWarning(const char* text, const char* caption) {
+  ShowBox(QMessageBox::Warning, text, caption);
+}
+
+void MainWindow::ShowBox(int icon, const char* text, const char* caption) {
   CatchUp();
   AnnounceNews();  // the last moves of a game before its result
   if (MessageHook) {
     MessageHook(Utf8(text), Utf8(caption));
     return;
   }
-  QMessageBox box(QMessageBox::Information, Utf8(caption), Utf8(text), QMessageBox::Ok, this);
+  QMessageBox box(static_cast<QMessageBox::Icon>(icon), Utf8(caption), Utf8(text), QMessageBox::Ok,
+                  this);
   box.exec();
 }
 
