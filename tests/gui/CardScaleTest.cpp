@@ -6,11 +6,13 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -161,6 +163,40 @@ TEST_P(ScaledTable, TheCentreOfEachCardSelectsItAndCardsAreHitWhereTheyAreDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Frames, ScaledTable, ::testing::Values(true, false));
 
+// Whatever the table's magnification, the status bar spans the window and the
+// hint's sentence keeps above the card it raises.
+struct WindowCase {
+  int width, height, cardScale;
+};
+
+class ScaledWindow : public CardScaleTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(ScaledWindow, TheStatusBarSpansItAndTheHintClearsTheRaisedCard) {
+  const WindowCase& c = GetParam();
+  Seed({{"CardScale", c.cardScale},
+        {"Width", c.width},
+        {"Height", c.height},
+        {"SizeWindowGame", 1},
+        {"SizeStateWindow", 0},
+        {"Animation", 0},
+        {"AnimationSpeed", 10}});
+  MainWindow& f = Start();
+  ASSERT_EQ(f.OuterWidth(), c.width);
+  const QRect clock = f.StatusPanels[2]->geometry();
+  EXPECT_NEAR(clock.right() + 1, f.GameStatusBar->width(), 8);
+  EXPECT_EQ(f.StatusPanels[1]->x(), f.StatusPanels[0]->geometry().right() + 1);
+  for (QLabel* panel : f.StatusPanels) EXPECT_EQ(panel->height(), f.GameStatusBar->height());
+
+  ASSERT_GE(S().PlayerCount, 1);
+  f.ShowHint(0, "Подсказка: подкинуть младшую карту достоинства со стола.");
+  const int raisedTop = f.Table->ToWidget(QRect(0, S().L.PlayerHandY - 14, 1, 1)).top();
+  EXPECT_LT(f.PromptLabel->geometry().bottom(), raisedTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScaledWindow,
+                         ::testing::Values(WindowCase{800, 600, 1}, WindowCase{1280, 1024, 1},
+                                           WindowCase{1280, 1024, 0}, WindowCase{600, 457, 0}));
+
 TEST_F(CardScaleTest, KeyboardPlayPutsThePointerOnTheSelectedCard) {
   SeedLargest();
   MainWindow& f = Start();
@@ -213,7 +249,8 @@ TEST_F(CardScaleTest, TheOptionInBothLanguagesTakesEffectAtOnceAndSurvivesAResta
       EXPECT_EQ(f.Table->Scale(), 1.0);
       EXPECT_EQ(S().L.W, 1280);
       EXPECT_EQ(f.FrameImage().width(), 1280);
-      ui::OptionsDialog d(f.Store(), language, [&f] { f.ApplySettings(); }, &f);
+      ui::OptionsDialog d(
+          f.Store(), language, [&f] { f.ApplySettings(); }, &f);
       EXPECT_EQ(d.CardScaleCheckBox->text(), language == 1
                                                  ? QStringLiteral("Scale the cards with the window")
                                                  : QStringLiteral("Масштабировать карты по окну"));
@@ -230,7 +267,8 @@ TEST_F(CardScaleTest, TheOptionInBothLanguagesTakesEffectAtOnceAndSurvivesAResta
     EXPECT_DOUBLE_EQ(again.Table->Scale(), ExpectedScale());
     // Off again: back to the fixed size.
     {
-      ui::OptionsDialog d(again.Store(), language, [&again] { again.ApplySettings(); }, &again);
+      ui::OptionsDialog d(
+          again.Store(), language, [&again] { again.ApplySettings(); }, &again);
       EXPECT_TRUE(d.CardScaleCheckBox->isChecked());
       d.CardScaleCheckBox->click();
       d.OKButton->click();

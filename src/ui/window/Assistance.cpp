@@ -36,6 +36,11 @@ void MainWindow::ShowHint(int slot, const char* reason) {
   QPoint at = Table->ToWidget(QRect(left, PromptTop(S.L), 1, 1)).topLeft();
   const int end = MoveButton->isVisible() ? MoveButton->x() - 4 : Table->width() - 2;
   at.setX(std::max(2, std::min(at.x(), end - PromptLabel->width())));
+  // The sentence stays clear of the card it raises (its font grows with a magnified table).
+  if (slot >= 0) {
+    const int raisedTop = Table->ToWidget(QRect(0, S.L.PlayerHandY - kHintRaise, 1, 1)).top();
+    at.setY(std::min(at.y(), raisedTop - PromptLabel->height() - 2));
+  }
   PromptLabel->move(at);
   PromptLabel->show();
   promptWanted_ = true;

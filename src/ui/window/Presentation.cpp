@@ -185,7 +185,11 @@ void MainWindow::SetWindowTitle(const char* title) { setWindowTitle(Utf8(title))
 
 void MainWindow::SetStatusTexts(const char* opponent, const char* statistics, int width0,
                                 int width1, int width2) {
-  const int widths[3] = {width0, width1, width2};
+  // The widths are the layout's. A magnified table has a layout narrower than the
+  // window, but the bar keeps its size and spans the window: the opponent's panel
+  // takes the difference, as it takes any width the window gains.
+  const int gained = width0 > 0 ? std::max(0, OuterWidth() - S.L.W) : 0;
+  const int widths[3] = {width0 + gained, width1, width2};
   int x = 0;
   for (int i = 0; i < 3; ++i) {
     StatusPanels[i]->setGeometry(x, 0, std::max(widths[i], 0), kStatusHeight);
