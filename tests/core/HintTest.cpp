@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                HintReason::CoverSuit, Variant::ThrowUp, 12, Diamonds, Japanese}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(Hint, ShowsTheReasonAndSelectsTheCardWithoutTouchingThePrompt) {
+TEST(Hint, NamesTheCardAndSelectsItWithoutTouchingThePrompt) {
   Scenario t;
   t.Table(Side::Computer, Hearts, "KC KD 6C", "QS 10S 6H 9D", "8S", "", "7H", "AC AD AS 8C 8D 9C");
   t.s.MoveButtonVisible = 1;
@@ -109,13 +109,18 @@ TEST(Hint, ShowsTheReasonAndSelectsTheCardWithoutTouchingThePrompt) {
   t.game.S.Language = English;
   t.pres.Clear();
   t.game.ShowHint();
-  EXPECT_EQ(t.pres.hint, "Hint: cover with the lowest card of the suit.");
-  EXPECT_EQ(t.s.SelectedCard, t.SlotOf(PlayerHand, "10S")) << "Up plays the hinted card";
+  const HintAdvice a = t.game.LastHint;
+  ASSERT_EQ(a.move, HintMove::Card) << t.pres.hint;
+  const TCard card = t.s.Piles[PlayerHand][a.slot];
+  char name[16];
+  CardShort(English, card, name, sizeof name);
+  EXPECT_EQ(t.pres.hint.rfind(std::string("Hint: cover with ") + name, 0), 0u) << t.pres.hint;
+  EXPECT_EQ(t.s.SelectedCard, a.slot) << "Up plays the hinted card";
   EXPECT_EQ(t.s.PromptCode, tarvik::Prompt::Defend);
   EXPECT_EQ(t.s.ButtonCode, Button::Take);
   EXPECT_EQ(t.Attack(), "8S");
   t.game.PlayKey(Key::Up);
-  EXPECT_EQ(t.SlotOf(PlayerHand, "10S"), -1) << "covered, beaten off and refilled: " << t.Player();
+  EXPECT_EQ(t.SlotOf(PlayerHand, Name(card)), -1) << "covered, beaten off and refilled: " << t.Player();
 }
 
 TEST(Hint, DoesNothingInTheCheckGameDuringADealOrWithTheGameOver) {

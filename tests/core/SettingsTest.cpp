@@ -117,7 +117,7 @@ TEST(Settings, LoadAppliesTheSettingsAfterReading) {
 }
 
 TEST(Settings, LoadEndsTheCheckGameUnlessTheSharperIsChosen) {
-  for (int style = 0; style <= 5; ++style) {
+  for (int style = 0; style <= 6; ++style) {
     StoredGame t;
     t.store.values["StyleGame"] = style;
     t.s.CheckMode = 1;
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamageCase{"AnimationSpeed", false, 0, Of<&GameState::AnimationSpeed>(), 30},
                       DamageCase{"AnimationSpeed", false, 91, Of<&GameState::AnimationSpeed>(), 30},
                       DamageCase{"AnimationSpeed", true, 0, Of<&GameState::AnimationSpeed>(), 30},
-                      DamageCase{"StyleGame", false, 6, Of<&GameState::StyleGame>(), 5},
+                      DamageCase{"StyleGame", false, 7, Of<&GameState::StyleGame>(), 5},
                       DamageCase{"StyleGame", true, 0, Of<&GameState::StyleGame>(), 5},
                       DamageCase{"Suit", false, 35, Of<&GameState::BackIndex>(), 36},
                       DamageCase{"Suit1", false, 14, Of<&GameState::LyingBackIndex>(), 0},

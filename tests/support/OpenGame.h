@@ -14,6 +14,10 @@ class OpenGame : public Game {
   using Game::S;
   using Game::SaveFolder;
   using Game::UndoPoints;
+  using Game::HintBudget;
+  using Game::HintLine;
+  using Game::LastHint;
+  using Game::SearchesRun;
 
   using Game::AddResult;
   using Game::Advise;
@@ -58,6 +62,8 @@ class OpenGame : public Game {
   using Game::Reseed;
   using Game::RestoreRecord;
   using Game::Retreat;
+  using Game::SearchAdvice;
+  using Game::PlayerMayLay;
   using Game::SetGameKind;
   using Game::SharperDefence;
   using Game::ShowPrompt;

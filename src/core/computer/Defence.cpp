@@ -16,6 +16,12 @@ bool Beats(const TCard& a, const TCard& b, int trump) {
 }  // namespace
 
 int Game::ChooseDefence(int pile, int slot) {
+  if (ExpertPlays()) {
+    if (pendingCover_ == -2) return ExpertChooses(Choice::Cover);
+    const int chosen = pendingCover_;  // settled together with not passing the lead back
+    pendingCover_ = -2;
+    return chosen;
+  }
   const TCard x = S.Piles[pile][slot];
   const TCard* hand = S.Piles[CompHand];
 
@@ -49,6 +55,7 @@ int Game::ChooseDefence(int pile, int slot) {
 
 int Game::ChooseThrowIn() {
   if (S.FormGame == Variant::Simple) return -1;
+  if (ExpertPlays()) return ExpertChooses(Choice::ThrowIn);
   if (S.VidGame == Reverse && Rng.Next() % 3 != 1) return -1;
 
   const TCard* hand = S.Piles[CompHand];

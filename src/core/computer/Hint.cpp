@@ -1,10 +1,16 @@
-// The hint: the professional's own choice functions, run on a mirrored table
-// that holds only what the player can see. The computer's hand, the stock and
-// the cheat list never reach the mirror.
+// The hint. ShowHint names the search's move from the player's seat
+// (computer/Search.cpp). Advise is the older advice, kept as a player for the
+// strength benchmark: the professional's own choice functions, run on a
+// mirrored table that holds only what the player can see. The computer's hand,
+// the stock and the cheat list never reach the mirror.
 #include "computer/Hint.h"
 
+#include <cstdio>
 #include <initializer_list>
 
+#include "computer/QuietPorts.h"
+#include "model/CardNames.h"
+#include "model/Texts.h"
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -33,58 +39,6 @@ const char* const kHintTexts[2][15] = {
 };
 
 bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
-
-// Nothing of the mirror reaches the screen, the speakers, the store or the clock.
-class QuietPresentation final : public Presentation {
- public:
-  void DrawTable() override {}
-  void ErasePromptArea() override {}
-  void ShowPrompt(int, int) override {}
-  void SetPromptVisible(bool) override {}
-  void SetMoveButtonVisible(bool) override {}
-  void FocusMoveButton() override {}
-  void PlaceControls() override {}
-  void SetSuitCallEnabled(bool) override {}
-  void RevealCompHand() override {}
-  void AnimatePlayerCard(int, int, int) override {}
-  void AnimateCompCard(int, int, int, int) override {}
-  void AnimateRetreat() override {}
-  void AnimateTake(int) override {}
-  void SlideHand(int, int) override {}
-  void AnimateStockDraw(int, int, int) override {}
-  void AnimateCzechDraw(int) override {}
-  void AnimateDeal() override {}
-  void TurnHand(int) override {}
-  void ShowLowestTrump(int, int, int) override {}
-  void BlinkCheckCard(int) override {}
-  void BlinkSuit(int) override {}
-  void PlaySound(const char*, bool) override {}
-  void ShowMessage(const char*, const char*) override {}
-  void SetWindowTitle(const char*) override {}
-  void RefreshMenus() override {}
-  void SetStatusTexts(const char*, const char*, int, int, int) override {}
-  void SetStatusBarVisible(bool) override {}
-  void ApplyBackground() override {}
-  void Pause(int) override {}
-  void LetEventsRun() override {}
-  void MovePointer(int, int) override {}
-  int PointerX() override { return 0; }
-  void SetHandCursor(bool) override {}
-};
-
-class NoStore final : public SettingsStore {
- public:
-  bool Exists() override { return true; }
-  void Create() override {}
-  bool Read(const char*, int32_t*) override { return false; }
-  bool Write(const char*, int32_t) override { return true; }
-};
-
-class StillClock final : public Clock {
- public:
-  int64_t NowSeconds() override { return 0; }
-  int64_t TimeOfDayMs() override { return 0; }
-};
 
 void Clear(TCard* pile) {
   for (int i = 0; i < kPileSlots; ++i) pile[i] = TCard{};
@@ -230,20 +184,61 @@ HintAdvice Game::Advise() const {
 }
 
 void Game::ShowHint() {
-  const HintAdvice a = Advise();
-  if (a.move == HintMove::None && a.reason != HintReason::NotNow) return;
+  SearchReport report;
+  const HintAdvice a = SearchAdvice(&report);
+  LastHint = a;
+  if (a.move == HintMove::None) {
+    if (a.reason == HintReason::NotNow) P.ShowHint(-2, HintText(S.Language, a.reason));
+    return;
+  }
+  const int lang = S.Language;
+  constexpr const char* kSuitSigns[4] = {"♣", "♠", "♦", "♥"};
+  char what[64] = "";
+  HintSay say = HintSay::Press;
+  int mark = -1;
   if (a.move == HintMove::Card) {
-    // The card becomes the keyboard's selection: Up plays it.
+    const TCard& card = S.Piles[PlayerHand][a.slot];
+    CardShort(lang, card, what, sizeof what);
+    const bool ledRank = S.Has(AttackRow, 0) && card.Rank == S.Piles[AttackRow][0].Rank;
+    if (S.VidGame == Czech)
+      say = HintSay::Lay;
+    else if (a.transfer)
+      say = HintSay::Transfer;
+    else if (S.Mover == Side::Player)
+      say = S.AttackCount == 0 ? HintSay::Lead : HintSay::ThrowIn;
+    else
+      say = S.FormGame == Variant::Transfer && ledRank && S.DefenceCount == 0 ? HintSay::CoverNotPass
+                                                                              : HintSay::Cover;
+    // Up plays the card as the hint says, whatever keys came before: Ctrl (of a shortcut)
+    // would turn a transfer into a cover, a left click or Up a cover into a transfer try.
+    S.KeyNoTransfer = a.transfer ? 0 : 1;
+    if (!a.transfer) S.TransferBlocked = 1;
+    // The card becomes the keyboard's selection.
     const int n = S.PlayerCount;
     const HandPlace& h = S.L.HandLayout[n <= kPileSlots ? n : kPileSlots];
     const int x = h.FirstX + a.slot * h.Step + (h.Step > kCardW ? 37 : h.Step / 2);
     P.MovePointer(x, S.L.PlayerHandY + 136);
     HitTestHand(x, S.L.PlayerHandY + kCardH / 2);
+    mark = a.slot;
+  } else if (a.move == HintMove::Suit) {
+    std::snprintf(what, sizeof what, "%s", kSuitSigns[a.slot & 3]);
+    say = HintSay::CallSuit;
+    mark = -2;
+  } else {
+    std::snprintf(what, sizeof what, "%s", ButtonCaption(lang, Code(S.ButtonCode)));
   }
-  P.ShowHint(a.move == HintMove::Card         ? a.slot
-             : a.move == HintMove::MoveButton ? -1
-                                              : -2,
-             HintText(S.Language, a.reason));
+  int at = std::snprintf(HintLine, sizeof HintLine, HintSentence(lang, say), what);
+  if (at < 0 || at >= static_cast<int>(sizeof HintLine)) at = 0;
+  // The estimate only from enough deals to mean something.
+  if (report.rounds >= 8 && report.share >= 0.0) {
+    int tenths = static_cast<int>(report.share * 10.0 + 0.5);
+    tenths = tenths < 0 ? 0 : tenths > 10 ? 10 : tenths;
+    std::snprintf(HintLine + at, sizeof HintLine - at,
+                  HintSentence(lang, S.VidGame == Czech ? HintSay::DealOdds : HintSay::Odds), tenths);
+  } else {
+    std::snprintf(HintLine + at, sizeof HintLine - at, ".");
+  }
+  P.ShowHint(mark, HintLine);
 }
 
 }  // namespace tarvik

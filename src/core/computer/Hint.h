@@ -4,7 +4,7 @@ namespace tarvik {
 
 // What the hint advises and why. The reason is one of a few short sentences
 // (HintText); the card is a slot of the player's hand as it lies.
-enum class HintMove { None, Card, MoveButton };
+enum class HintMove { None, Card, MoveButton, Suit };
 
 enum class HintReason {
   None,
@@ -25,8 +25,10 @@ enum class HintReason {
 
 struct HintAdvice {
   HintMove move = HintMove::None;
-  int slot = -1;  // the hand slot for HintMove::Card
+  int slot = -1;  // the hand slot for HintMove::Card, the suit for HintMove::Suit
   HintReason reason = HintReason::None;
+  bool transfer = false;   // the card passes the attack on rather than covering
+  unsigned char code = 0;  // the search's own move code
 };
 
 // The reason as the prompt line shows it (0 Russian, 1 English).

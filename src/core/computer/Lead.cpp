@@ -46,6 +46,7 @@ int Game::FindTriple() const {
 }
 
 int Game::ChooseLead() {
+  if (ExpertPlays()) return ExpertChooses(Choice::Lead);
   if (S.VidGame == Reverse) return RandomCard();
 
   const TCard* hand = S.Piles[CompHand];

@@ -62,8 +62,8 @@ enum class Button : int32_t {
 };
 constexpr int kButtonCount = 6;
 
-// The computer's style of play ("StyleGame"); the professional plays at
-// three levels ("Level").
+// The computer's style of play ("StyleGame"); the professional and the
+// expert play at three levels ("Level").
 enum StyleId : int32_t {
   Child = 0,
   Simpleton = 1,
@@ -71,6 +71,7 @@ enum StyleId : int32_t {
   Aggressor = 3,
   Sharper = 4,  // cheats; after a loss to it the check game may follow
   Professional = 5,
+  Expert = 6,  // searches the deals it cannot rule out; Level is its thinking budget
 };
 
 // What is heard ("Sound").

@@ -11,11 +11,14 @@ namespace {
 
 constexpr const char* kOpponent[2] = {" С вами играет ", " Opponent: "};
 
-constexpr const char* kStyleNames[2][8] = {
+constexpr int kStyleNameCount = 11;
+constexpr const char* kStyleNames[2][kStyleNameCount] = {
     {"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал низкого уровня",
-     "профессионал среднего уровня", "профессионал высокого уровня"},
+     "профессионал среднего уровня", "профессионал высокого уровня", "эксперт низкого уровня",
+     "эксперт среднего уровня", "эксперт высокого уровня"},
     {"child", "simpleton", "enthusiast", "aggressor", "sharper", "professional, low level",
-     "professional, medium level", "professional, high level"},
+     "professional, medium level", "professional, high level", "expert, low level",
+     "expert, medium level", "expert, high level"},
 };
 
 constexpr const char* kStatTexts[2][3] = {
@@ -97,10 +100,16 @@ void WholePercentages(int64_t w, int64_t l, int64_t d, int64_t out[3]) {
   }
 }
 
-void OpponentText(const GameState& s, char* out, int size) {
-  int index = s.StyleGame + (s.StyleGame == Professional ? s.Level : 0);
+int StyleNameIndex(int style, int level) {
   // Values from outside are mended on loading; this only keeps the index safe.
-  if (s.StyleGame < Child || s.StyleGame > Professional || index < 0 || index > 7) index = 6;
+  if (level < 0 || level > 2) level = 1;
+  if (style == Expert) return 8 + level;
+  if (style == Professional) return Professional + level;
+  return style >= Child && style < Professional ? style : Professional + 1;
+}
+
+void OpponentText(const GameState& s, char* out, int size) {
+  const int index = StyleNameIndex(s.StyleGame, s.Level);
   const int lang = LanguageIndex(s);
   TextOut text(out, size);
   text.Put(kOpponent[lang]);
@@ -108,7 +117,7 @@ void OpponentText(const GameState& s, char* out, int size) {
 }
 
 const char* StyleName(int language, int index) {
-  return index >= 0 && index < 8 ? kStyleNames[language == English ? English : Russian][index] : "";
+  return index >= 0 && index < kStyleNameCount ? kStyleNames[language == English ? English : Russian][index] : "";
 }
 
 void StatisticsText(const GameState& s, char* out, int size) {

@@ -13,8 +13,10 @@ void WholePercentages(int64_t won, int64_t lost, int64_t draws, int64_t out[3]);
 // Panel 0: " You play with " and the opponent's style (Russian or English).
 void OpponentText(const GameState& s, char* out, int size);
 
-// The opponent's name by index: the style, the professional's three levels at 5, 6, 7.
+// The opponent's name by index: the style, the professional's three levels at 5, 6, 7, the
+// expert's at 8, 9, 10.
 const char* StyleName(int language, int index);
+int StyleNameIndex(int style, int level);
 
 // Panel 1: the statistics shown for the state, as numbers or percentages.
 void StatisticsText(const GameState& s, char* out, int size);

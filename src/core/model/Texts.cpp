@@ -253,4 +253,26 @@ int CheckedKindItem(Kind kind, Variant variant) {
   return -1;
 }
 
+// --- The hint on the search
+
+namespace {
+
+constexpr const char* kHintSentences[2][10] = {
+    {"Подсказка: ходите %s", "Подсказка: подкиньте %s", "Подсказка: кройте %s",
+     "Подсказка: кройте %s (Up или правой кнопкой, не перевод)", "Подсказка: переведите %s",
+     "Подсказка: кладите %s", "Подсказка: закажите %s", "Подсказка: нажмите «%s»",
+     " — выигрыш примерно в %d из 10.", " — сдача ваша примерно в %d из 10."},
+    {"Hint: lead %s", "Hint: throw in %s", "Hint: cover with %s",
+     "Hint: cover with %s (Up or right click, not a transfer)", "Hint: transfer with %s",
+     "Hint: play %s", "Hint: call %s", "Hint: press “%s”", " — wins about %d in 10.",
+     " — wins the deal about %d in 10."},
+};
+
+}  // namespace
+
+const char* HintSentence(int language, HintSay say) {
+  const int i = static_cast<int>(say);
+  return Lang(language) && In(i, 10) ? kHintSentences[language][i] : "";
+}
+
 }  // namespace tarvik

@@ -33,6 +33,12 @@ const char* SaveCreateMessage(int language);  // the file cannot be written
 const char* CheckGuessedMessage(int language);
 const char* CheckMissedMessage(int language);
 
+// The hint on the search: what to do, with the card (its short name, "9♠"), the suit sign or
+// the move button's caption put in for %s; then, where the search ran, its estimate (%d: how
+// many games, or Czech deals, in 10).
+enum class HintSay { Lead, ThrowIn, Cover, CoverNotPass, Transfer, Lay, CallSuit, Press, Odds, DealOdds };
+const char* HintSentence(int language, HintSay say);
+
 // The six kind menus (index = the kind's code), both languages with the same items.
 const char* KindMenuTitle(int language, int kind);
 int KindMenuItemCount(int kind);

@@ -93,7 +93,14 @@ void Game::PlayerAttacks(int slot) {
     }
   }
 
-  // Each later prompt replaces an earlier one.
+  AttackPrompts(transferred, d, asked);
+  CommonEnd();
+}
+
+// The prompts after the player's attacking card and the computer's answer; each later prompt
+// replaces an earlier one.
+void Game::AttackPrompts(bool transferred, int d, bool asked) {
+  const GameState& s = S;
   if (transferred)
     ShowPrompt(Prompt::Defend, Button::Take);
   else if (d >= 0)
@@ -110,7 +117,6 @@ void Game::PlayerAttacks(int slot) {
     ShowPrompt(Prompt::Retreat, Button::Retreat);
   if (s.FormGame == Variant::Simple && s.AttackCount == 0)
     ShowPrompt(Prompt::ComputerTakes, Button::Move);
-  CommonEnd();
 }
 
 // The beaten cards go, both hands refill (the computer attacked, so it draws first) and the
@@ -121,6 +127,18 @@ void Game::ComputerAttackBeatenOff() {
   Refill(Side::Player);
   S.Mover = Side::Player;
   ShowPrompt(Prompt::YourMove, Button::Move);
+}
+
+// The computer's throw-in t (-1 none) once the player has covered everything.
+void Game::AfterThrowIn(int t) {
+  if (t < 0 && S.VidGame == Reverse) {
+    ShowPrompt(Prompt::Retreat, Button::Retreat);  // the player ends this bout himself
+  } else if (t < 0 || S.PlayerCount == 0) {
+    ComputerAttackBeatenOff();
+  } else {
+    PlayCard(CompHand, t, AttackRow, S.TablePos, true);
+    ShowPrompt(Prompt::Defend, Button::Take);
+  }
 }
 
 // The computer attacks; the player covers (or transfers).
@@ -141,17 +159,7 @@ void Game::PlayerDefends(int slot) {
       Redraw();
       if (!CheckGameEnd()) return;
       ShowPrompt(Prompt::Defend, Button::Take);
-      if (s.DefenceCount >= s.AttackCount) {
-        const int t = ChooseThrowIn();
-        if (t < 0 && s.VidGame == Reverse) {
-          ShowPrompt(Prompt::Retreat, Button::Retreat);  // the player ends this bout himself
-        } else if (t < 0 || s.PlayerCount == 0) {
-          ComputerAttackBeatenOff();
-        } else {
-          PlayCard(CompHand, t, AttackRow, s.TablePos, true);
-          ShowPrompt(Prompt::Defend, Button::Take);
-        }
-      }
+      if (s.DefenceCount >= s.AttackCount) AfterThrowIn(ChooseThrowIn());
       CommonEnd();
     } else if (s.VidGame == Reverse) {
       // The card is laid although it does not beat; the move button will make the player take.

@@ -78,6 +78,7 @@ void Game::DefendPile() {
   std::copy(std::begin(S.CheatList), std::end(S.CheatList), cheats);
   const int cheatCount = S.CheatCount;
   const int logged = Log.Count();
+  answeringPile_ = true;
   int chosen[kPileSlots];
   int found = 0;
   for (int i = 0; i < S.AttackCount && i < kPileSlots; ++i) {
@@ -107,6 +108,7 @@ void Game::DefendPile() {
       ++S.TablePos;
     }
   }
+  answeringPile_ = false;
 
   if (S.AttackCount == S.DefenceCount) {
     ShowPrompt(S.CompCount > 0 ? Prompt::ThrowIn : Prompt::NoMoreCards, Button::Retreat);
@@ -124,7 +126,8 @@ void Game::DefendPile() {
 
 void Game::ComputerLeads() {
   if (S.CompCount <= 0) return;  // a computer without cards has already won
-  if (S.TrumpCardLies()) {
+  // The expert searches every lead; the endgame table is the professional's.
+  if (S.TrumpCardLies() || ExpertPlays()) {
     const int c = ChooseLead();
     if (c >= 0 && c < S.CompCount) PlayCard(CompHand, c, AttackRow, S.TablePos, true);
   } else {

@@ -27,6 +27,23 @@ bool HumanMayPlay(const GameState& s, int slot) {
   return c.Suit == s.Trump || c.Rank == match || c.Rank == WildRank(s);
 }
 
+}  // namespace
+
+bool Game::PlayerMayLay(int slot) const { return HumanMayPlay(S, slot); }
+
+// As ChooseCard's test: the suit in force, the rank on top, the wild card, or an empty pile.
+bool Game::CompMayLay(int slot) const {
+  const GameState& s = S;
+  if (slot < 0 || slot >= s.CompCount || !s.Has(CompHand, slot)) return false;
+  const TCard* top = TopCard(s);
+  if (s.AttackCount == 0 || !top) return true;
+  const TCard& c = s.Piles[CompHand][slot];
+  if (s.FormGame == Variant::CzechPentagon) return c.Suit == s.Trump;
+  return c.Suit == s.Trump || c.Rank == top->Rank || c.Rank == WildRank(s);
+}
+
+namespace {
+
 bool HumanHasCard(const GameState& s) {
   for (int i = 0; i < s.PlayerCount; ++i)
     if (HumanMayPlay(s, i)) return true;
@@ -145,15 +162,19 @@ int Game::ChooseCard(int pile, int slot, bool mayDraw, bool& drew) {
     if (s.FormGame == Variant::CzechPentagon) return c.Suit == s.Trump;
     return c.Suit == s.Trump || c.Rank == match || c.Rank == wild;
   };
-  for (int i = s.CompCount - 1; i >= 0; --i)
-    if (fits(i)) return i;
-  if (!mayDraw) return -1;
+  auto first = [&](bool fromEnd) {
+    for (int k = 0; k < s.CompCount; ++k) {
+      const int i = fromEnd ? s.CompCount - 1 - k : k;
+      if (fits(i)) return ExpertPlays() ? ExpertChooses(Choice::CzechCard) : i;
+    }
+    return -1;
+  };
+  const int c = first(true);
+  if (c >= 0 || !mayDraw) return c;
   MovePause();
   DrawFor(CompHand);
   drew = true;
-  for (int i = 0; i < s.CompCount; ++i)
-    if (fits(i)) return i;
-  return -1;
+  return first(false);
 }
 
 // The computer plays until the human is to play. A special card that gives
@@ -215,7 +236,7 @@ void Game::CzechOpening() {
   if (S.Mover != Side::Computer || S.CompCount == 0) return;
   Pause(150);
   ShowPrompt(Prompt::YourMove, Button::TakeCard);
-  int c = RandomCard();
+  int c = ExpertPlays() ? ExpertChooses(Choice::CzechCard) : RandomCard();
   if (c < 0 || c >= S.CompCount) c = S.CompCount - 1;
   PlayOnPile(CompHand, c);
   Redraw();

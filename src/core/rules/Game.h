@@ -10,6 +10,7 @@
 #include "ports/Random.h"
 #include "ports/SettingsStore.h"
 #include "computer/Hint.h"
+#include "computer/Search.h"
 #include "rules/GameLog.h"
 
 namespace tarvik {
@@ -65,7 +66,7 @@ class Game {
   void PlayEffect(Effect effect, Voice voice);
 
   // --- The hint and the review (computer/Hint.cpp, rules/GameLog.cpp)
-  void ShowHint();  // the professional's move in the player's place
+  void ShowHint();  // the search's move in the player's place, named with the card
   const GameLog& CurrentLog() const { return Log; }  // what the screen reader announces
   const GameLog& LastGameLog() const { return LastGame; }  // empty: no game has ended yet
 
@@ -113,6 +114,8 @@ class Game {
   void AttackerWrongCard(int slot);
   void PlayerAttacks(int slot);
   void ComputerAttackBeatenOff();
+  void AttackPrompts(bool transferred, int d, bool asked);
+  void AfterThrowIn(int t);
   void PlayerDefends(int slot);
 
   // --- Transfer (rules/Transfer.cpp)
@@ -198,7 +201,45 @@ class Game {
   void LogRestored(int slot);
 
   // --- The hint (computer/Hint.cpp)
-  HintAdvice Advise() const;
+  HintAdvice Advise() const;  // the professional's rules from the player's seat
+  // The search from the player's seat (computer/Search.cpp); the report may be null.
+  HintAdvice SearchAdvice(SearchReport* report);
+  int PlayerCandidates(unsigned char* out) const;  // card codes, flagged; kNoCard: the button
+  void ApplyPlayerMove(unsigned char move);         // on a scratch table
+  char HintLine[200] = {};    // the sentence last shown
+  HintAdvice LastHint;        // and the move it named
+  SearchBudget HintBudget = ExpertBudget(2);
+
+  // --- The expert's search (computer/Search.cpp)
+  // The computer's decisions the expert searches; each names what the answers are and what the
+  // engine does after one, up to the player's next input.
+  enum class Choice : uint8_t {
+    Lead,       // a card to lead
+    Cover,      // the player's card at TablePos: a covering card or none (take)
+    PassOrCover,  // the player's lead in the transfer form: pass it back, cover or take
+    PassBack,   // the player transferred: pass it back, or answer the whole table
+    ThrowIn,    // everything covered: a card to throw in, or none (retreat)
+    CzechCard,  // a card on the played pile
+  };
+  bool ExpertPlays() const { return S.StyleGame == Expert && !answeringPile_; }
+  // The slot the search settles on (-1: none), for a choice the engine is about to make.
+  int ExpertChooses(Choice choice);
+  // The index of the best of n candidates for one side; forPlayer: the player's moves
+  // (ApplyPlayerMove), else the computer's answers to `choice` (ApplyChoice).
+  int SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, int n,
+                 SearchBudget budget, SearchReport* report);
+  int32_t SearchesRun = 0;  // searches made, for the benchmark's timing
+  // Candidates as card codes (kNoCard: none), the cheapest first.
+  int Candidates(Choice choice, unsigned char* out) const;
+  void ApplyChoice(Choice choice, unsigned char card);  // on a scratch table
+  void PlayoutStep();  // the player's side in a scratch game: one plain, legal action
+  bool PlayerMayLay(int slot) const;  // the Czech kind's tests for a card of either hand
+  bool CompMayLay(int slot) const;
+  int pendingCover_ = -2;       // the cover chosen together with not passing back
+  bool answeringPile_ = false;  // DefendPile keeps its own all-or-nothing rule
+  // Scratch games stop at the end of the game: no message, no statistics, no next deal.
+  bool StopAtGameEnd = false;
+  int EndResult = -1;  // 0 the player won, 1 lost, 2 draw
 
   Presentation& P;
   SettingsStore& Store;

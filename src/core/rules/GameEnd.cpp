@@ -46,8 +46,12 @@ bool Game::CheckGameEnd() {
   if (!win && !loss) draw = S.CompCount == 0 && S.PlayerCount == 0;
   if (!win && !loss && !draw) return true;
 
-  const int lang = S.Language;
   ++S.GamesEnded;
+  if (StopAtGameEnd) {
+    EndResult = win ? 0 : loss ? 1 : 2;
+    return false;
+  }
+  const int lang = S.Language;
   LogEnd(win ? 0 : loss ? 1 : 2);
   if (win) P.RevealCompHand();  // shown before the message
   HideMoveControls();

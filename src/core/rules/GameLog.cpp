@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "model/StatusText.h"
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -36,7 +37,7 @@ uint64_t GameLog::SeenOutOfPlay(bool* complete) const {
 void Game::LogPosition(LogKind head, int a, int b, int c) {
   Log.Start(++logSerial_);
   Log.Add(head, a, b, c);
-  const int opponent = S.StyleGame + (S.StyleGame == Professional ? S.Level : 0);
+  const int opponent = StyleNameIndex(S.StyleGame, S.Level);
   Log.Add(LogKind::Setup, opponent, S.LevelSharper, S.Mover == Side::Player);
   for (int pile : {CompHand, PlayerHand, AttackRow, DefenceRow, TrumpCard})
     for (int i = 0; i < PileReach[pile]; ++i)

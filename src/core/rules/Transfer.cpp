@@ -4,7 +4,7 @@
 namespace tarvik {
 
 bool Game::ComputerPassesBack() {
-  const int t = ChooseTransfer();
+  const int t = ExpertPlays() ? ExpertChooses(Choice::PassOrCover) : ChooseTransfer();
   // The player must still hold enough cards to answer two attack cards.
   if (t < 0 || t >= S.CompCount || S.PlayerCount < 3) return false;
   PlayCard(CompHand, t, AttackRow, S.TablePos + 1, true);
@@ -27,7 +27,7 @@ bool Game::TryPlayerTransfer(int slot) {
     PlayCard(PlayerHand, slot, AttackRow, S.TablePos + S.AttackCount, true);
     S.Mover = Side::Player;
     Redraw();
-    const int t = ChooseTransfer();
+    const int t = ExpertPlays() ? ExpertChooses(Choice::PassBack) : ChooseTransfer();
     if (t >= 0 && t < S.CompCount && S.PlayerCount > S.AttackCount + 2) {
       PlayCard(CompHand, t, AttackRow, S.TablePos + S.AttackCount, true);
       S.Mover = Side::Computer;

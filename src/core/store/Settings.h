@@ -19,7 +19,7 @@ constexpr int kSettingCount = 30;
 constexpr int32_t kIntMax = 2147483647;
 constexpr int32_t kIntMin = -kIntMax - 1;
 inline constexpr SettingInfo kSettings[kSettingCount] = {
-    {"StyleGame", 5, 0, 5},
+    {"StyleGame", 5, 0, 6},
     {"Level", 1, 0, 2},
     {"LevelSharper", 0, 0, 1},
     {"CheckingSharper", 1, 0, 1},

@@ -99,10 +99,10 @@ QStringList OptionsDialog::Texts(std::initializer_list<const char*> russian,
 void OptionsDialog::BuildGamePage(QWidget* page) {
   StyleGameRadioGroup = new RadioGroup(
       Text("Стиль игры компьютера", "Computer's style"),
-      Texts({"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал"},
-            {"Child", "Simpleton", "Enthusiast", "Aggressor", "Sharper", "Professional"}),
+      Texts({"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал", "эксперт"},
+            {"Child", "Simpleton", "Enthusiast", "Aggressor", "Sharper", "Professional", "Expert"}),
       2, page);
-  StyleGameRadioGroup->setGeometry(6, 4, 236, 84);
+  StyleGameRadioGroup->setGeometry(6, 4, 236, 100);
   LevelRadioGroup =
       new RadioGroup(Text("Уровень игры", "Skill level"),
                      Texts({"низкий", "средний", "высокий"}, {"Low", "Medium", "High"}), 1, page);
@@ -239,7 +239,7 @@ void OptionsDialog::FillOptions() {
 
 void OptionsDialog::StyleGameRadioGroupClick() {
   const int style = StyleGameRadioGroup->ItemIndex();
-  LevelRadioGroup->setEnabled(style == Professional);
+  LevelRadioGroup->setEnabled(style == Professional || style == Expert);
   CheckingSharperCheckBox->setEnabled(style == Sharper);
   LevelSharperRadioGroup->setEnabled(style == Sharper);
 }

@@ -1,0 +1,299 @@
+// How strong the computer styles and the hint are: whole games, a player in the human's seat
+// against each computer style and level, the same deals in every column, through the inputs a
+// player uses (the card under the pointer, Up, the move button, the suit buttons). Prints
+// win/loss/draw percentages with 95 % intervals, and the search's decision times.
+//
+//   strength_bench [--games N] [--kinds plain,transfer,piled,japanese,road,czech]
+//                  [--players random,lowest,prohint,hint]
+//                  [--opponents child,simpleton,enthusiast,aggressor,sharper,pro0,pro1,pro2,
+//                               expert0,expert1,expert2]
+//                  [--seed S]
+//
+// Run by hand; ./test does not run it. A Czech cell counts matches to 100 points.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Doubles.h"
+#include "OpenGame.h"
+#include "computer/QuietPorts.h"
+
+namespace tarvik::testing {
+namespace {
+
+// Whole seconds for the deals (each game its own, the same in every column); real
+// milliseconds for the search's cap.
+class BenchClock final : public Clock {
+ public:
+  int64_t seconds = 0;
+  int64_t NowSeconds() override { return seconds; }
+  int64_t TimeOfDayMs() override {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() %
+           (24 * 3600 * 1000);
+  }
+};
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct KindCell {
+  const char* name;
+  Kind kind;
+  Variant variant;
+};
+constexpr KindCell kKinds[] = {
+    {"plain", Plain, Variant::ThrowUp},       {"transfer", Plain, Variant::Transfer},
+    {"piled", Piled, Variant::ThrowUp},       {"japanese", Japanese, Variant::ThrowUp},
+    {"road", Road, Variant::ThrowUp},         {"reverse", Reverse, Variant::ThrowUp},
+    {"czech", Czech, Variant::CzechVersion1},   {"pentagon", Czech, Variant::CzechPentagon},
+};
+
+struct Opponent {
+  const char* name;
+  int style, level;
+};
+constexpr Opponent kOpponents[] = {
+    {"child", Child, 0},       {"simpleton", Simpleton, 0}, {"enthusiast", Enthusiast, 0},
+    {"aggressor", Aggressor, 0}, {"sharper", Sharper, 0},   {"pro0", Professional, 0},
+    {"pro1", Professional, 1}, {"pro2", Professional, 2},   {"expert0", Expert, 0},
+    {"expert1", Expert, 1},    {"expert2", Expert, 2},
+};
+
+enum class Player { Random, Lowest, ProHint, Hint };
+constexpr const char* kPlayerNames[] = {"random", "lowest", "prohint", "hint"};
+
+struct Tally {
+  int won = 0, lost = 0, draws = 0;
+  int hintMisses = 0;  // a hinted move the inputs did not carry out
+};
+
+struct Table {
+  QuietPresentation pres;
+  MemoryStore store;
+  LcgRandom random;
+  BenchClock clock;
+  OpenGame game{pres, store, random, clock};
+  GameState& s = game.S;
+  std::vector<double>* times = nullptr;      // the computer's searches
+  std::vector<double>* hintTimes = nullptr;  // the hint's
+
+  Table(const KindCell& k, const Opponent& o) {
+    game.CreateSettingsKey();
+    game.StoreSetting("VidGame", Code(k.kind));
+    game.StoreSetting("FormGame", Code(k.variant));
+    game.StoreSetting("StyleGame", o.style);
+    game.StoreSetting("Level", o.level);
+    game.StoreSetting("Animation", 0);
+    game.StoreSetting("CheckingSharper", 0);
+    game.LoadSettings();
+    game.Resize(600, 457, 411);
+    game.UndoPoints = false;
+  }
+
+  // Runs one input of the player; its time counts as a decision when one search ran in it.
+  template <class F>
+  void Timed(F input, std::vector<double>* into) {
+    const int before = game.SearchesRun;
+    const double t0 = Now();
+    input();
+    if (into && game.SearchesRun == before + 1) into->push_back(Now() - t0);
+  }
+
+  void Select(int slot) {
+    const int n = s.PlayerCount;
+    const HandPlace& h = s.L.HandLayout[n <= kPileSlots ? n : kPileSlots];
+    const int x = h.FirstX + slot * h.Step + (h.Step > kCardW ? 37 : h.Step / 2);
+    game.MouseMove(x, s.L.PlayerHandY + kCardH / 2);
+  }
+  void Up(int slot) {
+    Select(slot);
+    Timed([&] { game.PlayKey(Key::Up); }, times);
+  }
+  void Button() { Timed([&] { game.MoveButtonClick(); }, times); }
+
+  int Signature() const {
+    return s.PlayerCount * 4096 + s.AttackCount * 64 + s.DefenceCount + s.GamesEnded * 977 +
+           s.CompCount * 131 + (s.SuitCallOpen ? 7 : 0);
+  }
+
+  bool Legal(int i) {
+    if (s.VidGame == Czech) return game.PlayerMayLay(i);
+    if (s.Mover == Side::Player) return s.AttackCount == 0 || game.CanThrowIn(i);
+    return s.TablePos < s.AttackCount && game.CanBeat(i);
+  }
+
+  // One action of a simple player: a card the rules take, else the button.
+  void SimpleStep(Player p, Tally& tally) {
+    (void)tally;
+    if (s.SuitCallOpen) {
+      game.CallSuit(random.Next() % 4);
+      return;
+    }
+    std::vector<int> legal;
+    for (int i = 0; i < s.PlayerCount; ++i)
+      if (Legal(i)) legal.push_back(i);
+    const bool defending = s.VidGame != Czech && s.Mover == Side::Computer;
+    int pick = -1;
+    if (!legal.empty()) {
+      if (p == Player::Random) {
+        const int r = static_cast<int>(random.Next() % (legal.size() + 1));
+        pick = r < static_cast<int>(legal.size()) ? legal[r] : -1;
+      } else {
+        auto cost = [&](int i) {
+          const TCard& c = s.Piles[PlayerHand][i];
+          return c.Rank + (c.Suit == s.Trump && s.VidGame != Czech ? 9 : 0);
+        };
+        pick = *std::min_element(legal.begin(), legal.end(),
+                                 [&](int a, int b) { return cost(a) < cost(b); });
+      }
+    }
+    const int before = Signature();
+    if (pick >= 0) {
+      if (defending) s.KeyNoTransfer = 1;  // a cover, not a transfer
+      Up(pick);
+    }
+    if (Signature() == before) Button();
+  }
+
+  void HintStep(Player p, Tally& tally) {
+    HintAdvice a;
+    if (p == Player::Hint) {
+      Timed([&] { game.ShowHint(); }, hintTimes);
+      a = game.LastHint;
+    } else {
+      a = game.Advise();
+    }
+    const int before = Signature();
+    if (a.move == HintMove::Card) {
+      if (p == Player::ProHint) s.KeyNoTransfer = a.reason == HintReason::Transfer ? 0 : 1;
+      Up(a.slot);
+    } else if (a.move == HintMove::Suit) {
+      game.CallSuit(a.slot);
+    } else if (a.move == HintMove::MoveButton) {
+      Button();
+    }
+    if (Signature() == before) {
+      if (a.move == HintMove::Card || a.move == HintMove::Suit) ++tally.hintMisses;
+      SimpleStep(Player::Lowest, tally);
+    }
+  }
+
+  // One game (Czech: one match to 100 points); the result from the player's seat.
+  void PlayGame(Player p, int64_t seed, Tally& tally) {
+    clock.seconds = seed;
+    s.KeepMover = 0;  // the deal, not the last result, decides who leads: the same deals
+    s.CompPoints = s.PlayerPoints = 0;
+    const int stat = Code(s.VidGame);
+    const int w0 = s.Stat[stat][0], l0 = s.Stat[stat][1], d0 = s.Stat[stat][2];
+    game.NewDeal();
+    for (int actions = 0; actions < 20000; ++actions) {
+      if (s.Stat[stat][0] != w0 || s.Stat[stat][1] != l0 || s.Stat[stat][2] != d0) break;
+      if (s.VidGame == Czech && s.Mover != Side::Player) {
+        Button();
+        continue;
+      }
+      if (p == Player::Hint || p == Player::ProHint)
+        HintStep(p, tally);
+      else
+        SimpleStep(p, tally);
+      ++clock.seconds;
+    }
+    tally.won += s.Stat[stat][0] - w0;
+    tally.lost += s.Stat[stat][1] - l0;
+    tally.draws += s.Stat[stat][2] - d0;
+  }
+};
+
+std::vector<std::string> Split(const char* list) {
+  std::vector<std::string> out;
+  std::string item;
+  for (const char* c = list;; ++c) {
+    if (*c == ',' || *c == '\0') {
+      if (!item.empty()) out.push_back(item);
+      item.clear();
+      if (*c == '\0') break;
+    } else {
+      item += *c;
+    }
+  }
+  return out;
+}
+
+void Percentile(std::vector<double>& t, const char* what) {
+  if (t.empty()) return;
+  std::sort(t.begin(), t.end());
+  auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<size_t>(q * t.size()))]; };
+  std::printf("  %s decisions %zu: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n", what, t.size(),
+              at(0.5), at(0.99), t.back());
+}
+
+int Main(int argc, char** argv) {
+  int games = 200;
+  int64_t seed = 1000000;
+  std::string kinds = "plain,transfer,piled,japanese,road,czech";
+  std::string players = "random,lowest,prohint,hint";
+  std::string opponents = "child,simpleton,enthusiast,aggressor,sharper,pro0,pro1,pro2,expert0,expert1,expert2";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--games")) games = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--kinds")) kinds = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--players")) players = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--opponents")) opponents = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--seed")) seed = std::atoll(argv[i + 1]);
+  }
+  std::printf("%d games a cell (Czech: matches to 100), the player's win / loss / draw %%, "
+              "95 %% interval of the wins\n",
+              games);
+  for (const std::string& kn : Split(kinds.c_str())) {
+    const KindCell* k = nullptr;
+    for (const KindCell& c : kKinds)
+      if (kn == c.name) k = &c;
+    if (!k) continue;
+    std::printf("\n%s\n", k->name);
+    for (const std::string& on : Split(opponents.c_str())) {
+      const Opponent* o = nullptr;
+      for (const Opponent& c : kOpponents)
+        if (on == c.name) o = &c;
+      if (!o) continue;
+      std::vector<double> expertTimes;
+      for (const std::string& pn : Split(players.c_str())) {
+        int pi = -1;
+        for (int i = 0; i < 4; ++i)
+          if (pn == kPlayerNames[i]) pi = i;
+        if (pi < 0) continue;
+        const Player p = static_cast<Player>(pi);
+        Table t(*k, *o);
+        std::vector<double> hintTimes;
+        t.times = &expertTimes;
+        t.hintTimes = &hintTimes;
+        Tally tally;
+        const double t0 = Now();
+        for (int g = 0; g < games; ++g) t.PlayGame(p, seed + g * 7919, tally);
+        const int n = tally.won + tally.lost + tally.draws;
+        const double w = n ? double(tally.won) / n : 0, l = n ? double(tally.lost) / n : 0;
+        const double ci = n ? 1.96 * std::sqrt(w * (1 - w) / n) : 0;
+        std::printf("  %-8s vs %-10s  win %5.1f%% ±%4.1f  loss %5.1f%%  draw %5.1f%%  (%d, %.0f s",
+                    kPlayerNames[pi], o->name, 100 * w, 100 * ci, 100 * l,
+                    n ? 100.0 * tally.draws / n : 0.0, n, (Now() - t0) / 1000);
+        if (p == Player::Hint || p == Player::ProHint)
+          std::printf(", hinted moves not carried out: %d", tally.hintMisses);
+        std::printf(")\n");
+        Percentile(hintTimes, "hint");
+      }
+      Percentile(expertTimes, "expert");
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace tarvik::testing
+
+int main(int argc, char** argv) { return tarvik::testing::Main(argc, argv); }

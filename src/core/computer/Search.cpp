@@ -1,0 +1,675 @@
+// The computer's search: the expert's choices and the hint on it.
+//
+// Determinized Monte Carlo. Each round deals the cards one side cannot see afresh, consistent
+// with all it has seen (its own hand, the table, the cards beaten off, the cards it saw the other
+// side take, the trump card, the counts), then plays every candidate on that deal to the end of
+// the game on a scratch engine: the computer's side by the professional's rules, the player's by
+// a plain policy (PlayoutStep). The candidate that wins most often is taken; all candidates see
+// the same deals, so a difference between them is not luck of the deal.
+//
+// The real game's hidden cards (the other hand, the stock order, the deck, the sharper's list)
+// never reach the scratch table, and the search draws from a generator of its own, so the
+// game's generator and every described style's choices stay as they were.
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+
+#include "computer/QuietPorts.h"
+#include "computer/Search.h"
+#include "model/CardNames.h"
+#include "model/Texts.h"
+#include "rules/Game.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr unsigned char kPassFlag = 0x40;  // a candidate that passes the attack on with the card
+constexpr unsigned char kSuitFlag = 0x80;  // the player's candidate: call this suit
+constexpr int kStepLimit = 160;            // player's actions in one playout at most
+constexpr int kPumpMs = 40;                // the window repaints at least this often
+constexpr uint64_t kAllCards = (uint64_t(1) << kDeckSize) - 1;
+
+constexpr SearchBudget kBudgets[3] = {{60, 40}, {400, 80}, {1600, 150}};
+
+uint64_t Bit(int code) { return uint64_t(1) << code; }
+
+// splitmix64: the search's own generator.
+class SearchRandom {
+ public:
+  explicit SearchRandom(uint64_t seed) : x_(seed) {}
+  uint64_t Next() {
+    uint64_t z = (x_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+
+ private:
+  uint64_t x_;
+};
+
+bool Beats(const TCard& a, const TCard& b, int trump) {
+  if (a.Suit == b.Suit) return a.Rank > b.Rank;
+  return a.Suit == trump && b.Suit != trump;
+}
+
+// Covering by the kind's rules: spades in the Japanese kind fall only to higher spades.
+bool Covers(const GameState& s, const TCard& card, const TCard& x) {
+  if (s.VidGame == Japanese && x.Suit == Spades && card.Suit != Spades) return false;
+  return Beats(card, x, s.Trump);
+}
+
+// Cheapest first: plain cards by rank, then trumps by rank.
+int Cost(const GameState& s, const TCard& c) { return c.Rank + (c.Suit == s.Trump ? 9 : 0); }
+
+// What one side knows of the cards it cannot see.
+struct Knowledge {
+  uint64_t unseen = 0;  // the other hand, the stock, and cards gone out unseen
+  uint64_t known = 0;   // of them, the ones it saw go into the other hand
+};
+
+// Read from the side's own hand, the open table and the record of what happened in the open:
+// plays, takes, retreats and the trump card's draw. Without a record back to the deal (a
+// restored game) it knows only what lies open now.
+Knowledge Know(const GameState& s, const GameLog& log, int seatHand) {
+  const int otherSide = seatHand == PlayerHand ? 0 : 1;  // the record's side numbers
+  bool complete = log.Count() > 0 && log.At(0).kind == LogKind::Deal && !log.Full();
+  uint64_t out = 0, table = 0, inOther = 0;
+  int trumpCard = -1;
+  for (int i = 0; complete && i < log.Count(); ++i) {
+    const LogEntry& e = log.At(i);
+    switch (e.kind) {
+      case LogKind::Holds:
+        if (e.a == TrumpCard && e.b < kDeckSize) trumpCard = e.b;
+        break;
+      case LogKind::Play:
+        if (e.b < kDeckSize) {
+          table |= Bit(e.b);
+          if (e.a == otherSide) inOther &= ~Bit(e.b);
+        }
+        break;
+      case LogKind::Take:
+        if (e.a == otherSide) inOther |= table;
+        table = 0;
+        break;
+      case LogKind::Retreat:
+        out |= table;
+        table = 0;
+        break;
+      case LogKind::Draw:
+        if (e.a == otherSide && e.b == trumpCard) inOther |= Bit(e.b);
+        break;
+      case LogKind::Restored:
+        complete = false;
+        break;
+      default:
+        break;
+    }
+  }
+  uint64_t visible = complete ? out : 0;
+  for (int pile : {seatHand, int(AttackRow), int(DefenceRow), int(TrumpCard)})
+    for (int i = 0; i < kPileSlots; ++i)
+      if (s.Has(pile, i) && CardCode(s.Piles[pile][i]) < kDeckSize)
+        visible |= Bit(CardCode(s.Piles[pile][i]));
+  uint64_t all = kAllCards;
+  if (s.VidGame == Czech && s.FormGame == Variant::CzechVersion2)
+    for (int suit = 0; suit < 4; ++suit) all &= ~Bit(suit * 9);  // the sixes are out of play
+  Knowledge k;
+  k.unseen = all & ~visible;
+  k.known = complete ? inOther & k.unseen : 0;
+  return k;
+}
+
+void ClearPile(TCard* pile) {
+  for (int i = 0; i < kPileSlots; ++i) pile[i] = TCard{};
+}
+
+// The table as the seat sees it, before its hidden cards are dealt: the other hand and the
+// stock empty, nothing of the deck, no old records in empty slots, no cheat list.
+GameState OpenTable(const GameState& real, int otherHand) {
+  GameState w = real;
+  for (TCard& c : w.Deck) c = TCard{};
+  for (int pile = 0; pile < kPileCount; ++pile)
+    for (int i = 0; i < kPileSlots; ++i)
+      if (!w.Has(pile, i)) w.Piles[pile][i] = TCard{};
+  ClearPile(w.Piles[otherHand]);
+  ClearPile(w.Piles[Stock]);
+  ClearPile(w.Piles[SparePile]);
+  for (TCard& c : w.CheatList) c = TCard{};
+  w.CheatCount = 0;
+  w.Animation = 0;
+  w.Sound = 0;
+  w.DealRunning = 0;
+  w.CheckingSharper = 0;
+  return w;
+}
+
+// Deals the unseen cards into the other hand and the stock of `w`; false when the counts cannot
+// be met (then the seat knows too little to search).
+bool DealHidden(const GameState& real, const Knowledge& k, int otherHand, SearchRandom& rng,
+                GameState& w) {
+  const int m = otherHand == PlayerHand ? real.PlayerCount : real.CompCount;
+  const int st = real.StockCount;
+  if (m < 0 || st < 0 || m > kPileSlots || st > kPileSlots) return false;
+  unsigned char known[kDeckSize], pool[kDeckSize];
+  int nk = 0, np = 0;
+  for (int code = 0; code < kDeckSize; ++code) {
+    if (k.known >> code & 1) {
+      if (nk < m) known[nk++] = static_cast<unsigned char>(code);
+    } else if (k.unseen >> code & 1) {
+      pool[np++] = static_cast<unsigned char>(code);
+    }
+  }
+  const int need = m - nk + st;
+  if (need > np) return false;
+  for (int i = 0; i < need; ++i) {
+    const int j = i + rng.Below(np - i);
+    const unsigned char t = pool[i];
+    pool[i] = pool[j];
+    pool[j] = t;
+  }
+  ClearPile(w.Piles[otherHand]);
+  ClearPile(w.Piles[Stock]);
+  for (int i = 0; i < m; ++i) w.Piles[otherHand][i] = CardOfCode(i < nk ? known[i] : pool[i - nk]);
+  for (int i = 0; i < st; ++i) w.Piles[Stock][i] = CardOfCode(pool[m - nk + i]);
+  return true;
+}
+
+// A seed from what the seat sees, so equal views search alike.
+uint64_t ViewSeed(const GameState& s, int seatHand, int logCount) {
+  uint64_t h = 0x243F6A8885A308D3ull ^ static_cast<uint64_t>(logCount);
+  for (int pile : {seatHand, int(AttackRow), int(DefenceRow)})
+    for (int i = 0; i < kPileSlots; ++i)
+      if (s.Has(pile, i)) h = (h ^ (CardCode(s.Piles[pile][i]) + 64 * pile)) * 0x100000001B3ull;
+  return h ^ (static_cast<uint64_t>(s.CompCount) << 40) ^ (static_cast<uint64_t>(s.PlayerCount) << 48);
+}
+
+int SlotOfCode(const GameState& s, int hand, unsigned char code) {
+  const int n = hand == CompHand ? s.CompCount : s.PlayerCount;
+  for (int i = 0; i < n && i < kPileSlots; ++i)
+    if (s.Has(hand, i) && CardCode(s.Piles[hand][i]) == code) return i;
+  return -1;
+}
+
+// Whatever an action moves: the counts, whose move, the pile in play, the suit in force.
+uint64_t Motion(const GameState& s) {
+  return static_cast<uint64_t>(s.PlayerCount) | static_cast<uint64_t>(s.CompCount) << 8 |
+         static_cast<uint64_t>(s.AttackCount) << 16 | static_cast<uint64_t>(s.DefenceCount) << 24 |
+         static_cast<uint64_t>(s.StockCount) << 32 | static_cast<uint64_t>(Code(s.Mover)) << 40 |
+         static_cast<uint64_t>(s.TablePos & 0xFF) << 44 | static_cast<uint64_t>(s.Trump & 3) << 52 |
+         static_cast<uint64_t>(s.SuitCallOpen & 1) << 54 | static_cast<uint64_t>(Code(s.ButtonCode)) << 56;
+}
+
+// A finished game for the seat: 1 won, 0.5 drawn, 0 lost (result 0: the player won).
+double Outcome(int result, bool forPlayer) {
+  return result == 2 ? 0.5 : (result == 0) == forPlayer ? 1.0 : 0.0;
+}
+
+// A playout cut at its step limit (a long Czech deal): judged by the cards each side holds.
+double Unfinished(const GameState& s, bool forPlayer) {
+  const int mine = forPlayer ? s.PlayerCount : s.CompCount;
+  const int theirs = forPlayer ? s.CompCount : s.PlayerCount;
+  const double v = 0.5 + 0.05 * (theirs - mine);
+  return v < 0.1 ? 0.1 : v > 0.9 ? 0.9 : v;
+}
+
+int64_t Since(int64_t from, int64_t now) {
+  const int64_t d = now - from;
+  return d < 0 ? d + 24 * 3600 * 1000 : d;  // midnight passed
+}
+
+}  // namespace
+
+SearchBudget ExpertBudget(int level) { return kBudgets[level < 0 ? 0 : level > 2 ? 2 : level]; }
+
+// --- Candidates and what the engine does after each
+
+int Game::Candidates(Choice choice, unsigned char* out) const {
+  const GameState& s = S;
+  const TCard* hand = s.Piles[CompHand];
+  const int count = s.CompCount < kPileSlots ? s.CompCount : kPileSlots;
+  int n = 0;
+  // Cheapest card first: on equal scores the search keeps the cheaper card.
+  auto addSorted = [&](auto fits, unsigned char flag) {
+    for (int cost = 0; cost < 18; ++cost)
+      for (int i = 0; i < count; ++i)
+        if (s.Has(CompHand, i) && Cost(s, hand[i]) == cost && fits(hand[i], i))
+          out[n++] = static_cast<unsigned char>(CardCode(hand[i]) | flag);
+  };
+  auto none = [&]() { out[n++] = kNoCard; };
+  const int at = s.TablePos;
+  const bool open = at >= 0 && at < kPileSlots && s.Has(AttackRow, at);
+  auto covers = [&](const TCard& c, int) { return open && Covers(s, c, s.Piles[AttackRow][at]); };
+  const int led = s.Has(AttackRow, 0) ? s.Piles[AttackRow][0].Rank : -1;
+  auto passes = [&](const TCard& c, int) { return c.Rank == led; };
+
+  switch (choice) {
+    case Choice::Lead:
+      addSorted([](const TCard&, int) { return true; }, 0);
+      break;
+    case Choice::PassOrCover:
+      if (s.PlayerCount >= 3) addSorted(passes, kPassFlag);
+      [[fallthrough]];
+    case Choice::Cover:
+      addSorted(covers, 0);
+      none();
+      break;
+    case Choice::PassBack:
+      if (s.PlayerCount > s.AttackCount + 2) addSorted(passes, kPassFlag);
+      none();
+      break;
+    case Choice::ThrowIn: {
+      none();
+      if (s.PlayerCount <= 0) break;
+      bool onTable[9] = {};
+      for (int row : {AttackRow, DefenceRow})
+        for (int i = 0; i < kPileSlots; ++i)
+          if (s.Has(row, i) && s.Piles[row][i].Rank >= 0 && s.Piles[row][i].Rank < 9)
+            onTable[s.Piles[row][i].Rank] = true;
+      const bool road = s.VidGame == Road;
+      const TCard* last = s.DefenceCount > 0 ? &s.Piles[DefenceRow][s.DefenceCount - 1] : nullptr;
+      addSorted(
+          [&](const TCard& c, int) {
+            if (road) return last != nullptr && Beats(c, *last, s.Trump);
+            return c.Rank >= 0 && c.Rank < 9 && onTable[c.Rank];
+          },
+          0);
+      break;
+    }
+    case Choice::CzechCard:
+      addSorted([&](const TCard&, int i) { return CompMayLay(i); }, 0);
+      break;
+  }
+  return n;
+}
+
+void Game::ApplyChoice(Choice choice, unsigned char card) {
+  GameState& s = S;
+  const int slot = card == kNoCard ? -1 : SlotOfCode(s, CompHand, card & 0x3F);
+  const bool pass = card != kNoCard && (card & kPassFlag);
+  switch (choice) {
+    case Choice::Lead:
+      if (slot >= 0) PlayCard(CompHand, slot, AttackRow, s.TablePos, true);
+      ShowPrompt(Prompt::Defend, Button::Take);
+      RecountPiles();
+      CheckGameEnd();
+      return;
+    case Choice::PassOrCover:
+    case Choice::Cover:
+      if (pass) {
+        PlayCard(CompHand, slot, AttackRow, s.TablePos + 1, true);
+        s.Mover = Side::Computer;
+        AttackPrompts(true, -1, false);
+      } else {
+        if (slot >= 0) PlayCard(CompHand, slot, DefenceRow, s.TablePos, true);
+        ++s.TablePos;
+        AttackPrompts(false, slot, true);
+      }
+      CommonEnd();
+      return;
+    case Choice::PassBack:
+      if (pass) {
+        PlayCard(CompHand, slot, AttackRow, s.TablePos + s.AttackCount, true);
+        s.Mover = Side::Computer;
+        ShowPrompt(Prompt::Defend, Button::Take);
+      } else {
+        DefendPile();
+      }
+      s.TransferBlocked = 1;
+      CommonEnd();
+      return;
+    case Choice::ThrowIn:
+      AfterThrowIn(slot);
+      CommonEnd();
+      return;
+    case Choice::CzechCard: {
+      if (slot < 0) return;
+      PlayOnPile(CompHand, slot);
+      if (!CheckGameEnd()) return;
+      bool ended = false;
+      if (CardEffect(0, ended) == 0) {
+        if (ended) return;
+        s.Mover = Side::Player;
+      }
+      if (!CheckGameEnd()) return;
+      if (s.Mover == Side::Computer && !ComputerPlays(false)) return;
+      ShowPrompt(Prompt::YourMove, Button::TakeCard);
+      return;
+    }
+  }
+}
+
+// --- The player's side in a playout: plain and always legal
+
+void Game::PlayoutStep() {
+  GameState& s = S;
+  const int n = s.PlayerCount < kPileSlots ? s.PlayerCount : kPileSlots;
+  const TCard* hand = s.Piles[PlayerHand];
+  int best = -1;
+  int bestCost = 0;
+  auto consider = [&](int i, int cost) {
+    if (best < 0 || cost < bestCost) {
+      best = i;
+      bestCost = cost;
+    }
+  };
+  // A card the engine refused would stall the playout: the button then.
+  auto play = [&](int slot, bool czech) {
+    const int before = s.PlayerCount * 4096 + s.AttackCount * 64 + s.DefenceCount;
+    const int ended = s.GamesEnded;
+    if (czech)
+      CzechPlayerCard(slot);
+    else
+      PlayerCard(slot);
+    if (s.GamesEnded == ended &&
+        before == s.PlayerCount * 4096 + s.AttackCount * 64 + s.DefenceCount)
+      ComputerTurn();
+  };
+
+  if (s.VidGame == Czech) {
+    if (s.Mover != Side::Player) {
+      ComputerTurn();
+      return;
+    }
+    if (s.SuitCallOpen && s.FormGame != Variant::CzechPentagon) {
+      int held[4] = {};
+      for (int i = 0; i < n; ++i)
+        if (hand[i].Suit >= 0 && hand[i].Suit < 4) ++held[hand[i].Suit];
+      int suit = 0;
+      for (int k = 1; k < 4; ++k)
+        if (held[k] > held[suit]) suit = k;
+      CallSuit(suit);
+      return;
+    }
+    // Shed the costly cards first and keep the wild card for need.
+    const int wild = s.FormGame == Variant::CzechVersion3 ? 5 : 6;
+    for (int i = 0; i < n; ++i)
+      if (PlayerMayLay(i)) consider(i, hand[i].Rank == wild ? 100 : 20 - hand[i].Rank);
+    if (best >= 0) {
+      play(best, true);
+    } else {
+      ComputerTurn();
+    }
+    return;
+  }
+
+  if (s.PileAttack || s.Mover == Side::Undecided) {
+    ComputerTurn();
+    return;
+  }
+  s.BoutLimit = s.FirstBoutDone == 1 ? 6 : 5;
+  const bool stockLasts = s.TrumpCardLies();
+  if (s.Mover == Side::Player) {
+    if (s.AttackCount == 0) {
+      for (int i = 0; i < n; ++i) consider(i, Cost(s, hand[i]));
+      if (best >= 0) play(best, false);
+      return;
+    }
+    const bool covered = s.AttackCount == s.DefenceCount;
+    const bool room = covered ? s.AttackCount != s.BoutLimit && s.CompCount > 0
+                              : s.AttackCount < s.BoutLimit &&
+                                    s.AttackCount < s.CompCount + s.DefenceCount;
+    const bool barred = (s.FormGame == Variant::Simple && s.AttackCount == 1) ||
+                        (s.VidGame == Road && s.DefenceCount < s.AttackCount);
+    if (room && !barred)
+      for (int i = 0; i < n; ++i)
+        if (CanThrowIn(i) && (hand[i].Suit != s.Trump || !stockLasts) &&
+            (hand[i].Rank <= 5 || !stockLasts))
+          consider(i, Cost(s, hand[i]));
+    if (best >= 0)
+      play(best, false);
+    else
+      ComputerTurn();
+    return;
+  }
+
+  // Defending the card at TablePos.
+  const int at = s.TablePos;
+  if (s.PromptCode == Prompt::PlayerTakes || at < 0 || at >= kPileSlots || !s.Has(AttackRow, at) ||
+      s.Has(DefenceRow, at)) {
+    ComputerTurn();
+    return;
+  }
+  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 &&
+      s.AttackCount < s.CompCount && s.CompCount > 1) {
+    for (int i = 0; i < n; ++i)
+      if (hand[i].Rank == s.Piles[AttackRow][0].Rank && hand[i].Suit != s.Trump) {
+        s.TransferBlocked = 0;
+        play(i, false);
+        return;
+      }
+  }
+  s.TransferBlocked = 1;
+  for (int i = 0; i < n; ++i)
+    if (CanBeat(i)) consider(i, Cost(s, hand[i]));
+  // A high trump is worth more than a few small cards while the stock lasts.
+  if (best >= 0 && !(stockLasts && s.StockCount > 8 && bestCost >= 9 + 6))
+    play(best, false);
+  else
+    ComputerTurn();
+}
+
+// --- The search
+
+namespace {
+
+// One side's view of the table and the scratch engine its rounds are played on.
+struct Scratch {
+  QuietPresentation quiet;
+  NoStore store;
+  LcgRandom random;
+  StillClock still;
+};
+
+}  // namespace
+
+int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, int n,
+                     SearchBudget budget, SearchReport* report) {
+  const int seatHand = forPlayer ? PlayerHand : CompHand;
+  const int otherHand = forPlayer ? CompHand : PlayerHand;
+  const Knowledge k = Know(S, Log, seatHand);
+  GameState base = OpenTable(S, otherHand);
+  // The opponent in the playouts: the player's own choice of style, but never a cheat nor a
+  // search inside the search.
+  if (!forPlayer || base.StyleGame == Sharper || base.StyleGame == Expert)
+    base.StyleGame = Professional;
+  base.Level = 2;
+
+  Scratch parts;
+  Game m(parts.quiet, parts.store, parts.random, parts.still);
+  m.UndoPoints = false;
+  m.StopAtGameEnd = true;
+  SearchRandom rng(ViewSeed(S, seatHand, Log.Count()));
+
+  double score[kPileSlots + 8] = {};
+  const int rounds = budget.playouts / n > 0 ? budget.playouts / n : 1;
+  const int64_t start = Time.TimeOfDayMs();
+  int64_t pumped = 0;
+  int played = 0;
+  GameState world = base;
+  double round[kPileSlots * 2 + 8];
+  bool cut = false;
+  for (; played < rounds && !cut; ++played) {
+    if (!DealHidden(S, k, otherHand, rng, world)) break;
+    for (int c = 0; c < n; ++c) {
+      // The cap holds within a round too; a round cut short does not count.
+      if (c > 0 && Since(start, Time.TimeOfDayMs()) >= budget.capMs) {
+        cut = true;
+        break;
+      }
+      m.S = world;
+      m.PilesChanged();
+      m.CountPiles();
+      m.Log.Start(0);
+      m.Rng.Seed(static_cast<uint32_t>(rng.Next()));
+      const int ended = m.S.GamesEnded;
+      if (forPlayer)
+        m.ApplyPlayerMove(cand[c]);
+      else
+        m.ApplyChoice(choice, cand[c]);
+      // A playout that stops moving (nothing to draw, nothing that fits) counts as a draw.
+      for (int step = 0, still = 0; m.S.GamesEnded == ended && step < kStepLimit && still < 3;
+           ++step) {
+        const uint64_t before = Motion(m.S);
+        m.PlayoutStep();
+        still = Motion(m.S) == before ? still + 1 : 0;
+      }
+      round[c] = m.S.GamesEnded != ended ? Outcome(m.EndResult, forPlayer) : Unfinished(m.S, forPlayer);
+    }
+    if (cut) break;
+    for (int c = 0; c < n; ++c) score[c] += round[c];
+    const int64_t spent = Since(start, Time.TimeOfDayMs());
+    if (spent >= budget.capMs) {
+      ++played;
+      break;
+    }
+    if (spent - pumped >= kPumpMs) {
+      P.LetEventsRun();  // repaints only: nothing the player does acts meanwhile
+      pumped = spent;
+    }
+  }
+  // The candidates come cheapest first; a dearer one must win clearly more often.
+  const double margin = 0.01 * played + 1e-9;
+  int best = 0;
+  for (int c = 1; c < n; ++c)
+    if (score[c] > score[best] + margin) best = c;
+  ++SearchesRun;
+  if (report) {
+    report->rounds = played;
+    report->share = played > 0 ? score[best] / played : -1.0;
+  }
+  return best;
+}
+
+int Game::ExpertChooses(Choice choice) {
+  unsigned char cand[kPileSlots * 2 + 2];
+  const int n = Candidates(choice, cand);
+  const int best = n > 1 ? SearchBest(false, choice, cand, n, ExpertBudget(S.Level), nullptr) : 0;
+  const unsigned char chosen = n > 0 ? cand[best] : kNoCard;
+  const int slot = chosen == kNoCard ? -1 : SlotOfCode(S, CompHand, chosen & 0x3F);
+  if (choice == Choice::PassOrCover) {
+    const bool pass = chosen != kNoCard && (chosen & kPassFlag);
+    pendingCover_ = pass ? -2 : slot;
+    return pass ? slot : -1;
+  }
+  return slot;
+}
+
+// --- The hint on the search
+
+int Game::PlayerCandidates(unsigned char* out) const {
+  const GameState& s = S;
+  const int count = s.PlayerCount < kPileSlots ? s.PlayerCount : kPileSlots;
+  const TCard* hand = s.Piles[PlayerHand];
+  int n = 0;
+  auto addSorted = [&](auto fits, unsigned char flag) {
+    for (int cost = 0; cost < 18; ++cost)
+      for (int i = 0; i < count; ++i)
+        if (s.Has(PlayerHand, i) && Cost(s, hand[i]) == cost && fits(i))
+          out[n++] = static_cast<unsigned char>(CardCode(hand[i]) | flag);
+  };
+  if (s.VidGame == Czech) {
+    if (s.Mover != Side::Player) return 0;
+    if (s.SuitCallOpen)
+      for (int suit = 0; suit < 4; ++suit) out[n++] = static_cast<unsigned char>(kSuitFlag | suit);
+    addSorted([&](int i) { return PlayerMayLay(i); }, 0);
+    out[n++] = kNoCard;
+    return n;
+  }
+  if (s.PileAttack) {
+    out[n++] = kNoCard;
+    return n;
+  }
+  const int limit = s.FirstBoutDone == 1 ? 6 : 5;
+  if (s.Mover == Side::Player) {
+    if (s.AttackCount == 0) {
+      addSorted([](int) { return true; }, 0);
+      return n;
+    }
+    const bool covered = s.AttackCount == s.DefenceCount;
+    const bool room = covered ? s.AttackCount != limit && s.CompCount > 0
+                              : s.AttackCount < limit && s.AttackCount < s.CompCount + s.DefenceCount;
+    const bool barred = (s.FormGame == Variant::Simple && s.AttackCount == 1) ||
+                        (s.VidGame == Road && s.DefenceCount < s.AttackCount);
+    out[n++] = kNoCard;
+    if (room && !barred) addSorted([&](int i) { return CanThrowIn(i); }, 0);
+    return n;
+  }
+  const int at = s.TablePos;
+  if (s.PromptCode == Prompt::PlayerTakes || at < 0 || at >= kPileSlots || !s.Has(AttackRow, at) ||
+      s.Has(DefenceRow, at)) {
+    out[n++] = kNoCard;
+    return n;
+  }
+  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 &&
+      s.AttackCount < s.CompCount && s.CompCount > 1 && s.Has(AttackRow, 0)) {
+    const int led = s.Piles[AttackRow][0].Rank;
+    addSorted([&](int i) { return hand[i].Rank == led; }, kPassFlag);
+  }
+  const bool roomToCover = s.DefenceCount < s.AttackCount && s.AttackCount <= limit;
+  if (roomToCover) addSorted([&](int i) { return CanBeat(i); }, 0);
+  out[n++] = kNoCard;
+  return n;
+}
+
+void Game::ApplyPlayerMove(unsigned char move) {
+  GameState& s = S;
+  if (move == kNoCard) {
+    ComputerTurn();
+    return;
+  }
+  if (move & kSuitFlag) {
+    CallSuit(move & 3);
+    return;
+  }
+  const int slot = SlotOfCode(s, PlayerHand, move & 0x3F);
+  if (slot < 0) return;
+  if (s.VidGame == Czech) {
+    CzechPlayerCard(slot);
+    return;
+  }
+  s.TransferBlocked = (move & kPassFlag) ? 0 : 1;
+  PlayerCard(slot);
+}
+
+HintAdvice Game::SearchAdvice(SearchReport* report) {
+  HintAdvice advice;
+  const GameState& s = S;
+  if (s.CheckMode || s.DealRunning || !s.MoveButtonVisible || s.PlayerCount <= 0 ||
+      s.Mover == Side::Undecided)
+    return advice;
+  if (s.VidGame != Czech && s.CompCount <= 0 && !s.TrumpCardLies()) return advice;
+  if (s.VidGame == Reverse) {  // the player's own cards lie face down
+    advice.reason = HintReason::NotNow;
+    return advice;
+  }
+  unsigned char cand[kPileSlots * 2 + 6];
+  const int n = PlayerCandidates(cand);
+  if (n == 0) {
+    advice.reason = HintReason::NotNow;
+    return advice;
+  }
+  SearchReport own;
+  if (!report) report = &own;
+  report->rounds = 0;
+  report->share = -1.0;
+  const int best = n > 1 ? SearchBest(true, Choice::Lead, cand, n, HintBudget, report) : 0;
+  const unsigned char move = cand[best];
+  advice.code = move;
+  if (move == kNoCard) {
+    advice.move = HintMove::MoveButton;
+  } else if (move & kSuitFlag) {
+    advice.move = HintMove::Suit;
+    advice.slot = move & 3;
+  } else {
+    advice.move = HintMove::Card;
+    advice.slot = SlotOfCode(s, PlayerHand, move & 0x3F);
+    advice.transfer = (move & kPassFlag) != 0;
+  }
+  return advice;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,23 @@
+#pragma once
+// The computer's search (computer/Search.cpp): the expert's choices and the hint.
+
+namespace tarvik {
+
+// How much a search may think: the playouts it runs at most (spread over its candidates, every
+// candidate on the same sampled deals), and a wall-clock cap in milliseconds it stops at.
+struct SearchBudget {
+  int playouts;
+  int capMs;
+};
+
+// The expert's budget at Level 0, 1, 2; the hint thinks as the high level does.
+SearchBudget ExpertBudget(int level);
+
+// What a search found: the rounds (sampled deals) it played, and the share of them the chosen
+// move won (-1 when it did not search: a single candidate).
+struct SearchReport {
+  int rounds = 0;
+  double share = -1.0;
+};
+
+}  // namespace tarvik
