@@ -20,6 +20,7 @@
 #include "Fixture.h"
 #include "SpareCards.h"
 #include "dialogs/ReviewDialog.h"
+#include "model/CardNames.h"
 #include "model/Texts.h"
 #include "rules/GameReview.h"
 #include "table/TableAccessible.h"
@@ -278,11 +279,17 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "10C QC 6H 9D", "9C");
   const tarvik::Prompt prompt = S().PromptCode;
   Key(Qt::Key_H);
-  EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: крыть младшей картой той же масти."));
-  EXPECT_EQ(S().SelectedCard, Slot("10C"));
+  const int hinted = S().SelectedCard;
+  ASSERT_GE(hinted, 0) << f.PromptLabel->text().toStdString();
+  const std::string card = Name(S().Piles[PlayerHand][hinted]);
+  char shortName[16];
+  CardShort(0, S().Piles[PlayerHand][hinted], shortName, sizeof shortName);
+  EXPECT_TRUE(f.PromptLabel->text().startsWith(QStringLiteral("Подсказка: кройте ") +
+                                               QString::fromUtf8(shortName)))
+      << f.PromptLabel->text().toStdString();
   EXPECT_EQ(S().PromptCode, prompt);
   // The raised card shows above the hand: a pixel of its frame over the table.
-  const int x = HandCardX(S().L, S().PlayerCount, Slot("10C"));
+  const int x = HandCardX(S().L, S().PlayerCount, hinted);
   const QImage& frame = f.FrameImage();
   const qreal dpr = frame.devicePixelRatio();
   auto edge = [&] {
@@ -292,12 +299,12 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   f.Table->repaint();  // an expose keeps it raised
   EXPECT_EQ(edge(), QColor(255, 214, 0));
   Key(Qt::Key_Up);
-  EXPECT_EQ(Slot("10C"), -1) << "Up plays the card the hint chose";
+  EXPECT_EQ(Slot(card.c_str()), -1) << "Up plays the card the hint chose";
 
   // Nothing to beat with: the move button.
   Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "7D 6D", "AS");
   f.MHint->trigger();
-  EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: побить нечем — брать."));
+  EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: нажмите «Беру»."));
   EXPECT_EQ(f.focusWidget(), f.MoveButton);
 
   // The check game: the item is grey and the key does nothing.

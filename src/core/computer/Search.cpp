@@ -178,9 +178,12 @@ bool DealHidden(const GameState& real, const Knowledge& k, int otherHand, Search
   return true;
 }
 
-// A seed from what the seat sees, so equal views search alike.
-uint64_t ViewSeed(const GameState& s, int seatHand, int logCount) {
-  uint64_t h = 0x243F6A8885A308D3ull ^ static_cast<uint64_t>(logCount);
+// A seed from what the seat sees, so equal views search alike: its cards, the table, the counts
+// and how many open events the record holds (the sharper's secret swaps not among them).
+uint64_t ViewSeed(const GameState& s, int seatHand, const GameLog& log) {
+  uint64_t events = 0;
+  for (int i = 0; i < log.Count(); ++i) events += log.At(i).kind != LogKind::Swap;
+  uint64_t h = 0x243F6A8885A308D3ull ^ events;
   for (int pile : {seatHand, int(AttackRow), int(DefenceRow)})
     for (int i = 0; i < kPileSlots; ++i)
       if (s.Has(pile, i)) h = (h ^ (CardCode(s.Piles[pile][i]) + 64 * pile)) * 0x100000001B3ull;
@@ -482,9 +485,9 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   Game m(parts.quiet, parts.store, parts.random, parts.still);
   m.UndoPoints = false;
   m.StopAtGameEnd = true;
-  SearchRandom rng(ViewSeed(S, seatHand, Log.Count()));
+  SearchRandom rng(ViewSeed(S, seatHand, Log));
 
-  double score[kPileSlots + 8] = {};
+  double score[kPileSlots * 2 + 8] = {};
   const int rounds = budget.playouts / n > 0 ? budget.playouts / n : 1;
   const int64_t start = Time.TimeOfDayMs();
   int64_t pumped = 0;
