@@ -123,6 +123,7 @@ const Lines kOptions = {
     "Game: Aggressor",
     "Game: Sharper",
     "Game: Professional",
+    "Game: Expert",
     "Game: Skill level",
     "Game: Low",
     "Game: Medium",
