@@ -35,7 +35,7 @@ bool Game::PlayerMayLay(int slot) const { return HumanMayPlay(S, slot); }
 bool Game::CompMayLay(int slot) const {
   const GameState& s = S;
   if (slot < 0 || slot >= s.CompCount || !s.Has(CompHand, slot)) return false;
-  const TCard* top = TopCard(s);
+  const TCard* top = CzechTopCard(s);
   if (s.AttackCount == 0 || !top) return true;
   const TCard& c = s.Piles[CompHand][slot];
   if (s.FormGame == Variant::CzechPentagon) return c.Suit == s.Trump;
