@@ -383,6 +383,49 @@ TEST(GameReview, OpenLinesForAnnouncementsHideTheComputersCardsAndSwaps) {
             "Check game: no card of the sharper found, counted as a loss.\n");
 }
 
+// Spoken lines name every card in full: a whole hand of the piled kind, or a long Czech draw,
+// in Russian, is one line with every name whole; the computer's single hidden draw reads as one
+// card.
+TEST(GameReview, LongSpokenLinesKeepEveryCardWhole) {
+  GameLog log;
+  log.Start(7);
+  log.Add(LogKind::Deal, Code(Piled), 1, Hearts);
+  log.Add(LogKind::Setup, 4, 0, 1);
+  for (int c = 0; c < 18; ++c) log.Add(LogKind::Holds, PlayerHand, c);
+  log.Add(LogKind::Play, 1, 18, AttackRow);
+  log.Add(LogKind::Take, 0);
+  for (int c = 19; c < 35; ++c) log.Add(LogKind::Draw, 1, c);
+  log.Add(LogKind::Draw, 0, 35);
+  ReviewOptions spoken;
+  spoken.openOnly = true;
+  spoken.fullNames = true;
+  for (const int lang : {0, 1}) {
+    Lines lines;
+    BuildReview(log, lang, lines, spoken);
+    std::vector<std::string> hand, draw;
+    for (int c = 0; c < 35; ++c) {
+      char name[64];
+      CardName(lang, CardOfCode(static_cast<unsigned char>(c)), name, sizeof name);
+      (c < 18 ? hand : draw).push_back(name);
+    }
+    auto holdsAll = [&](const std::string& prefix, const std::vector<std::string>& names) {
+      for (const ReviewLine& l : lines.lines) {
+        const std::string text = l.text;
+        if (text.rfind(prefix, 0) != 0) continue;
+        for (const std::string& n : names)
+          if (text.find(n) == std::string::npos) return false;
+        return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(holdsAll(lang ? "Your cards: " : "Ваши карты: ", hand)) << lines.All();
+    EXPECT_TRUE(holdsAll(lang ? "You draw " : "Вы добираете ", {draw.begin() + 1, draw.end()}))
+        << lines.All();
+    EXPECT_EQ(lines.lines.back().text,
+              std::string(lang ? "The computer draws a card" : "Компьютер добирает карту"));
+  }
+}
+
 TEST(CardNames, NameEveryCardInBothLanguages) {
   char out[64];
   CardName(0, Card("9S"), out, sizeof out);

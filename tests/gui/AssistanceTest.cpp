@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,10 +133,13 @@ class Assistance : public ::testing::Test {
     QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
     QTest::keyClick(target, static_cast<Qt::Key>(key));
   }
+  // What a screen reader speaks: each notification shown, in turn.
   std::vector<QString> Said() const {
     std::vector<QString> said;
     for (const Event& e : events)
-      if (e.type == QAccessible::Alert) said.push_back(e.name);
+      if (e.type == QAccessible::ObjectShow && e.target &&
+          e.target->role() == QAccessible::Notification)
+        said.push_back(e.name);
     return said;
   }
 
@@ -206,7 +211,8 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
   EXPECT_EQ(table->child(ui::TrumpChild)->text(QAccessible::Name),
             QStringLiteral("Trump: hearts; the trump card: six of hearts"));
   EXPECT_EQ(table->child(ui::StatusChild)->role(), QAccessible::StatusBar);
-  EXPECT_EQ(table->child(ui::StatusChild)->text(QAccessible::Name), f.PromptLabel->text());
+  // The prompt's words, though a wide table shows them letter-spaced.
+  EXPECT_EQ(table->child(ui::StatusChild)->text(QAccessible::Name), QStringLiteral("Defend!"));
 
   // The whole tree, as a screen reader walks it: the table's parts, then its controls.
   const std::string prompt = f.PromptLabel->text().toStdString();
@@ -222,10 +228,8 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
             "  text: Computer's cards: 6\n"
             "  text: Cards in the stock: 25\n"
             "  text: Trump: hearts; the trump card: six of hearts\n"
-            "  status: " +
-                prompt +
-                "\n"
-                "  notification: \n"
+            "  status: Defend!\n"
+            "  notification: \n"
                 "  text: " +
                 prompt +
                 "\n"
@@ -266,12 +270,132 @@ TEST_F(Assistance, EachMoveIsAnnouncedTheComputersCoverToo) {
   QTest::mouseClick(f.Table, Qt::LeftButton, Qt::NoModifier,
                     f.Table->HandCardRect(Slot("7C")).center());
   ASSERT_EQ(S().DefenceCount, 1);
+  // The lead, the cover, then the prompt they led to: each shown on its own, in that order.
   const std::vector<QString> said = Said();
-  ASSERT_GE(said.size(), 2u);
-  EXPECT_TRUE(said[said.size() - 2].endsWith(QStringLiteral("seven of clubs")))
-      << said[said.size() - 2].toStdString();
-  EXPECT_EQ(said.back(), QStringLiteral("The computer covers with eight of clubs"));
-  EXPECT_EQ(f.Table->LastAnnouncement(), said.back());
+  const auto lead = std::find_if(said.begin(), said.end(), [](const QString& line) {
+    return line.endsWith(QStringLiteral("seven of clubs"));
+  });
+  ASSERT_NE(lead, said.end());
+  ASSERT_GE(said.end() - lead, 3);
+  EXPECT_EQ(lead[1], QStringLiteral("The computer covers with eight of clubs"));
+  EXPECT_EQ(lead[2], f.Table->StatusText());
+  EXPECT_EQ(f.Table->LastAnnouncement(), lead[1]);
+}
+
+// Undo and the other language: what happened, then the position in the language in force, then
+// the prompt; the restored record's opening lines are not read out besides.
+TEST_F(Assistance, UndoAndTheLanguageKeyTellWhatHappenedAndThePosition) {
+  MainWindow& f = Start(1);
+  Lay(Side::Player, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
+  QTest::mouseClick(f.Table, Qt::LeftButton, Qt::NoModifier,
+                    f.Table->HandCardRect(Slot("7C")).center());
+  ASSERT_EQ(S().AttackCount, 1);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* headline;
+    const char* hand;
+    const char* card;
+  };
+  const Case cases[] = {
+      {Qt::Key_Z, Qt::ControlModifier, "Move undone", "Your cards: ", "seven of clubs"},
+      {Qt::Key_F9, Qt::NoModifier, "Язык: русский", "Ваши карты: ", "семёрка треф"},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, c.key, c.mods);
+    const std::vector<QString> said = Said();
+    ASSERT_GE(said.size(), 4u) << c.headline;
+    EXPECT_EQ(said[0], QString::fromUtf8(c.headline));
+    const auto hand = std::find_if(said.begin(), said.end(), [&](const QString& line) {
+      return line.startsWith(QString::fromUtf8(c.hand));
+    });
+    ASSERT_NE(hand, said.end()) << c.headline;
+    EXPECT_TRUE(hand->contains(QString::fromUtf8(c.card))) << hand->toStdString();
+    EXPECT_EQ(said.back(), f.Table->StatusText());
+    for (const QString& line : said)
+      EXPECT_FALSE(line.contains(QStringLiteral("undone to a point")) ||
+                   line.contains(QStringLiteral("отменён до")))
+          << line.toStdString();
+  }
+}
+
+// The Czech suit call by its key (the menu item's), the suit buttons named and on the Tab
+// round, and the table worded for the kind: the suit in force and the pile.
+TEST_F(Assistance, CzechSuitIsCalledByItsKeyAndTheButtonsAreNamedAndReachable) {
+  MainWindow& f = Start(1);
+  f.KindItems[Code(Czech)][0]->trigger();
+  ASSERT_EQ(S().VidGame, Czech);
+  QToolButton* const buttons[4] = {f.TrumpCrestButton, f.TrumpPickButton, f.TrumpBubButton,
+                                   f.TrumpChervButton};
+  const char* const names[4] = {"Call clubs", "Call spades", "Call diamonds", "Call hearts"};
+  f.Table->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(f.focusWidget(), f.MoveButton);
+  for (int suit = 0; suit < 4; ++suit) {
+    EXPECT_EQ(buttons[suit]->accessibleName(), QString::fromUtf8(names[suit]));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(f.focusWidget(), buttons[suit]) << names[suit];
+  }
+
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.Table);
+  S().Trump = Spades;
+  EXPECT_EQ(table->child(ui::TrumpChild)->text(QAccessible::Name),
+            QStringLiteral("Suit in force: spades"));
+  QAccessibleInterface* pile = table->child(ui::TableCardsChild);
+  EXPECT_TRUE(pile->text(QAccessible::Name).startsWith(QStringLiteral("On the pile: ")));
+  for (int i = 0; i < pile->childCount(); ++i)
+    EXPECT_FALSE(pile->child(i)->text(QAccessible::Name).contains(u':'));
+
+  S().SuitCallOpen = 1;
+  S().Mover = Side::Player;
+  Key(Qt::Key_End);  // any handler: the menus follow the state
+  ASSERT_TRUE(f.MCallSuit[3]->isEnabled());
+  events.clear();
+  Key(Qt::Key_6);
+  EXPECT_EQ(S().SuitCallOpen, 0);
+  const std::vector<QString> said = Said();
+  EXPECT_NE(std::find(said.begin(), said.end(), QStringLiteral("You call hearts")), said.end());
+}
+
+// One focused object: the hand's card while the arrows choose it, the move button after Tab;
+// the clock is read when asked and raises nothing itself (it carries a name of its own).
+TEST_F(Assistance, OneObjectHasTheFocusAndTheClockIsQuiet) {
+  MainWindow& f = Start(1);
+  Lay(Side::Player, "8C 7S 8S 9S 10S JS", "7C 9D KC QH");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.Table);
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(f.MoveButton);
+  Key(Qt::Key_Left);
+  EXPECT_TRUE(table->child(ui::HandChild)->child(0)->state().focused);
+  EXPECT_FALSE(button->state().focused);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(f.focusWidget(), f.MoveButton);
+  EXPECT_FALSE(table->child(ui::HandChild)->child(0)->state().focused);
+  EXPECT_TRUE(button->state().focused);
+
+  QLabel* clock = f.StatusPanels[2];
+  EXPECT_FALSE(clock->accessibleName().isEmpty());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name),
+            clock->text().trimmed());
+}
+
+TEST(SpeechPieces, CutLongLinesAtWholeWordsAfterACommaWhereTheyCan) {
+  struct Case {
+    const char* text;
+    int limit;
+    QStringList want;
+  };
+  const Case cases[] = {
+      {"You lead six of hearts", 160, {"You lead six of hearts"}},
+      {"Your cards: ace of clubs, six of hearts, ten of spades",
+       30,
+       {"Your cards: ace of clubs,", "six of hearts, ten of spades"}},
+      {"один два три четыре", 8, {"один два", "три", "четыре"}},
+      {"abcdefghij k", 4, {"abcdefghij", "k"}},
+      {"", 10, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::SpeechPieces(QString::fromUtf8(c.text), c.limit), c.want) << c.text;
 }
 
 TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {

@@ -460,14 +460,14 @@ TEST_F(WindowTest, LeftThenUpPlaysTheFirstCardAndEnterPressesTheMoveButton) {
 
   Key(Qt::Key_Left);
   EXPECT_EQ(S().SelectedCard, 0);
-  EXPECT_EQ(f.focusWidget(), f.MoveButton);
+  // The chosen card holds the keyboard (one focused object for a screen reader).
+  EXPECT_EQ(f.focusWidget(), f.Table);
   Key(Qt::Key_Up);
   ASSERT_EQ(S().PlayerCount, 5);
   EXPECT_EQ(S().Piles[AttackRow][0].Suit, first.Suit);
   EXPECT_EQ(S().Piles[AttackRow][0].Rank, first.Rank);
 
-  // Enter reaches the focused move button: the bout ends, the table is cleared.
-  ASSERT_EQ(f.focusWidget(), f.MoveButton);
+  // Enter on the hand presses the move button: the bout ends, the table is cleared.
   Key(Qt::Key_Return);
   EXPECT_EQ(S().AttackCount, 0);
 }
@@ -636,7 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"&Игра", "&Справка", "&Простой", "&Наваленный", "&Оборотный",
                                  "&Японский", "&Чешский", "&Дорожный"},
                                 {"&Новая игра\tF2", "-", "&Отменить ход\tCtrl+Z",
-                                 "&Сохранить игру\tCtrl+S", "&Восстановить игру\tCtrl+V", "-",
+                                 "&Сохранить игру\tCtrl+S", "&Восстановить игру\tCtrl+V", "&Заказать масть >", "-",
                                  "&Рубашка...\tF3", "&Фон стола...\tF4", "&Параметры...\tF5", "-",
                                  "Подс&казка\tH", "Раз&бор последней игры...\tR", "-",
                                  "В&ыход\tAlt+F4"},
@@ -647,7 +647,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"&Game", "&Help", "&Plain", "P&iled", "&Reverse", "&Japanese",
                                  "&Czech", "R&oad"},
                                 {"&New game\tF2", "-", "&Undo move\tCtrl+Z", "&Save game\tCtrl+S",
-                                 "&Restore game\tCtrl+V", "-", "&Card back...\tF3",
+                                 "&Restore game\tCtrl+V", "Ca&ll a suit >", "-", "&Card back...\tF3",
                                  "&Background...\tF4", "&Options...\tF5", "-", "Hin&t\tH",
                                  "Re&view of the last game...\tR", "-", "&Exit\tAlt+F4"},
                                 {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},

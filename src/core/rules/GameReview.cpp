@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "model/GameState.h"
 #include "model/StatusText.h"
@@ -55,6 +56,7 @@ constexpr Text kRetreat{"Бито", "Beaten off"};
 constexpr Text kDraws[2] = {{"Компьютер добирает %s", "The computer draws %s"},
                             {"Вы добираете %s", "You draw %s"}};
 constexpr Text kDrawsHidden{"Компьютер добирает карт: %d", "The computer draws %d cards"};
+constexpr Text kDrawsOneHidden{"Компьютер добирает карту", "The computer draws a card"};
 constexpr Text kSwap{"Катала подменил %s на %s из отбоя",
                      "The sharper swapped %s for %s from the "
                      "beaten cards"};
@@ -104,7 +106,18 @@ const char* Bouts(int lang, int n) {
   return lang == 1 ? Plural(lang, n, "bout", "", "bouts") : Plural(lang, n, "кон", "кона", "конов");
 }
 
-// Fills a fixed line; text past its end is cut.
+// A text cut at a fixed length may end inside a character: that part goes.
+void DropCutCharacter(char* text) {
+  size_t n = std::strlen(text);
+  size_t start = n;
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start == 0) return;
+  const auto lead = static_cast<unsigned char>(text[start - 1]);
+  const size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (n - (start - 1) < need) text[start - 1] = 0;
+}
+
+// Fills a fixed line; text past its end is cut, at a character's start.
 class Writer {
  public:
   Writer(char* out, size_t size) : out_(out), size_(size) {
@@ -116,7 +129,12 @@ class Writer {
     va_start(args, format);
     const int n = std::vsnprintf(out_ + len_, size_ - len_, format, args);
     va_end(args);
-    if (n > 0) len_ = len_ + size_t(n) < size_ ? len_ + size_t(n) : size_ - 1;
+    if (n > 0 && len_ + size_t(n) < size_) {
+      len_ += size_t(n);
+    } else if (n > 0) {
+      DropCutCharacter(out_);
+      len_ = std::strlen(out_);
+    }
   }
   void Card(int lang, unsigned char code, bool fullName = false, bool commas = false) {
     char c[64];
@@ -203,7 +221,8 @@ class Teller {
     line.kind = kind;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line.text, sizeof line.text, format, args);
+    if (std::vsnprintf(line.text, sizeof line.text, format, args) >= int(sizeof line.text))
+      DropCutCharacter(line.text);
     va_end(args);
     sink_.Line(line);
   }
@@ -233,9 +252,14 @@ class Teller {
       firstMover_ = setup.c ? 1 : 0;
       ++i;
     }
-    char lists[5][256];
-    Writer w[5] = {
-        {lists[0], 256}, {lists[1], 256}, {lists[2], 256}, {lists[3], 256}, {lists[4], 256}};
+    // Room for the whole deck by full Russian names in any one list.
+    constexpr size_t kList = 1536;
+    char lists[5][kList];
+    Writer w[5] = {{lists[0], kList},
+                   {lists[1], kList},
+                   {lists[2], kList},
+                   {lists[3], kList},
+                   {lists[4], kList}};
     for (; i < log_.Count() && log_.At(i).kind == LogKind::Holds; ++i) {
       const LogEntry& e = log_.At(i);
       if (e.a < 5) w[e.a].Card(lang_, e.b, options_.fullNames);
@@ -252,7 +276,7 @@ class Teller {
     if (!options_.openOnly) Emit(ReviewLineKind::Note, kHands[0].In(lang_), lists[CompHand]);
     if (deal) Emit(ReviewLineKind::Note, "%s", kFirst[firstMover_].In(lang_));
     if (lists[AttackRow][0] || lists[DefenceRow][0]) {
-      char table[520];
+      char table[2 * kList + 4];
       Writer t(table, sizeof table);
       t.Add("%s", lists[AttackRow]);
       t.Add("%s%s", lists[AttackRow][0] && lists[DefenceRow][0] ? " / " : "", lists[DefenceRow]);
@@ -291,14 +315,16 @@ class Teller {
         break;
       case LogKind::Draw: {
         // The draws of one side in a row make one line.
-        char cards[256];
+        char cards[1536];
         Writer w(cards, sizeof cards);
         int k = i;
         for (;
              k < log_.Count() && log_.At(k).kind == LogKind::Draw && (log_.At(k).a ? 1 : 0) == side;
              ++k)
           w.Card(lang_, log_.At(k).b, options_.fullNames);
-        if (options_.openOnly && side == 0)
+        if (options_.openOnly && side == 0 && k - i == 1)
+          Emit(ReviewLineKind::Move, "%s", kDrawsOneHidden.In(lang_));
+        else if (options_.openOnly && side == 0)
           Emit(ReviewLineKind::Move, kDrawsHidden.In(lang_), k - i);
         else
           Emit(ReviewLineKind::Move, kDraws[side].In(lang_), cards);

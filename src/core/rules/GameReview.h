@@ -10,7 +10,7 @@ enum class ReviewLineKind { Heading, Note, Bout, Move, Swap, Result, Summary };
 
 struct ReviewLine {
   ReviewLineKind kind = ReviewLineKind::Note;
-  char text[512] = {};
+  char text[2048] = {};  // the longest: a whole deck by full Russian names
 };
 
 class ReviewSink {

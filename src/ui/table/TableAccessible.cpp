@@ -1,10 +1,18 @@
 // The table as a screen reader sees it. The tree is read from the game state at
 // each question, so it never goes stale; events tell the reader when to ask.
 // Events are raised whether or not a reader listens: without one Qt drops them at once.
+//
+// Speech: a screen reader reads an object's name when it gets to the event, not when the
+// event was raised, and it presents a notification only when one is shown. So each spoken
+// piece is a notification object of its own, with a name that does not change while the
+// reader may still ask, shown once. The pieces are taken in turn from a ring long enough
+// for the longest move. Qt before 6.8 raises no announcement event, and a rename is read by
+// no reader unless the object has the focus.
 #include "table/TableAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <array>
 
 #include "model/CardNames.h"
@@ -19,7 +27,12 @@ namespace {
 const Words kTableName{{"Игровой стол", "Card table"}};
 const Words kHandName{{"Ваши карты: %1", "Your cards: %1"}};
 const Words kTableCards{{"На столе: %1", "On the table: %1"}};
+const Words kPileCards{{"В стопке: %1", "On the pile: %1"}};
 const Words kAttackCard{{"атака: %1", "attack: %1"}};
+const Words kGuessCard{{"догадка: %1", "guess: %1"}};
+const Words kHandCards{{"Ваши карты: %1", "Your cards: %1"}};
+const Words kNoCards{{"нет", "none"}};
+const Words kSuitInForce{{"Масть в игре: %1", "Suit in force: %1"}};
 const Words kDefenceCard{{"защита: %1", "cover: %1"}};
 const Words kHiddenCard{{"закрытая карта", "face-down card"}};
 const Words kCompCards{{"Карт у компьютера: %1", "Computer's cards: %1"}};
@@ -81,6 +94,39 @@ class PartAccessible final : public QAccessibleInterface {
   int index_;
 };
 
+// One spoken piece: a notification under the table that no list of children holds (the tree
+// keeps the last announcement), so a reader walking the tree meets no stale pieces.
+class SpokenAccessible final : public QAccessibleInterface {
+ public:
+  SpokenAccessible(const TableAccessible* owner, QString text)
+      : owner_(owner), text_(std::move(text)) {}
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? text_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.readOnly = true;
+    return st;
+  }
+
+ private:
+  const TableAccessible* owner_;
+  QString text_;
+};
+
+constexpr int kSpokenRing = 48;
+
 class TableAccessible final : public QAccessibleWidget {
  public:
   explicit TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::Pane) {}
@@ -91,6 +137,8 @@ class TableAccessible final : public QAccessibleWidget {
     for (PartAccessible* p : parts_) drop(p);
     for (PartAccessible* p : hand_) drop(p);
     for (PartAccessible* p : table_) drop(p);
+    for (SpokenAccessible* p : spoken_)
+      if (p) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(p));
   }
 
   TableWidget* Table() const { return static_cast<TableWidget*>(widget()); }
@@ -109,7 +157,7 @@ class TableAccessible final : public QAccessibleWidget {
   }
   QAccessibleInterface* focusChild() const override {
     const GameState* s = Table()->State();
-    if (s && s->SelectedCard >= 0 && s->SelectedCard < s->PlayerCount)
+    if (s && Table()->hasFocus() && s->SelectedCard >= 0 && s->SelectedCard < s->PlayerCount)
       return Card(HandChild, s->SelectedCard);
     return QAccessibleWidget::focusChild();
   }
@@ -122,6 +170,15 @@ class TableAccessible final : public QAccessibleWidget {
   }
 
   PartAccessible* Part(int part) const { return Cached(parts_[size_t(part)], part, -1); }
+  // A new piece in the ring's next place; the one there before is gone.
+  SpokenAccessible* NewSpoken(const QString& text) {
+    SpokenAccessible*& slot = spoken_[size_t(next_)];
+    if (slot) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(slot));
+    slot = new SpokenAccessible(this, text);
+    QAccessible::registerAccessibleInterface(slot);
+    next_ = (next_ + 1) % kSpokenRing;
+    return slot;
+  }
   PartAccessible* Card(int part, int index) const {
     if (index < 0 || index >= 2 * kPileSlots) return nullptr;
     auto& list = part == HandChild ? hand_ : table_;
@@ -139,7 +196,16 @@ class TableAccessible final : public QAccessibleWidget {
 
   mutable std::array<PartAccessible*, kTableParts> parts_{};
   mutable std::array<PartAccessible*, 2 * kPileSlots> hand_{}, table_{};
+  std::array<SpokenAccessible*, kSpokenRing> spoken_{};
+  int next_ = 0;
 };
+
+bool SpokenAccessible::isValid() const { return owner_ && owner_->isValid(); }
+QWindow* SpokenAccessible::window() const { return owner_->window(); }
+QAccessibleInterface* SpokenAccessible::parent() const {
+  return const_cast<TableAccessible*>(owner_);
+}
+QRect SpokenAccessible::rect() const { return owner_->rect(); }
 
 bool PartAccessible::isValid() const { return owner_ && owner_->isValid(); }
 QWindow* PartAccessible::window() const { return owner_->window(); }
@@ -184,21 +250,28 @@ QString PartAccessible::text(QAccessible::Text t) const {
     std::array<std::pair<int, int>, 2 * kPileSlots> cards;
     if (index_ >= TableCards(*s, cards)) return {};
     const auto [pile, slot] = cards[size_t(index_)];
-    return (pile == AttackRow ? kAttackCard : kDefenceCard)
-        .In(lang)
-        .arg(Name(*s, s->Piles[pile][slot]));
+    const QString card = Name(*s, s->Piles[pile][slot]);
+    // The Czech pile is one row of played cards; the check game's row holds the guesses.
+    if (s->CheckMode) return kGuessCard.In(lang).arg(card);
+    if (s->VidGame == Czech) return card;
+    return (pile == AttackRow ? kAttackCard : kDefenceCard).In(lang).arg(card);
   }
   switch (part_) {
     case HandChild:
       return kHandName.In(lang).arg(s->PlayerCount);
     case TableCardsChild:
-      return kTableCards.In(lang).arg(childCount());
+      return (s->VidGame == Czech && !s->CheckMode ? kPileCards : kTableCards)
+          .In(lang)
+          .arg(childCount());
     case CompChild:
       return kCompCards.In(lang).arg(s->CompCount);
     case StockChild:
       return kStock.In(lang).arg(s->StockCount + (s->TrumpCardLies() ? 1 : 0));
     case TrumpChild: {
       if (s->Trump < 0 || s->Trump > 3 || s->CheckMode) return kNoTrump.In(lang);
+      // In the Czech kind the suit is the one that must be followed, not a trump.
+      if (s->VidGame == Czech)
+        return kSuitInForce.In(lang).arg(QString::fromUtf8(kSuitNames[lang][s->Trump]));
       QString text = kTrump.In(lang).arg(QString::fromUtf8(kSuitNames[lang][s->Trump]));
       if (s->TrumpCardLies()) text += kTrumpCard.In(lang).arg(Name(*s, s->Piles[TrumpCard][0]));
       return text;
@@ -243,14 +316,30 @@ QAccessible::State PartAccessible::state() const {
   if (part_ == HandChild && index_ >= 0) {
     st.selectable = st.focusable = true;
     const GameState* s = Game();
-    st.selected = st.focused = s && s->SelectedCard == index_;
+    st.selected = s && s->SelectedCard == index_;
+    // One focused object: the card only while the table holds the keyboard.
+    st.focused = st.selected && owner_->Table()->hasFocus();
   }
   return st;
 }
 
+// The status bar's clock: its time is read whenever a reader asks, and never announced (a
+// label with a name of its own raises no event when its text changes each second).
+class ClockAccessible final : public QAccessibleWidget {
+ public:
+  explicit ClockAccessible(QLabel* clock) : QAccessibleWidget(clock, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text().trimmed();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* TableFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("tarvik::ui::TableWidget") && object && object->isWidgetType())
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String("tarvik::ui::TableWidget"))
     return new TableAccessible(static_cast<TableWidget*>(object));
+  if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String(kClockName))
+    return new ClockAccessible(static_cast<QLabel*>(object));
   return nullptr;
 }
 
@@ -311,13 +400,38 @@ void TableWidget::SetStatusText(const QString& text) {
 
 void TableWidget::Announce(const QString& text) {
   announcement_ = text;
-  if (TableAccessible* a = AccessibleOf(this)) {
-    QAccessibleInterface* part = a->Part(AnnounceChild);
-    QAccessibleEvent changed(part, QAccessible::NameChanged);
-    Raise(&changed);
-    QAccessibleEvent alert(part, QAccessible::Alert);
-    Raise(&alert);
+  lastSaid_.clear();  // a move said again is news again
+  Say(text);
+}
+
+void TableWidget::Say(const QString& text) {
+  if (text.isEmpty() || text == lastSaid_) return;
+  lastSaid_ = text;
+  // The muted build only shows that the screen reader's own test fails without the speech.
+#ifndef TARVIK_MUTE_SPEECH
+  TableAccessible* a = AccessibleOf(this);
+  if (!a) return;
+  for (const QString& piece : SpeechPieces(text)) {
+    QAccessibleEvent shown(a->NewSpoken(piece), QAccessible::ObjectShow);
+    Raise(&shown);
   }
+#endif
+}
+
+// A list's length told as children added at its end or taken from it: Qt before 6.8 sends a
+// reorder with a signature the readers reject.
+void TableWidget::TellListLength(int part, int& seen, int now) {
+  TableAccessible* a = AccessibleOf(this);
+  if (!a || now == seen) return;
+  for (int i = seen; i < now; ++i) {
+    QAccessibleEvent added(a->Card(part, i), QAccessible::ObjectCreated);
+    Raise(&added);
+  }
+  for (int i = seen - 1; i >= now; --i) {
+    QAccessibleEvent removed(a->Card(part, i), QAccessible::ObjectDestroyed);
+    Raise(&removed);
+  }
+  seen = now;
 }
 
 void TableWidget::SyncAccessible() {
@@ -327,9 +441,10 @@ void TableWidget::SyncAccessible() {
   const unsigned seen = CardsFingerprint(*state_);
   if (seen != cardsSeen_) {
     cardsSeen_ = seen;
+    TellListLength(HandChild, handSeen_, a->Part(HandChild)->childCount());
+    TellListLength(TableCardsChild, tableSeen_, a->Part(TableCardsChild)->childCount());
     for (int part = HandChild; part <= TrumpChild; ++part) {
-      QAccessibleEvent e(a->Part(part), part <= TableCardsChild ? QAccessible::ObjectReorder
-                                                                : QAccessible::NameChanged);
+      QAccessibleEvent e(a->Part(part), QAccessible::NameChanged);
       Raise(&e);
     }
     focusedCard_ = -2;  // the card under the selection may be another one now
@@ -342,6 +457,43 @@ void TableWidget::SyncAccessible() {
   if (selected < 0) return;
   QAccessibleEvent focus(a->Card(HandChild, selected), QAccessible::Focus);
   Raise(&focus);
+}
+
+QStringList TableWidget::PositionSummary() const {
+  TableAccessible* a = AccessibleOf(const_cast<TableWidget*>(this));
+  if (!state_ || !a) return {};
+  const int lang = Lang(*state_);
+  auto cardsOf = [&](int part) {
+    QStringList names;
+    PartAccessible* list = a->Part(part);
+    for (int i = 0; i < list->childCount(); ++i) names << a->Card(part, i)->text(QAccessible::Name);
+    return names.isEmpty() ? kNoCards.In(lang) : names.join(QStringLiteral(", "));
+  };
+  QStringList lines;
+  lines << a->Part(TrumpChild)->text(QAccessible::Name)
+        << kHandCards.In(lang).arg(cardsOf(HandChild));
+  const QString table = a->Part(TableCardsChild)->text(QAccessible::Name);
+  lines << table.left(table.lastIndexOf(u':') + 1) + u' ' + cardsOf(TableCardsChild)
+        << a->Part(CompChild)->text(QAccessible::Name) << a->Part(StockChild)->text(QAccessible::Name);
+  return lines;
+}
+
+QStringList SpeechPieces(const QString& text, int limit) {
+  QStringList pieces;
+  QString rest = text.simplified();
+  while (rest.size() > limit) {
+    // The last comma's end within the limit, else the last blank, else the word's end.
+    int cut = -1;
+    for (int i = limit; i > 0 && cut < 0; --i)
+      if (rest[i] == u' ' && rest[i - 1] == u',') cut = i;
+    if (cut < 0) cut = rest.lastIndexOf(u' ', limit);
+    if (cut <= 0) cut = rest.indexOf(u' ', limit);
+    if (cut <= 0) break;
+    pieces << rest.left(cut).trimmed();
+    rest = rest.mid(cut).trimmed();
+  }
+  if (!rest.isEmpty()) pieces << rest;
+  return pieces;
 }
 
 }  // namespace tarvik::ui

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -60,9 +61,15 @@ class TableWidget : public QWidget {
   // The prompt line as a live status.
   void SetStatusText(const QString& text);
   const QString& StatusText() const { return status_; }
-  // A short sentence for the screen reader (a move of either side).
+  // A sentence for the screen reader (a move of either side, a hint): remembered as the last
+  // announcement and spoken.
   void Announce(const QString& text);
   const QString& LastAnnouncement() const { return announcement_; }
+  // Spoken only (the prompt after the moves that led to it); the same text twice running is
+  // spoken once.
+  void Say(const QString& text);
+  // The position in sentences for the ear: the trump, both hands, the table, the stock.
+  QStringList PositionSummary() const;
   // After a change of the cards or the selection: the accessible focus follows the keyboard's
   // card and the lists are told they changed.
   void SyncAccessible();
@@ -83,10 +90,12 @@ class TableWidget : public QWidget {
   const QImage* source_ = nullptr;
   qreal scale_ = 1.0;
   void RepaintNow(const QRect& widgetRect);
+  void TellListLength(int part, int& seen, int now);
   const GameState* state_ = nullptr;
-  QString status_, announcement_;
+  QString status_, announcement_, lastSaid_;
   int focusedCard_ = -1;
   unsigned cardsSeen_ = 0;
+  int handSeen_ = 0, tableSeen_ = 0;  // the lists' lengths the reader was last told
 };
 
 }  // namespace tarvik::ui

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dialogs/ReviewDialog.h"
+#include "table/Words.h"
 #include "rules/GameReview.h"
 #include "window/MainWindow.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr int kHintRaise = 14;  // pixels the hinted card rises out of the hand
 constexpr int kHintBlinks = 5;  // shown raised on the odd steps and at the end
 constexpr int kHintBlinkMs = 140;
+
+const Words kRetold[3] = {{{"Ход отменён", "Move undone"}},
+                          {{"Игра восстановлена", "Game restored"}},
+                          {{"Язык: русский", "Language: English"}}};
 
 }  // namespace
 
@@ -85,10 +90,33 @@ void MainWindow::FlashMoveButton() {
     Pause(kHintBlinkMs);
   }
   MoveButton->setDown(false);
-  FocusMoveButton();
+  MoveButton->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::TellNewPosition(Retelling what, const std::function<void()>& action) {
+  const GameLog& log = game_.CurrentLog();
+  const uint32_t serial = log.Serial();
+  const int count = log.Count();
+  const int32_t language = S.Language;
+  newsHeld_ = true;
+  struct Release {
+    bool& held;
+    ~Release() { held = false; }
+  } release{newsHeld_};
+  action();
+  const GameLog& now = game_.CurrentLog();
+  const bool changed = what == Retelling::Language
+                           ? S.Language != language
+                           : now.Serial() != serial || now.Count() != count;
+  announcedSerial_ = now.Serial();
+  announcedCount_ = now.Count();
+  if (!changed) return;
+  Table->Announce(kRetold[int(what)].In(S.Language));
+  for (const QString& line : Table->PositionSummary()) Table->Announce(line);
 }
 
 void MainWindow::AnnounceNews() {
+  if (newsHeld_) return;
   const GameLog& log = game_.CurrentLog();
   int from = log.Serial() == announcedSerial_ ? announcedCount_ : 0;
   if (from > log.Count()) from = log.Count();  // an undo cut the log back

@@ -40,6 +40,7 @@ namespace tarvik::ui {
 void MainWindow::AfterHandler() {
   CatchUp();
   AnnounceNews();
+  if (promptWanted_) Table->Say(Table->StatusText());
   Table->SyncAccessible();
   if (hintCard_ >= 0 && S.SelectedCard != hintCard_) DrawTable();  // another card chosen
   // A flight after the last prompt (the computer's lead after a retreat) hid it.
@@ -100,13 +101,13 @@ void MainWindow::MNewGameClick() {
   Handle([&] { game_.NewDeal(); });
 }
 void MainWindow::UndoClick() {
-  Handle([&] { game_.UndoClick(); });
+  Handle([&] { TellNewPosition(Retelling::Undone, [&] { game_.UndoClick(); }); });
 }
 void MainWindow::MSaveGameClick() {
   Handle([&] { game_.MSaveGameClick(); });
 }
 void MainWindow::MLoadGameClick() {
-  Handle([&] { game_.MLoadGameClick(); });
+  Handle([&] { TellNewPosition(Retelling::Restored, [&] { game_.MLoadGameClick(); }); });
 }
 void MainWindow::MHintClick() {
   Handle([&] { game_.ShowHint(); });
@@ -175,7 +176,7 @@ void MainWindow::KindClick(int kind, int item) {
 
 void MainWindow::SwitchLanguage(int language) {
   Handle([&] {
-    game_.SetLanguage(language);
+    TellNewPosition(Retelling::Language, [&] { game_.SetLanguage(language); });
     SetLanguageExtras(language);
   });
 }
@@ -193,7 +194,8 @@ void MainWindow::ClockTick() {
   SetFittedText(StatusPanels[2], Utf8(text));
 }
 
-// --- Keys: seen here before the focused control, never consumed.
+// --- Keys: seen here before the focused control, which gets them too unless the key moved
+// the keyboard away from it.
 
 bool MainWindow::KeyFromPlayer(QObject* watched, QEvent* e) const {
   if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -226,14 +228,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       {Qt::Key_End, tarvik::Key::End, false},
   };
   const int pressed = static_cast<QKeyEvent*>(e)->key();
+  // Tab goes round the table's controls; the play would send the keyboard back to the hand.
+  if (pressed == Qt::Key_Tab || pressed == Qt::Key_Backtab) return false;
+  if (watched == Table &&
+      (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Space)) {
+    if (MoveButton->isVisible() && MoveButton->isEnabled()) MoveButton->click();
+    return true;
+  }
   KeyMap hit{0, tarvik::Key::Other, false};
   for (const KeyMap& m : kKeys)
     if (m.qt == pressed) hit = m;
-  if (hit.function)
+  if (hit.key == tarvik::Key::F9)
+    Handle([&] { TellNewPosition(Retelling::Language, [&] { game_.FunctionKey(hit.key); }); });
+  else if (hit.function)
     Handle([&] { game_.FunctionKey(hit.key); });
   else
     Handle([&] { game_.PlayKey(hit.key); });
-  return false;
+  // A key that moved the keyboard to the table is not also the old control's (a button would
+  // take an arrow back to itself).
+  return focusWidget() != watched;
 }
 
 }  // namespace tarvik::ui

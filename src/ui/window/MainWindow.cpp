@@ -28,6 +28,7 @@
 #include "model/Texts.h"
 #include "table/Animator.h"
 #include "table/SoundPlayer.h"
+#include "table/TableAccessible.h"
 #include "window/QtSettingsStore.h"
 #include "window/WindowParts.h"
 
@@ -77,6 +78,7 @@ SettingsStore& MainWindow::Store() { return *store_; }
 void MainWindow::BuildControls() {
   Table = new TableWidget(*this, this);
   Table->SetGameState(&game_.State());
+  Table->setFocusPolicy(Qt::StrongFocus);  // the hand is a control a Tab reaches
   setCentralWidget(Table);
 
   PromptLabel = new QLabel(Table);
@@ -103,10 +105,16 @@ void MainWindow::BuildControls() {
   for (int suit = 0; suit < 4; ++suit) {
     auto* b = new QToolButton(TrumpPanel);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::StrongFocus);
     connect(b, &QToolButton::clicked, this, suitButtons[suit].click);
     *suitButtons[suit].button = b;
   }
+  // Tab goes round the table: the hand, the move button, the suit calls.
+  QWidget::setTabOrder(Table, MoveButton);
+  QWidget::setTabOrder(MoveButton, TrumpCrestButton);
+  QWidget::setTabOrder(TrumpCrestButton, TrumpPickButton);
+  QWidget::setTabOrder(TrumpPickButton, TrumpBubButton);
+  QWidget::setTabOrder(TrumpBubButton, TrumpChervButton);
   TrumpLabel = new QLabel(TrumpPanel);
   TrumpLabel->setAlignment(Qt::AlignCenter);  // under the four suit buttons
 
@@ -176,6 +184,8 @@ void MainWindow::BuildStatusBar() {
     l->setAlignment(align[i] | Qt::AlignVCenter);
     StatusPanels[i] = l;
   }
+  StatusPanels[2]->setObjectName(QLatin1String(kClockName));
+  StatusPanels[2]->setAccessibleName(QLatin1String(kClockName));
 }
 
 // --- Start and stop

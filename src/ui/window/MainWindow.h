@@ -110,6 +110,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QAction* SubRussianMenu = nullptr;
   QAction* SubEnglishMenu = nullptr;
   QAction* KindItems[6][7] = {};
+  QMenu* CallSuitMenu = nullptr;  // the Czech suit call, keys 3 to 6
+  QAction* MCallSuit[4] = {};     // clubs, spades, diamonds, hearts
 
   // Presentation
   void DrawTable() override;
@@ -214,6 +216,10 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   bool KeyFromPlayer(QObject* watched, QEvent* e) const;
   // What the screen reader hears: each new move of the log as a sentence (window/Assistance.cpp).
   void AnnounceNews();
+  // Runs an action that may set up another position (an undo, a restore, the other language);
+  // when it did, the reader hears what happened and the position, not the record's opening.
+  enum class Retelling { Undone, Restored, Language };
+  void TellNewPosition(Retelling what, const std::function<void()>& action);
   void OpenReview();
   void RaiseHintCard(int slot);
   void DrawHintCard(int slot);
@@ -251,6 +257,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   // The card the hint raised, kept raised over repaints until the table is drawn anew.
   int hintCard_ = -1;
   int announcedCount_ = 0;
+  bool newsHeld_ = false;  // TellNewPosition speaks for the news of its action
 };
 
 }  // namespace tarvik::ui

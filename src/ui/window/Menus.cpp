@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
+#include <utility>
 
 #include "model/Texts.h"
 #include "window/MainWindow.h"
@@ -33,6 +35,16 @@ const Caption kReview = {{"Раз&бор последней игры...", "Re&vi
 const Caption kHelp = {{"В&ызов справки", "&Contents"}};
 const Caption kAbout = {{"&О программе", "&About Tarvik"}};
 const Caption kRussian = {{"&Русский", "&Russian"}};
+// The Czech suit call, keys 3 to 6 in the order of the suit buttons.
+const Caption kCallMenu = {{"&Заказать масть", "Ca&ll a suit"}};
+const Caption kCallItems[4] = {{{"&Трефы", "&Clubs"}},
+                               {{"&Пики", "&Spades"}},
+                               {{"&Бубны", "&Diamonds"}},
+                               {{"&Червы", "&Hearts"}}};
+const Caption kCallButtons[4] = {{{"Заказать трефы", "Call clubs"}},
+                                 {{"Заказать пики", "Call spades"}},
+                                 {{"Заказать бубны", "Call diamonds"}},
+                                 {{"Заказать червы", "Call hearts"}}};
 const Caption kEnglish = {{"&Английский", "&English"}};
 
 // Every item with its two captions, for installing a language.
@@ -67,6 +79,14 @@ void MainWindow::BuildMenus() {
   MUndo = item(GameMenu, &MainWindow::UndoClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
   MSaveGame = item(GameMenu, &MainWindow::MSaveGameClick, QKeySequence(Qt::CTRL | Qt::Key_S));
   MLoadGame = item(GameMenu, &MainWindow::MLoadGameClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+  CallSuitMenu = GameMenu->addMenu(QString());
+  const std::pair<void (MainWindow::*)(), Qt::Key> calls[4] = {
+      {&MainWindow::TrumpCrestButtonClick, Qt::Key_3},
+      {&MainWindow::TrumpPickButtonClick, Qt::Key_4},
+      {&MainWindow::TrumpBubButtonClick, Qt::Key_5},
+      {&MainWindow::TrumpChervButtonClick, Qt::Key_6}};
+  for (int suit = 0; suit < 4; ++suit)
+    MCallSuit[suit] = item(CallSuitMenu, calls[suit].first, QKeySequence(calls[suit].second));
   GameMenu->addSeparator();
   MSuit = item(GameMenu, &MainWindow::MSuitClick, QKeySequence(Qt::Key_F3));
   MColorTable = item(GameMenu, &MainWindow::MColorTableClick, QKeySequence(Qt::Key_F4));
@@ -125,6 +145,20 @@ void MainWindow::RefreshMenus() {
       {SubEnglishMenu, &kEnglish},
   };
   for (const Captioned& c : captioned) c.action->setText(QString::fromUtf8(c.caption->text[lang]));
+  CallSuitMenu->setTitle(QString::fromUtf8(kCallMenu.text[lang]));
+  QToolButton* suitButtons[4] = {TrumpCrestButton, TrumpPickButton, TrumpBubButton,
+                                 TrumpChervButton};
+  const bool calling = s.VidGame == Czech && s.SuitCallOpen && !s.CheckMode;
+  for (int suit = 0; suit < 4; ++suit) {
+    MCallSuit[suit]->setText(QString::fromUtf8(kCallItems[suit].text[lang]));
+    MCallSuit[suit]->setEnabled(calling);
+    // Set only on a change: each setting tells a screen reader the name changed.
+    const QString name = QString::fromUtf8(kCallButtons[suit].text[lang]);
+    if (suitButtons[suit]->accessibleName() != name) {
+      suitButtons[suit]->setAccessibleName(name);
+      suitButtons[suit]->setToolTip(name);
+    }
+  }
 
   SubEnglishMenu->setChecked(lang == English);
   SubRussianMenu->setChecked(lang == Russian);

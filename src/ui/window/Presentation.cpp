@@ -71,7 +71,9 @@ void MainWindow::ShowPrompt(int label, int button) {
   PromptLabel->move(Table->ToWidget(QRect(left, PromptTop(S.L), 1, 1)).topLeft());
   PromptLabel->show();
   promptWanted_ = true;
-  Table->SetStatusText(PromptLabel->text());
+  // A reader hears the words, not the letter-spaced picture of them; the prompt itself is
+  // spoken when the handler ends, after every move that led to it.
+  Table->SetStatusText(Utf8(PromptText(lang, label, false)));
   AnnounceNews();
 }
 
@@ -91,7 +93,12 @@ void MainWindow::SetPromptVisible(bool visible) {
 }
 void MainWindow::SetMoveButtonVisible(bool visible) { MoveButton->setVisible(visible); }
 void MainWindow::FocusMoveButton() {
-  if (MoveButton->isVisible()) MoveButton->setFocus(Qt::OtherFocusReason);
+  // While the keys choose a card the table keeps the keyboard, so the card is the one focused
+  // object a screen reader sees; Enter and Space there press the move button all the same.
+  if (S.SelectedCard >= 0 && S.SelectedCard < S.PlayerCount)
+    Table->setFocus(Qt::OtherFocusReason);
+  else if (MoveButton->isVisible())
+    MoveButton->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::PlaceControls() {
