@@ -8,6 +8,7 @@ TARVIK_PACKAGES=(
   xvfb xauth xdotool x11-utils x11-apps
   desktop-file-utils appstream dpkg-dev
   fonts-dejavu-core espeak-ng sox
+  orca at-spi2-core dbus-daemon speech-dispatcher
 )
 
 tarvik_install_deps() {

@@ -1,0 +1,236 @@
+#!/usr/bin/env bash
+# Run by screen_reader.sh inside a D-Bus session of its own (DISPLAY set):
+# the accessibility bus, Orca with a debug file, then the program, started
+# afresh for each game, played with keys. Orca's spoken lines are checked in
+# order: each expectation is looked for after the line the previous one
+# matched.
+#   bash reader_session.sh RUN_DIR TMP
+set -euo pipefail
+RUN_DIR=$1
+tmp=$2
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
+export XDG_RUNTIME_DIR="$tmp/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Settings in memory: a settings service of the desktop's own may not answer in time.
+export GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$tmp/orca-prefs"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+bus_pid="" speech_pid="" orca_pid="" app_pid=""
+stop() {
+  local pid
+  for pid in "$app_pid" "$orca_pid" "$speech_pid" "$bus_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  # Orca may hang on its way out: it gets a few seconds.
+  for _ in $(seq 30); do
+    kill -0 "${orca_pid:-0}" 2>/dev/null || break
+    sleep 0.1
+  done
+  for pid in "$app_pid" "$orca_pid" "$speech_pid" "$bus_pid"; do
+    [ -n "$pid" ] && { kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+  done
+}
+trap stop EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# What Orca spoke, one utterance a line, from its debug file.
+spoken() {
+  sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\?{.*$/\1/p" "$tmp/orca.debug" 2>/dev/null
+}
+save_spoken() { spoken >"$tmp/spoken.txt"; }
+
+# expect REGEX [SECONDS]: waits for a spoken line matching REGEX after the
+# last one matched; `said` holds it. Polls; gives up after SECONDS.
+mark=0
+said=""
+expect() {
+  local re=$1 limit=${2:-40} n
+  local end=$((SECONDS + limit))
+  while :; do
+    n=$(spoken | tail -n +$((mark + 1)) | grep -n -m1 -E -- "$re" | cut -d: -f1 || true)
+    if [ -n "$n" ]; then
+      mark=$((mark + n))
+      said=$(spoken | sed -n "${mark}p")
+      echo "  heard: $said"
+      return 0
+    fi
+    if [ "$SECONDS" -ge "$end" ]; then
+      save_spoken
+      fail "Orca did not speak /$re/ within ${limit}s (after its line $mark)"
+    fi
+    sleep 0.3
+  done
+}
+# The mark moves to the end: what follows is looked for among new lines only.
+skip_spoken() { mark=$(spoken | wc -l); }
+
+key() { timeout 10 xdotool key --clearmodifiers "$1" || fail "xdotool key $1"; }
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.log" 2>&1 &
+bus_pid=$!
+# The speech server Orca talks to, started here with its silent module and sound going
+# nowhere: left to Orca, its start on demand may hang.
+mkdir -p "$tmp/speechd"
+cp -r /etc/speech-dispatcher/. "$tmp/speechd/"
+printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "libao"\n' \
+  >>"$tmp/speechd/speechd.conf"
+echo "default_driver=null" >"$HOME/.libao"
+speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp" >"$tmp/speechd.log" 2>&1 &
+speech_pid=$!
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+  sleep 0.1
+done
+# Orca, its debug file written line by line (it is block-buffered otherwise, and a spoken
+# line would wait there for more output), with no braille display to look for.
+/usr/bin/python3 - "$tmp/orca.debug" "$tmp/orca-prefs" >"$tmp/orca.log" 2>&1 <<'PY' &
+import builtins, sys
+debug_file, prefs = sys.argv[1], sys.argv[2]
+plain_open = builtins.open
+def line_buffered(path, mode="r", *args, **kwargs):
+    if path == debug_file and "w" in mode:
+        return plain_open(path, mode, buffering=1)
+    return plain_open(path, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["/usr/bin/orca", "--replace", "--disable", "braille,braille-monitor",
+            "-u", prefs, "--debug-file", debug_file]
+exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))
+PY
+orca_pid=$!
+expect "^Screen reader on" 90
+
+# start_game LANGUAGE KIND VARIANT: the program afresh, on a fresh working
+# folder, with settings that pick the language and kind and turn the
+# animation off.
+start_game() {
+  if [ -n "$app_pid" ]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+  fi
+  rm -rf "$tmp/work" "$XDG_CONFIG_HOME"/*
+  mkdir -p "$tmp/work"
+  for f in "$RUN_DIR"/*; do
+    [ "$(basename "$f")" = tarvik ] || ln -s "$f" "$tmp/work/"
+  done
+  printf '[General]\nLanguage=%s\nVidGame=%s\nFormGame=%s\nAnimation=0\nSound=0\nSaveGame=0\nStyleGame=5\nCheckingSharper=0\n' \
+    "$1" "$2" "$3" >"$XDG_CONFIG_HOME/Velmora2_5.conf"
+  skip_spoken
+  (
+    cd "$tmp/work"
+    exec env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
+      "$RUN_DIR/tarvik"
+  ) >>"$tmp/app.log" 2>&1 &
+  app_pid=$!
+  local wid
+  wid=$(timeout 60 xdotool search --sync --onlyvisible --classname tarvik | head -n1) ||
+    fail "the window did not appear"
+  timeout 20 xdotool windowfocus --sync "$wid" || fail "the window took no focus"
+}
+
+# The words of each language: [0] Russian, [1] English.
+declare -A W
+words() {
+  if [ "$1" -eq 1 ]; then
+    W=([first]='You move first\.' [compfirst]='The computer moves first\.'
+      [yourmove]='Your move!' [defend]='Defend!' [bout]='Bout [0-9]+: you attack\.'
+      [compbout]='Bout [0-9]+: the computer attacks\.' [lead]='You lead [a-z]+ of [a-z]+\.'
+      [answer]='(The computer covers with [a-z]+ of [a-z]+\.|I take(, give me more)?!)'
+      [covers]='The computer covers with' [after]='(Throw in if you can|All beaten|No more cards)!'
+      [beaten]='Beaten off\.' [compleads]='The computer leads [a-z]+ of [a-z]+\.'
+      [comptakes]='The computer takes the cards\.' [take]='You take the cards\.'
+      [hint]='(Hint: .+|No hint here\.)' [card]='[a-z]+ of [a-z]+\.' [queen]='queen of'
+      [play]='You play queen of [a-z]+\.' [callprompt]='Call a suit or pass!'
+      [call]='You call hearts\.')
+  else
+    W=([first]='Первыми ходите вы\.' [compfirst]='Первым ходит компьютер\.'
+      [yourmove]='Ваш ход!' [defend]='Отбивайтесь!' [bout]='Кон [0-9]+: атакуете вы\.'
+      [compbout]='Кон [0-9]+: атакует компьютер\.' [lead]='Вы ходите [^ ]+ [^ ]+\.'
+      [answer]='(Компьютер кроет [^ ]+ [^ ]+\.|Беру(, давайте ещё)?!)'
+      [covers]='Компьютер кроет' [after]='(Подбрасывайте, если есть|Отбой|Больше карт нет)!'
+      [beaten]='Бито\.' [compleads]='Компьютер ходит [^ ]+ [^ ]+\.'
+      [comptakes]='Компьютер берёт карты\.' [take]='Вы берёте карты\.'
+      [hint]='Подсказка: .+' [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
+      [play]='Вы кладёте дам[ау] [^ ]+\.' [callprompt]='Закажите масть или пропустите!'
+      [call]='Вы заказываете червы\.')
+  fi
+}
+note() { expect "^notification $1" "${2:-40}"; }
+
+# A plain bout: the player leads, the computer covers (deals and bouts go
+# on until it does), the player calls it done, the computer leads, the
+# player asks for a hint and takes.
+plain_bout() {
+  local lang=$1 tries
+  words "$lang"
+  for tries in 1 2 3 4 5 6 7 8; do
+    start_game "$lang" 0 0
+    note "(${W[first]}|${W[compfirst]})" 90
+    [[ "$said" =~ ${W[first]} ]] && break
+    [ "$tries" -lt 8 ] || fail "the computer moved first in eight deals"
+  done
+  local bouts
+  for bouts in 1 2 3 4 5 6; do
+    note "${W[yourmove]}" 60
+    key Left
+    expect "^${W[card]}$"
+    key Up
+    note "${W[bout]}"
+    note "${W[lead]}"
+    note "${W[answer]}"
+    [[ "$said" =~ ${W[covers]} ]] && break
+    key Down
+    note "${W[comptakes]}"
+    [ "$bouts" -lt 6 ] || fail "the computer covered nothing in six bouts"
+  done
+  note "${W[after]}"
+  key Down
+  note "${W[beaten]}"
+  note "${W[compbout]}"
+  note "${W[compleads]}"
+  note "${W[defend]}"
+  key h
+  note "${W[hint]}"
+  key Down
+  note "${W[take]}"
+}
+
+# A Czech deal: the player's turn with a queen in hand (deals go on until
+# there is one), the queen found by the arrows and played, hearts called
+# by its key.
+czech_call() {
+  local lang=$1 tries found=""
+  words "$lang"
+  for tries in $(seq 10); do
+    start_game "$lang" 4 3
+    note "${W[yourmove]}" 90
+    local seen="" step
+    for step in $(seq 12); do
+      key Left
+      expect "^${W[card]}$"
+      [[ "$said" =~ ${W[queen]} ]] && { found=1; break; }
+      [[ " $seen " == *" |$said| "* ]] && break  # round the hand: no queen
+      seen="$seen |$said|"
+    done
+    [ -n "$found" ] && break
+  done
+  [ -n "$found" ] || fail "no queen in the player's hand in ten deals"
+  key Up
+  note "${W[play]}"
+  note "${W[callprompt]}"
+  key 6
+  note "${W[call]}"
+}
+
+for lang in 1 0; do
+  echo "plain bout, language $lang"
+  plain_bout "$lang"
+  echo "Czech suit call, language $lang"
+  czech_call "$lang"
+done
+save_spoken
+echo "screen reader: every move, prompt and hint was spoken"

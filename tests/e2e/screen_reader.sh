@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The game heard through the desktop's screen reader: Orca and the built
+# program in a D-Bus session of their own under Xvfb, the program's
+# accessibility bridge on. Moves are played with keys as a blind player plays
+# them, and every check reads Orca's own record of what it spoke (the
+# "SPEECH OUTPUT" lines of its debug file): the moves of both sides, the
+# prompts and the hint, in order, in English and in Russian; a plain bout
+# (lead, the computer's answer, a take) and a Czech queen with a suit called
+# by its key. Every wait is bounded and polls; config, data and the working
+# folder are temporary.
+#   bash screen_reader.sh RUN_DIR
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/lib/xvfb.sh"
+
+RUN_DIR=$(cd "${1:?usage: screen_reader.sh RUN_DIR}" && pwd)
+[ -x "$RUN_DIR/tarvik" ] || { echo "no program at $RUN_DIR/tarvik" >&2; exit 1; }
+need_tools Xvfb xdotool timeout dbus-run-session orca speech-dispatcher
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "at-spi2-core is not installed" >&2; exit 1; }
+
+start_xvfb
+rc=0
+timeout 600 dbus-run-session -- bash "$here/lib/reader_session.sh" "$RUN_DIR" "$tmp" || rc=$?
+if [ "$rc" -ne 0 ]; then
+  for log in orca.log app.log; do
+    [ -s "$tmp/$log" ] && { echo "--- $log" >&2; tail -n 15 "$tmp/$log" >&2; }
+  done
+  [ -s "$tmp/spoken.txt" ] && { echo "--- what Orca spoke" >&2; tail -n 40 "$tmp/spoken.txt" >&2; }
+  exit "$rc"
+fi
