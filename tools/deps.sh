@@ -6,7 +6,7 @@ TARVIK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian man-db
   fonts-dejavu-core espeak-ng sox
   orca at-spi2-core dbus-daemon speech-dispatcher
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package tarvik_<version>_<arch>.deb from a release build:
 # the program, its sound module, its sounds and help, the desktop entry, the
-# icons and the AppStream file under /usr. The library dependencies (the Qt 6 runtime
+# icons, the AppStream file, the manual page and the copyright under /usr. The library dependencies (the Qt 6 runtime
 # packages among them) come from dpkg-shlibdeps.
 #   tools/package.sh [BUILD_DIR [OUT_DIR]]    (defaults: build/release, BUILD_DIR)
 set -euo pipefail
@@ -14,7 +14,7 @@ done
 
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target tarvik run_assets icon_files >/dev/null
+cmake --build "$build" --target tarvik run_assets icon_files man_page >/dev/null
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
@@ -31,11 +31,24 @@ mkdir -p "$stage/source/debian"
 # The sound module brings Qt Multimedia and the audio libraries.
 module=$(find "$root/usr/lib" -name libtarvik_sound.so -print -quit)
 [ -n "$module" ] || { echo "the install has no sound module" >&2; exit 1; }
-depends=$(cd "$stage/source" && dpkg-shlibdeps -O "$root/usr/bin/tarvik" "$module" 2>/dev/null |
+depends=$(cd "$stage/source" && dpkg-shlibdeps -O "$root/usr/games/tarvik" "$module" 2>/dev/null |
   sed -n 's/^shlibs:Depends=//p')
 [ -n "$depends" ] || { echo "dpkg-shlibdeps found no dependencies" >&2; exit 1; }
 
+# A native package's changelog: one entry for the version built.
+doc="$root/usr/share/doc/tarvik"
+[ -f "$doc/copyright" ] || { echo "the install has no copyright file" >&2; exit 1; }
+cat >"$stage/changelog" <<CHANGELOG
+tarvik ($version) unstable; urgency=medium
+
+  * Tarvik $version.
+
+ -- Tarvik developers <tarvik@example.org>  $(date -u -R -d @"${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%ct 2>/dev/null || date +%s)}")
+CHANGELOG
+gzip -9 -n -c "$stage/changelog" >"$doc/changelog.gz"
+
 mkdir -p "$root/DEBIAN"
+(cd "$root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$root/DEBIAN/md5sums"
 cat >"$root/DEBIAN/control" <<CONTROL
 Package: tarvik
 Version: $version
@@ -45,10 +58,14 @@ Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
 Depends: $depends
 Section: games
 Priority: optional
-Description: Tarvik card games against the computer
+Description: card games of the Tarvik family against the computer
  One player against the computer in the Tarvik family of card games: plain,
  piled, reverse, Japanese and road Tarvik and the Czech shedding game, with
  animated cards, sound and a spoken voice, in Russian and English.
+ .
+ A hint shows the card a strong player would play, a review retells the last
+ game bout by bout, and a screen reader such as Orca hears the cards, the
+ table and every move.
 CONTROL
 
 deb="$out/tarvik_${version}_${arch}.deb"

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <thread>
 
+#include "Bytes.h"
 #include "Fixture.h"
 #include "store/FileAccess.h"
 #include "store/SaveFile.h"
@@ -18,17 +19,6 @@ namespace tarvik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
 
 // The presentation calls a restore makes, the window title aside (the kind's own).
 std::vector<std::string> RestoreCalls(const RecordingPresentation& pres) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package end to end: tools/package.sh builds it from the release
-# build beside RUN_DIR, it is unpacked into a throwaway root, its files and
-# dependencies are checked, and the unpacked program, started from an empty
+# build beside RUN_DIR, lintian finds no error in it (its warnings are
+# printed), it is unpacked into a throwaway root, its files, dependencies and
+# manual page are checked, and the unpacked program, started from an empty
 # working folder under Xvfb, shows the first table (its window holds the felt
 # and the white of the dealt cards). Every wait is bounded.
 #   bash package_install.sh RUN_DIR
@@ -11,7 +12,7 @@ source "$(dirname "$0")/lib/xvfb.sh"
 RUN_DIR=$(cd "${1:?usage: package_install.sh RUN_DIR}" && pwd)
 BUILD_DIR=$(dirname "$RUN_DIR")
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
-need_tools Xvfb xdotool xwd dpkg-deb timeout
+need_tools Xvfb xdotool xwd dpkg-deb timeout lintian man
 
 deb=$(bash "$SOURCE_DIR/tools/package.sh" "$BUILD_DIR" "$tmp") || fail "tools/package.sh failed"
 case "$(basename "$deb")" in
@@ -25,13 +26,31 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 
+# Errors fail the test; warnings and notes are shown. (Run as root in a
+# container, lintian says it would rather not: the note is left out.)
+lint_rc=0
+lintian --fail-on error --display-info "$deb" >"$tmp/lintian.log" 2>&1 || lint_rc=$?
+grep -v "running with root privileges" "$tmp/lintian.log" | sed 's/^/lintian: /'
+[ "$lint_rc" -eq 0 ] || fail "lintian found errors in the package"
+echo "lintian: $(grep -c '^E:' "$tmp/lintian.log") errors, $(grep -c '^W:' "$tmp/lintian.log") warnings"
+
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/tarvik usr/lib/tarvik/libtarvik_sound.so usr/share/tarvik/velmora_rus.hlp usr/share/tarvik/velmora_eng.hlp \
+for f in usr/games/tarvik usr/lib/tarvik/libtarvik_sound.so usr/share/tarvik/velmora_rus.hlp usr/share/tarvik/velmora_eng.hlp \
   usr/share/tarvik/Voices/skoloda.wav usr/share/icons/hicolor/scalable/apps/tarvik.svg \
   usr/share/icons/hicolor/16x16/apps/tarvik.png usr/share/icons/hicolor/256x256/apps/tarvik.png; do
   [ -s "$root/$f" ] || fail "the package lacks $f"
 done
+grep -q "^License: GPL-3.0+" "$root/usr/share/doc/tarvik/copyright" ||
+  fail "the copyright file names no GPL-3.0+ licence"
+# The manual page as man shows it: the name, the keys, the files, the environment.
+page=$(MANWIDTH=80 man -l "$root/usr/share/man/man6/tarvik.6.gz" 2>"$tmp/man.log") ||
+  fail "man cannot show the manual page"
+for part in "play the Tarvik card games" KEYS FILES ENVIRONMENT XDG_DATA_HOME Ctrl+Z; do
+  grep -qF -- "$part" <<<"$page" || fail "the manual page lacks $part"
+done
+if [ -s "$tmp/man.log" ]; then fail "man warns about the page: $(cat "$tmp/man.log")"; fi
+echo "manual page: $(wc -l <<<"$page") lines"
 ls "$root"/usr/share/applications/*.desktop >/dev/null 2>&1 || fail "the package has no .desktop file"
 ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "the package has no metainfo"
 
@@ -41,8 +60,8 @@ start_xvfb
 mkdir -p "$tmp/config" "$tmp/work"
 (
   cd "$tmp/work"
-  exec env XDG_CONFIG_HOME="$tmp/config" HOME="$tmp" QT_QPA_PLATFORM=xcb \
-    timeout 60 "$root/usr/bin/tarvik"
+  exec env XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" HOME="$tmp" QT_QPA_PLATFORM=xcb \
+    timeout 60 "$root/usr/games/tarvik"
 ) >"$tmp/app.log" 2>&1 &
 app_pid=$!
 
@@ -86,7 +105,7 @@ mkdir -p "$tmp/config2"
 printf '[General]\nSound=1\n' >"$tmp/config2/Velmora2_5.conf"
 (
   cd "$tmp/work"
-  exec env XDG_CONFIG_HOME="$tmp/config2" HOME="$tmp" QT_QPA_PLATFORM=xcb "$root/usr/bin/tarvik"
+  exec env XDG_CONFIG_HOME="$tmp/config2" XDG_DATA_HOME="$tmp/data" HOME="$tmp" QT_QPA_PLATFORM=xcb "$root/usr/games/tarvik"
 ) >"$tmp/app.log" 2>&1 &
 app_pid=$!
 loaded=0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program under Xvfb: plays a card with the keys (Left, Up), saves
 # with Ctrl+S, leaves with Alt+F4 and checks that save.dat holds both records.
-# Runs with a temporary config folder and working folder; every wait is bounded.
+# Runs with temporary config, data and working folders; every wait is bounded.
 #   bash play_and_save.sh RUN_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib/xvfb.sh"
@@ -20,7 +20,7 @@ start_xvfb
 
 (
   cd "$tmp/work"
-  exec env XDG_CONFIG_HOME="$tmp/config" HOME="$tmp" QT_QPA_PLATFORM=xcb \
+  exec env XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" HOME="$tmp" QT_QPA_PLATFORM=xcb \
     timeout 120 "$RUN_DIR/tarvik"
 ) >"$tmp/app.log" 2>&1 &
 app_pid=$!
@@ -34,7 +34,7 @@ timeout 10 xdotool windowfocus --sync "$wid" || fail "the window took no focus"
 key() { timeout 10 xdotool key --clearmodifiers "$1" || fail "xdotool key $1"; }
 save_exists_within() {  # tenths of a second
   for _ in $(seq "$1"); do
-    [ -f "$tmp/work/save.dat" ] && return 0
+    [ -f "$tmp/data/tarvik/save.dat" ] && return 0
     sleep 0.1
   done
   return 1
@@ -60,7 +60,7 @@ done
 # The saved game (after the card) goes beside the undo record (before it).
 key ctrl+s
 sleep 1
-cmp -s <(head -c 3076 "$tmp/work/save.dat") <(tail -c 3076 "$tmp/work/save.dat") &&
+cmp -s <(head -c 3076 "$tmp/data/tarvik/save.dat") <(tail -c 3076 "$tmp/data/tarvik/save.dat") &&
   fail "Ctrl+S did not write the saved game"
 key alt+F4
 rc=0
@@ -68,7 +68,8 @@ wait "$app_pid" || rc=$?
 app_pid=""
 [ "$rc" -eq 0 ] || fail "the program ended with status $rc"
 
-[ -f "$tmp/work/save.dat" ] || fail "no save.dat"
-size=$(stat -c %s "$tmp/work/save.dat")
+[ -f "$tmp/data/tarvik/save.dat" ] || fail "no save.dat"
+if [ -e "$tmp/work/save.dat" ]; then fail "save.dat written into the working folder"; fi
+size=$(stat -c %s "$tmp/data/tarvik/save.dat")
 [ "$size" -eq 6152 ] || fail "save.dat is $size bytes, not 6152"
 echo "save.dat: $size bytes"

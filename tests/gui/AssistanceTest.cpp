@@ -25,12 +25,16 @@
 #include "model/CardNames.h"
 #include "model/Texts.h"
 #include "rules/GameReview.h"
+#include "store/DataFolder.h"
 #include "table/TableAccessible.h"
 #include "window/MainWindow.h"
 #include "window/QtSettingsStore.h"
 
 namespace tarvik::testing {
 namespace {
+
+// save.dat where the window keeps it: the temporary data folder.
+QString SaveDat() { return QString::fromStdString(DataFolder()) + QStringLiteral("/save.dat"); }
 
 using ui::MainWindow;
 
@@ -50,7 +54,7 @@ void Record(QAccessibleEvent* e) {
 class Assistance : public ::testing::Test {
  protected:
   void SetUp() override {
-    QFile::remove(QStringLiteral("save.dat"));
+    QFile::remove(SaveDat());
     MainWindow::MessageHook = [this](const QString& text, const QString&) {
       messages.push_back(text.toStdString());
     };

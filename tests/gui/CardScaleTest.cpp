@@ -21,6 +21,7 @@
 
 #include "dialogs/OptionsDialog.h"
 #include "model/Layout.h"
+#include "store/DataFolder.h"
 #include "store/Settings.h"
 #include "table/CardArt.h"
 #include "window/MainWindow.h"
@@ -28,6 +29,9 @@
 
 namespace tarvik::testing {
 namespace {
+
+// save.dat where the window keeps it: the temporary data folder.
+QString SaveDat() { return QString::fromStdString(DataFolder()) + QStringLiteral("/save.dat"); }
 
 using ui::MainWindow;
 
@@ -63,7 +67,7 @@ class CardScaleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QFile::remove(ConfigFile());
-    QFile::remove(QStringLiteral("save.dat"));
+    QFile::remove(SaveDat());
     MainWindow::MessageHook = [](const QString&, const QString&) {};
     MainWindow::SleepHook = [](int) {};
   }

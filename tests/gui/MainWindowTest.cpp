@@ -27,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Doubles.h"
@@ -34,11 +35,15 @@
 #include "dialogs/HelpViewer.h"
 #include "model/Layout.h"
 #include "model/Texts.h"
+#include "store/DataFolder.h"
 #include "window/MainWindow.h"
 #include "window/QtSettingsStore.h"
 
 namespace tarvik::testing {
 namespace {
+
+// save.dat where the window keeps it: the temporary data folder.
+QString SaveDat() { return QString::fromStdString(DataFolder()) + QStringLiteral("/save.dat"); }
 
 using ui::MainWindow;
 
@@ -60,7 +65,8 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QFile::remove(ConfigFile());
-    QFile::remove(QStringLiteral("save.dat"));
+    QFile::remove(SaveDat());
+    QFile::remove(QStringLiteral("save.dat"));  // none to take over
     MainWindow::MessageHook = [this](const QString& text, const QString&) {
       messages.push_back(text.toStdString());
     };
@@ -174,6 +180,45 @@ TEST_F(WindowTest, FirstStartCreatesTheStoreAndOpensPlainSimpleAtTheSmallestSize
   EXPECT_EQ(f.Table->grab().toImage().pixel(p), f.FrameImage().pixel(p));
 }
 
+TEST_F(WindowTest, TheFirstStartSpeaksTheDesktopsLanguageAndLaterStartsTheStoredOne) {
+  const QByteArray was = qgetenv("LANG");
+  for (const auto& [lang, title] : {std::pair{"en_US.UTF-8", "Simple tarvik"},
+                                    {"uk_UA.UTF-8", "Простой тарвик"}}) {
+    form.reset();
+    QFile::remove(ConfigFile());
+    qputenv("LANG", lang);
+    EXPECT_EQ(Start().windowTitle(), Text(title)) << lang;
+    // The stored setting from then on, whatever the desktop says.
+    form.reset();
+    qputenv("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(Start().windowTitle(), Text(title)) << lang;
+  }
+  qputenv("LANG", was);
+}
+
+TEST_F(WindowTest, ASaveFromTheWorkingFolderIsTakenOverOnceAndRestored) {
+  SeedQuick({{"FormGame", 1}});
+  MainWindow& first = Start();
+  const std::string cards = Piles();
+  first.MSaveGame->trigger();
+  form.reset();
+  // As an earlier version left it: in the working folder only.
+  QFile::remove(QStringLiteral("save.dat"));
+  ASSERT_TRUE(QFile::rename(SaveDat(), QStringLiteral("save.dat")));
+  messages.clear();
+  MainWindow& f = Start();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(DataFolder()), std::string::npos);
+  EXPECT_EQ(QFileInfo(SaveDat()).size(), 6152);
+  f.MLoadGame->trigger();
+  EXPECT_EQ(Piles(), cards);
+  form.reset();
+  messages.clear();
+  Start();
+  EXPECT_TRUE(messages.empty());
+  QFile::remove(QStringLiteral("save.dat"));
+}
+
 struct SizeCase {
   int sizeWindowGame, maximized, width, height;
   int outerW, outerH;  // expected, when not maximized
@@ -214,7 +259,7 @@ TEST_F(WindowTest, ClosingStoresSizeAndGameAndARestartKeepsAChangedSetting) {
   EXPECT_EQ(Stored("Width"), 800);
   EXPECT_EQ(Stored("Height"), 600);
   EXPECT_EQ(Stored("SizeStateWindow"), 0);
-  EXPECT_EQ(QFileInfo(QStringLiteral("save.dat")).size(), 6152);
+  EXPECT_EQ(QFileInfo(SaveDat()).size(), 6152);
 
   form.reset();
   MainWindow& again = Start();
@@ -257,7 +302,7 @@ TEST_F(WindowTest, ClosingAfterTheStoreWasRemovedDoesNotCreateItAgain) {
   f.close();
   EXPECT_FALSE(QFileInfo::exists(ConfigFile()));
   // SaveGame can no longer be read: the game is not saved either.
-  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("save.dat")));
+  EXPECT_FALSE(QFileInfo::exists(SaveDat()));
 }
 
 TEST_F(WindowTest, TheExitCommandStoresNeitherSizeNorGame) {
@@ -268,7 +313,7 @@ TEST_F(WindowTest, TheExitCommandStoresNeitherSizeNorGame) {
   f.MExit->trigger();
   form.reset();
   EXPECT_EQ(Stored("Width"), 600);
-  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("save.dat")));
+  EXPECT_FALSE(QFileInfo::exists(SaveDat()));
 }
 
 TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCards) {
@@ -497,7 +542,7 @@ TEST_F(WindowTest, SaveUndoAndRestoreThroughTheMenu) {
   LayTable("6S 7S 8S 9S 10S JS", "7C 8C 9D 10D QH KC", "6H");
   const std::string saved = Piles();
   f.MSaveGame->trigger();
-  EXPECT_EQ(QFileInfo(QStringLiteral("save.dat")).size(), 6152);
+  EXPECT_EQ(QFileInfo(SaveDat()).size(), 6152);
 
   ClickHandCard(0);
   ASSERT_EQ(S().PlayerCount, 5);
@@ -681,7 +726,7 @@ TEST_F(WindowTest, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) 
   const std::string laid = Piles();
 
   Key(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(QFileInfo(QStringLiteral("save.dat")).size(), 6152);
+  EXPECT_EQ(QFileInfo(SaveDat()).size(), 6152);
   Key(Qt::Key_F2);
   EXPECT_NE(Piles(), laid);  // dealt anew
   Key(Qt::Key_V, Qt::ControlModifier);

@@ -28,6 +28,11 @@ const char* SettingsUnsavedMessage(int language);
 const char* SaveOpenMessage(int language);    // the file cannot be opened
 const char* SaveReadMessage(int language);    // the slot is short or damaged
 const char* SaveCreateMessage(int language);  // the file cannot be written
+// Where save.dat lives: "{from}", "{to}" and "{reason}" stand for the folders
+// and the system's reason.
+const char* SaveTakenOverMessage(int language);   // copied from the working folder, said once
+const char* SaveTakeoverFailedMessage(int language);
+const char* SaveFolderFailedMessage(int language);  // no data folder: undo in memory only
 
 // The end of the check game.
 const char* CheckGuessedMessage(int language);

@@ -12,6 +12,7 @@
 #include "computer/Hint.h"
 #include "computer/Search.h"
 #include "rules/GameLog.h"
+#include "store/SaveFile.h"
 
 namespace tarvik {
 
@@ -35,7 +36,9 @@ class Game {
   const GameState& State() const { return S; }
 
   // --- The first start, in the window's order (rules/Settings.cpp, rules/Screen.cpp)
-  void CreateSettingsKey();            // the store's first-run values, once ever
+  // The store's first-run values, once ever; the language is the desktop's
+  // (DesktopLanguage), as the first start found it.
+  void CreateSettingsKey(int32_t language = Russian);
   void Measure(int W, int H, int CH);  // the layout of the window's first size
   void LoadSettings();                 // the working copies from the store
   void StartSession();                 // title, status clock, points and marks from zero
@@ -57,6 +60,11 @@ class Game {
   void MSaveGameClick();
   void MLoadGameClick();
   void SaveForNextRun();  // the window closes with "SaveGame" set
+  // Keeps save.dat in `folder` from now on, making the folder when missing,
+  // and takes over a save.dat an earlier version left in the working folder;
+  // tells the player once what happened. When the folder cannot be made, the
+  // undo point is kept in memory and nothing is saved to a file this session.
+  void UseSaveFolder(const char* folder);
 
   // --- The window (rules/Screen.cpp, rules/Sound.cpp)
   void SettingsApplied();             // a dialog changed the store
@@ -190,6 +198,10 @@ class Game {
   char SaveFolder[512] = {};
   // Off only in benchmarks: the undo point is not written.
   bool UndoPoints = true;
+  // False when the save folder could not be made: undo works from memory.
+  bool saveFolderUsable_ = true;
+  bool undoInMemoryHeld_ = false;
+  uint8_t undoInMemory_[kRecordSize] = {};
 
   // --- The game log (rules/GameLog.cpp): every event of the game, for the review
   GameLog Log;       // the game being played

@@ -4,8 +4,12 @@
 
 #include "model/Texts.h"
 #include "rules/Game.h"
+#include "store/DataFolder.h"
 #include "store/FileAccess.h"
 #include "store/SaveFile.h"
+
+#include <string>
+#include <utility>
 
 namespace tarvik {
 
@@ -22,6 +26,19 @@ bool BuildPath(const char* folder, size_t capacity, const char* suffix, char* ou
   const int n =
       std::snprintf(out, size, "%s%s%s%s", folder, needsSep ? "/" : "", kSaveFileName, suffix);
   return n > 0 && static_cast<size_t>(n) < size;
+}
+
+// The message with its "{from}", "{to}" and "{reason}" filled in.
+std::string Fill(const char* text, const std::string& from, const std::string& to,
+                 const std::string& reason) {
+  std::string out = text;
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"{from}", &from}, {"{to}", &to}, {"{reason}", &reason}};
+  for (const auto& [name, value] : fields)
+    for (size_t at = out.find(name); at != std::string::npos;
+         at = out.find(name, at + value->size()))
+      out.replace(at, std::strlen(name), *value);
+  return out;
 }
 
 }  // namespace
@@ -79,6 +96,16 @@ bool Game::RestoreRecord(const uint8_t* data, size_t size) {
 void Game::WriteSaveFile(int slot) {
   if (slot != 0 && slot != 1) return;
   if (slot == 0 && !UndoPoints) return;
+  if (!saveFolderUsable_) {
+    if (slot == 1) {
+      P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
+      return;
+    }
+    EncodeRecord(S, undoInMemory_);
+    undoInMemoryHeld_ = true;
+    LogUndoPoint();
+    return;
+  }
   char path[sizeof SaveFolder + 16];
   char temp[sizeof SaveFolder + 16];
   if (!BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path) ||
@@ -120,6 +147,15 @@ void Game::WriteSaveFile(int slot) {
 
 void Game::ReadSaveFile(int slot) {
   if (slot != 0 && slot != 1) return;
+  if (!saveFolderUsable_) {
+    if (slot == 1 || !undoInMemoryHeld_)
+      P.ShowMessage(SaveOpenMessage(S.Language), GameName(S.Language));
+    else if (!RestoreRecord(undoInMemory_, sizeof undoInMemory_))
+      P.ShowMessage(SaveReadMessage(S.Language), GameName(S.Language));
+    else
+      LogRestored(0);
+    return;
+  }
   char path[sizeof SaveFolder + 16];
   uint8_t record[kRecordSize];
   FileReadResult read;
@@ -149,6 +185,28 @@ void Game::MLoadGameClick() {
   if (!S.CheckMode) ReadSaveFile(1);
 }
 
-void Game::SaveForNextRun() { WriteSaveFile(1); }
+// Told at the start that nothing can be saved: the window closes without a word.
+void Game::SaveForNextRun() {
+  if (saveFolderUsable_) WriteSaveFile(1);
+}
+
+void Game::UseSaveFolder(const char* folder) {
+  const std::string to = folder;
+  std::string reason;
+  if (to.size() >= sizeof SaveFolder) reason = "the name is too long";
+  if (!reason.empty() || !EnsureDataFolder(to, &reason)) {
+    saveFolderUsable_ = false;
+    P.ShowMessage(Fill(SaveFolderFailedMessage(S.Language), "", to, reason).c_str(),
+                  GameName(S.Language));
+    return;
+  }
+  std::snprintf(SaveFolder, sizeof SaveFolder, "%s", to.c_str());
+  saveFolderUsable_ = true;
+  const SaveTakeover moved = TakeOverSaveFile("", to);
+  if (moved == SaveTakeover::None) return;
+  const char* text = moved == SaveTakeover::Copied ? SaveTakenOverMessage(S.Language)
+                                                    : SaveTakeoverFailedMessage(S.Language);
+  P.ShowMessage(Fill(text, WorkingFolder(), to, "").c_str(), GameName(S.Language));
+}
 
 }  // namespace tarvik

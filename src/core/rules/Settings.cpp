@@ -6,7 +6,7 @@
 
 namespace tarvik {
 
-void Game::CreateSettingsKey() {
+void Game::CreateSettingsKey(int32_t language) {
   if (Store.Exists()) return;
   Store.Create();
   const char* names[kSettingCount + kKindCount * 3];
@@ -14,7 +14,9 @@ void Game::CreateSettingsKey() {
   int n = 0;
   for (const SettingInfo& s : kSettings) {
     names[n] = s.Name;
-    values[n++] = s.FirstRun;
+    values[n++] = &s == &SettingNamed("Language") && (language == Russian || language == English)
+                      ? language
+                      : s.FirstRun;
   }
   for (const auto& kind : kCounters)
     for (const SettingInfo& c : kind) {

@@ -1,7 +1,9 @@
 // The settings and statistics store: names, first-run values, reading and writing.
 #include "store/Settings.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "model/GameState.h"
 
@@ -50,6 +52,44 @@ int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info) {
   if (store.Read(info.Name, &value) && value >= info.Min && value <= info.Max) return value;
   WriteIfKeyExists(store, info.Name, info.FirstRun);
   return info.FirstRun;
+}
+
+namespace {
+
+// The language of one entry ("ru_RU.UTF-8", "uk", "en-GB"); -1 for one we neither
+// speak nor stand in for.
+int32_t EntryLanguage(std::string_view entry) {
+  const std::string_view code = entry.substr(0, entry.find_first_of("_-.@"));
+  if (code == "ru" || code == "uk" || code == "be") return Russian;
+  if (code == "en") return English;
+  return -1;
+}
+
+}  // namespace
+
+int32_t DesktopLanguage(const char* language, const char* lcAll, const char* lcMessages,
+                        const char* lang) {
+  const char* locale = "";
+  for (const char* v : {lcAll, lcMessages, lang})
+    if (v && *v) {
+      locale = v;
+      break;
+    }
+  const std::string_view name = locale;
+  if (name == "C" || name.starts_with("C.") || name == "POSIX") return English;
+  std::string_view list = language && *language ? language : locale;
+  while (!list.empty()) {
+    const size_t colon = list.find(':');
+    const int32_t found = EntryLanguage(list.substr(0, colon));
+    if (found != -1) return found;
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
+  return English;
+}
+
+int32_t DesktopLanguage() {
+  return DesktopLanguage(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                         std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 }  // namespace tarvik

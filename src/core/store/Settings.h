@@ -93,4 +93,13 @@ bool KindOffers(int32_t kind, int32_t variant);
 int32_t ReadSettingOrMend(SettingsStore& store, const char* name);
 int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info);
 
+// The language of the very first start from the desktop's: Russian for
+// Russian, Ukrainian and Belarusian, English otherwise. The desktop's is read
+// as its programs read it: LC_ALL, else LC_MESSAGES, else LANG names the
+// locale; unless that is "C" or "POSIX", the list in LANGUAGE ("uk:ru:en")
+// comes first, and its first entry we speak or stand in for decides.
+int32_t DesktopLanguage(const char* language, const char* lcAll, const char* lcMessages,
+                        const char* lang);
+int32_t DesktopLanguage();  // from the environment
+
 }  // namespace tarvik

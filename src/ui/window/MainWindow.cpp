@@ -26,6 +26,8 @@
 #include "model/Layout.h"
 #include "model/StatusText.h"
 #include "model/Texts.h"
+#include "store/DataFolder.h"
+#include "store/Settings.h"
 #include "table/Animator.h"
 #include "table/SoundPlayer.h"
 #include "table/TableAccessible.h"
@@ -199,7 +201,7 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FormCreateSteps() {
-  game_.CreateSettingsKey();
+  game_.CreateSettingsKey(DesktopLanguage());
   const QSize stored = StoredSize();
   const int storedW = stored.width(), storedH = stored.height();
   ApplyLimits();
@@ -233,6 +235,8 @@ void MainWindow::FormCreateSteps() {
   if (maximized != 1) SetOuterSize(storedW, storedH);
   FormResize();
   resizePending_ = false;
+  // With the window up, so a word about the save folder has its parent.
+  game_.UseSaveFolder(DataFolder().c_str());
   game_.NewDeal();
 }
 

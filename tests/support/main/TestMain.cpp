@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
       fs::temp_directory_path() / ("tarvik-test-" + std::to_string(::getpid()));
   fs::create_directories(root / "config");
   ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
   ::setenv("HOME", root.c_str(), 1);
   fs::current_path(root);
   ::testing::InitGoogleTest(&argc, argv);
