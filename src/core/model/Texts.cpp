@@ -221,20 +221,20 @@ const char* SaveTakenOverMessage(int language) {
   return language == English
              ? "The saved game found in the folder the game was started from ({from}) has been "
                "copied to {to}. From now on the game keeps it there."
-             : "Сохраненная игра из папки, откуда запущена игра ({from}), скопирована в папку "
-               "{to}. Теперь игра хранит ее там.";
+             : "Сохранённая игра из папки, откуда запущена игра ({from}), скопирована в папку "
+               "{to}. Теперь игра хранит её там.";
 }
 const char* SaveTakeoverFailedMessage(int language) {
   return language == English
              ? "The saved game in {from} could not be copied to {to}: it stays where it is."
-             : "Не удается скопировать сохраненную игру из папки {from} в папку {to}: она "
-               "остается на прежнем месте.";
+             : "Не удаётся скопировать сохранённую игру из папки {from} в папку {to}: она "
+               "остаётся на прежнем месте.";
 }
 const char* SaveFolderFailedMessage(int language) {
   return language == English
              ? "Cannot create the folder for the saved game, {to} ({reason}). Play goes on and "
                "moves can be undone, but no game can be saved in this session."
-             : "Не удается создать папку для сохранения игры {to} ({reason}). Игра продолжается "
+             : "Не удаётся создать папку для сохранения игры {to} ({reason}). Игра продолжается "
                "и ходы можно отменять, но сохранить игру в этом сеансе нельзя.";
 }
 

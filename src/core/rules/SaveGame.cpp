@@ -98,7 +98,7 @@ void Game::WriteSaveFile(int slot) {
   if (slot == 0 && !UndoPoints) return;
   if (!saveFolderUsable_) {
     if (slot == 1) {
-      P.ShowMessage(SaveCreateMessage(S.Language), GameName(S.Language));
+      P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
       return;
     }
     EncodeRecord(S, undoInMemory_);
@@ -149,9 +149,9 @@ void Game::ReadSaveFile(int slot) {
   if (slot != 0 && slot != 1) return;
   if (!saveFolderUsable_) {
     if (slot == 1 || !undoInMemoryHeld_)
-      P.ShowMessage(SaveOpenMessage(S.Language), GameName(S.Language));
+      P.ShowWarning(SaveOpenMessage(S.Language), GameName(S.Language));
     else if (!RestoreRecord(undoInMemory_, sizeof undoInMemory_))
-      P.ShowMessage(SaveReadMessage(S.Language), GameName(S.Language));
+      P.ShowWarning(SaveReadMessage(S.Language), GameName(S.Language));
     else
       LogRestored(0);
     return;
@@ -196,7 +196,7 @@ void Game::UseSaveFolder(const char* folder) {
   if (to.size() >= sizeof SaveFolder) reason = "the name is too long";
   if (!reason.empty() || !EnsureDataFolder(to, &reason)) {
     saveFolderUsable_ = false;
-    P.ShowMessage(Fill(SaveFolderFailedMessage(S.Language), "", to, reason).c_str(),
+    P.ShowWarning(Fill(SaveFolderFailedMessage(S.Language), "", to, reason).c_str(),
                   GameName(S.Language));
     return;
   }
@@ -206,7 +206,11 @@ void Game::UseSaveFolder(const char* folder) {
   if (moved == SaveTakeover::None) return;
   const char* text = moved == SaveTakeover::Copied ? SaveTakenOverMessage(S.Language)
                                                     : SaveTakeoverFailedMessage(S.Language);
-  P.ShowMessage(Fill(text, WorkingFolder(), to, "").c_str(), GameName(S.Language));
+  const std::string said = Fill(text, WorkingFolder(), to, "");
+  if (moved == SaveTakeover::Copied)
+    P.ShowMessage(said.c_str(), GameName(S.Language));
+  else
+    P.ShowWarning(said.c_str(), GameName(S.Language));
 }
 
 }  // namespace tarvik
