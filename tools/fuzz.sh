@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of the files that come from outside with libFuzzer for a
-# bounded time each: the save record, the voice files' WAVE header and the
-# settings file.
+# bounded time each: the save record, the voice files' WAVE header, the
+# settings file and the history of finished games.
 #   tools/fuzz.sh [seconds] [jobs] [target...]
 #     seconds  per target (default 60)
 #     jobs     parallel fuzzing processes per target (default 1)
-#     target   SaveRecordFuzz, WavHeaderFuzz, SettingsFileFuzz (default all)
-# Seeds come from tests/fuzz-corpus/<save|wav|settings>/; inputs the fuzzer
+#     target   SaveRecordFuzz, WavHeaderFuzz, SettingsFileFuzz, HistoryFuzz (default all)
+# Seeds come from tests/fuzz-corpus/<save|wav|settings|history>/; inputs the fuzzer
 # finds stay in build/fuzz/corpus/<target>, crashing inputs in
 # build/fuzz/crashes/<target>, the logs in build/fuzz/logs/<target>.
 set -euo pipefail
@@ -16,7 +16,7 @@ seconds="${1:-60}"
 jobs="${2:-1}"
 shift $(($# > 2 ? 2 : $#))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(SaveRecordFuzz WavHeaderFuzz SettingsFileFuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(SaveRecordFuzz WavHeaderFuzz SettingsFileFuzz HistoryFuzz)
 build="$root/build/fuzz"
 
 cmake -S tools/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
@@ -28,6 +28,7 @@ seeds_of() {
     SaveRecordFuzz) echo save ;;
     WavHeaderFuzz) echo wav ;;
     SettingsFileFuzz) echo settings ;;
+    HistoryFuzz) echo history ;;
     *) echo "unknown target: $1" >&2; exit 2 ;;
   esac
 }
@@ -63,7 +64,7 @@ for target in "${targets[@]}"; do
     "(${ft:-?} features), corpus $inputs, crashes $found  (logs: $logs)"
   if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ]; then
     failed=1
-    grep -hE 'ERROR|SUMMARY|==[0-9]+==|WAV header:|settings file:' "$logs"/*.log | head -20 || true
+    grep -hE 'ERROR|SUMMARY|==[0-9]+==|WAV header:|settings file:|history file:' "$logs"/*.log | head -20 || true
     find "$crashes" -type f
   fi
 done

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the fuzzers into tests/fuzz-corpus/{save,wav,settings}/.
+"""Writes the seed inputs of the fuzzers into tests/fuzz-corpus/{save,wav,settings,history}/.
 
 Names say what the reader must do with them: "valid-*" are restored,
 "short-*" and "hostile-*" are refused; anything else only has to leave the
@@ -8,6 +8,7 @@ table whole.
 import os
 import random
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPUS = os.path.join(HERE, "..", "..", "tests", "fuzz-corpus")
@@ -75,6 +76,7 @@ def main():
     write(OUT, seeds)
     write(os.path.join(CORPUS, "wav"), wav_seeds())
     write(os.path.join(CORPUS, "settings"), settings_seeds())
+    write(os.path.join(CORPUS, "history"), history_seeds())
 
 
 def write(folder, seeds):
@@ -137,6 +139,38 @@ def settings_seeds():
                              b"StatMy=-3\nSuit=\"49\"\n",
         "other-section.conf": b"[Other]\nStyleGame=9\n[General]\nStyleGame=3\n",
         "continued-line.conf": b"Language=1\\\nStyleGame=2\n",
+    }
+
+
+def history_record(time, kind=0, variant=1, opponent=5, result=0, check=0, match=0, points=(0, 0),
+                   bouts=0, swaps=0, log=b"", entry=0, log_full=0):
+    payload = struct.pack("<BBqBBBBBBBBhhHHH", 1, entry, time, kind, variant, opponent, 0, result,
+                          check, match, log_full, points[0], points[1], bouts, swaps, len(log) // 4)
+    payload += log
+    return b"TvHr" + struct.pack("<II", len(payload), zlib.crc32(payload)) + payload
+
+
+def history_seeds():
+    """history.dat: whole files, a cut and a damaged record, and logs the review must survive."""
+    # A plain game: the deal, the opponent, the hands, two plays, the end.
+    log = bytes([0, 0, 1, 3, 1, 5, 0, 1, 3, 0, 4, 0, 3, 1, 20, 0,
+                 4, 1, 20, 2, 4, 0, 4, 3, 6, 0, 0, 0, 10, 0, 0, 0])
+    plain = history_record(1765800000, bouts=1, log=log)
+    czech = history_record(1765800100, kind=4, variant=4, result=0, match=1, points=(40, 104),
+                           log=bytes([0, 4, 4, 0, 10, 0, 0, 0]))
+    sharper = history_record(1765800200, opponent=4, result=0, check=1, swaps=1,
+                             log=bytes([0, 0, 1, 3, 1, 4, 0, 0, 8, 30, 2, 0, 10, 1, 0, 0, 11, 1, 0, 0]))
+    cleared = history_record(1765800300, entry=1, variant=0, opponent=0)
+    damaged = bytearray(czech)
+    damaged[20] ^= 0xFF
+    return {
+        "valid-three-games.dat": plain + czech + sharper,
+        "valid-cleared-then-a-game.dat": plain + cleared + czech,
+        "cut-last-record.dat": plain + czech[:-5],
+        "damaged-middle-record.dat": plain + bytes(damaged) + sharper,
+        "hostile-wild-log.dat": history_record(1, log=bytes(range(256)) * 4),
+        "hostile-huge-length.dat": b"TvHr\xff\xff\xff\x7f" + bytes(8) + plain,
+        "empty.dat": b"",
     }
 
 

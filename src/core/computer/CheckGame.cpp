@@ -68,6 +68,7 @@ void Game::CheckGuess(int slot) {
   S.CheckMode = 0;
   LastGame.Add(LogKind::Check, won);
   AddResult(won, lost, 0);
+  RecordGame(won ? Result::Win : Result::Loss, won ? 1 : 2);
   LoadSettings();
   ShowStatistics();
   NewDeal();

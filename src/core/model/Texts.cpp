@@ -202,6 +202,14 @@ const char* SettingsUnsavedMessage(int language) {
                "этого момента не сохранятся.";
 }
 
+const char* HistoryUnsavedMessage(int language) {
+  return language == English
+             ? "Cannot add the game to the history of finished games. Play goes on; the "
+               "statistics window says why."
+             : "Не удается записать игру в историю сыгранных партий. Игра продолжается; "
+               "причину покажет окно статистики.";
+}
+
 const char* ResultMessage(int language, Result result) {
   if (!Lang(language) || !In(Code(result), 3)) return "";
   return kResults[language][Code(result)];

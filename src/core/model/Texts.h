@@ -24,6 +24,9 @@ const char* ResultMessage(int language, Result result);
 // Once per run, at the first setting or counter that could not be stored.
 const char* SettingsUnsavedMessage(int language);
 
+// Once per run, at the first finished game the history file could not keep.
+const char* HistoryUnsavedMessage(int language);
+
 // Save, restore and undo.
 const char* SaveOpenMessage(int language);    // the file cannot be opened
 const char* SaveReadMessage(int language);    // the slot is short or damaged

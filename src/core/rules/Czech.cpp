@@ -319,8 +319,10 @@ void Game::CzechComputerTurn() {
 void Game::CountPoints(int loser) {
   const CzechScore score = ScoreCzechDeal(S, loser);
   // One match is one result; both start the next from 0.
-  if (score.match != MatchEnd::GoesOn)
+  if (score.match != MatchEnd::GoesOn) {
     AddResult(score.match == MatchEnd::PlayerWon, score.match == MatchEnd::PlayerLost, 0);
+    LastMatch = {score.match == MatchEnd::PlayerWon ? 1 : 2, score.finalPlayer, score.finalComp};
+  }
   S.PlayerPoints = score.player;
   S.CompPoints = score.comp;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "model/Card.h"
 #include "model/Codes.h"
@@ -13,6 +14,7 @@
 #include "computer/Search.h"
 #include "rules/GameLog.h"
 #include "store/SaveFile.h"
+#include "store/HistoryFile.h"
 
 namespace tarvik {
 
@@ -77,6 +79,14 @@ class Game {
   void ShowHint();  // the search's move in the player's place, named with the card
   const GameLog& CurrentLog() const { return Log; }  // what the screen reader announces
   const GameLog& LastGameLog() const { return LastGame; }  // empty: no game has ended yet
+
+  // --- The history of finished games (rules/GameHistory.cpp)
+  // Every finished game goes to the history file in this folder ("" the
+  // working folder); none is kept until a folder is given, or after nullptr.
+  void SetHistoryFolder(const char* folder);
+  HistoryRead ReadHistory() const;  // Missing while none is kept
+  const char* HistoryPath() const;  // "" while none is kept
+  void StatisticsCleared();         // the counters were cleared: the figures start afresh
 
  private:
   // The engine's tests reach every operation.
@@ -211,6 +221,17 @@ class Game {
   void LogEnd(int result);
   void LogUndoPoint();
   void LogRestored(int slot);
+
+  // --- The history (rules/GameHistory.cpp)
+  struct MatchEnding {
+    int ended = 0;  // 1 won, 2 lost by the player
+    int32_t playerPoints = 0, compPoints = 0;
+  };
+  MatchEnding LastMatch;  // the Czech match the last point count ended
+  std::unique_ptr<HistoryFile> History;
+  bool historyWarned_ = false;
+  void RecordGame(Result result, int check = 0);  // check: 1 guessed, 2 missed
+  void AddToHistory(HistoryRecord& record);        // stamped with the time
 
   // --- The hint (computer/Hint.cpp)
   HintAdvice Advise() const;  // the professional's rules from the player's seat

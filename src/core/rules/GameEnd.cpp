@@ -85,12 +85,14 @@ bool Game::CheckGameEnd() {
 
   if (czech && !draw) {
     CountPoints(loss);
+    RecordGame(win ? Result::Win : Result::Loss);
     LoadSettings();
     ShowPrompt(S.PromptCode, S.ButtonCode);
     ShowStatistics();
     NewDeal();
   } else {
     AddResult(win, loss, draw);
+    RecordGame(win ? Result::Win : loss ? Result::Loss : Result::Draw);
     LoadSettings();
     ShowStatistics();
     NewDeal();

@@ -398,6 +398,8 @@ class Teller {
 
 }  // namespace
 
+int ReviewBouts(const GameLog& log) { return CountGame(log).bouts; }
+
 int SharperSwaps(const GameLog& log, unsigned char putIn[], unsigned char takenOut[], int max) {
   int n = 0;
   for (int i = 0; i < log.Count(); ++i) {

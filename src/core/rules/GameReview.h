@@ -32,6 +32,9 @@ void BuildReview(const GameLog& log, int language, ReviewSink& sink,
 // The summary alone: the result, the bouts, and the sharper's swaps.
 void ReviewSummary(const GameLog& log, int language, char* out, size_t size);
 
+// The bouts of the game (the Czech kind: the turns).
+int ReviewBouts(const GameLog& log);
+
 // The swaps the sharper made, in order: card put in, card taken out.
 int SharperSwaps(const GameLog& log, unsigned char putIn[], unsigned char takenOut[], int max);
 

@@ -92,6 +92,19 @@ FileWrite ReplaceFile(const char* path, const char* temp, const uint8_t* data, s
   return FileWrite::Ok;
 }
 
+FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize) {
+  const DWORD a = GetFileAttributesA(path);
+  if (a != INVALID_FILE_ATTRIBUTES && !PlainFile(path, false)) return FileAppend::NotRegular;
+  const int fd = _open(path, _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return FileAppend::Failed;
+  if (static_cast<uint64_t>(_filelengthi64(fd)) > maxSize) {
+    _close(fd);
+    return FileAppend::TooLarge;
+  }
+  const bool written = WriteAll(fd, data, size);
+  return _close(fd) == 0 && written ? FileAppend::Ok : FileAppend::Failed;
+}
+
 bool WriteInPlace(const char* path, const uint8_t* data, size_t size) {
   if (!PlainFile(path, false)) return false;
   const int fd = _open(path, _O_WRONLY | _O_BINARY);
@@ -171,6 +184,27 @@ bool WriteInPlace(const char* path, const uint8_t* data, size_t size) {
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, data, size) &&
             ::ftruncate(fd, static_cast<off_t>(size)) == 0;
   return ::close(fd) == 0 && ok;
+}
+
+FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize) {
+  int fd;
+  do {
+    fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    return errno == ELOOP || errno == EISDIR || errno == ENXIO ? FileAppend::NotRegular
+                                                               : FileAppend::Failed;
+  struct stat st;
+  FileAppend result = FileAppend::Failed;
+  if (::fstat(fd, &st) != 0)
+    result = FileAppend::Failed;
+  else if (!S_ISREG(st.st_mode))
+    result = FileAppend::NotRegular;
+  else if (static_cast<uint64_t>(st.st_size) > maxSize)
+    result = FileAppend::TooLarge;
+  else if (WriteAll(fd, data, size))
+    result = FileAppend::Ok;
+  return ::close(fd) == 0 ? result : FileAppend::Failed;
 }
 
 #endif

@@ -44,4 +44,15 @@ FileWrite ReplaceFile(const char* path, const char* temp, const uint8_t* data, s
 // anything but a regular file, and never blocks.
 bool WriteInPlace(const char* path, const uint8_t* data, size_t size);
 
+enum class FileAppend {
+  Ok,
+  NotRegular,  // a link, pipe, device or folder under the name: not touched
+  TooLarge,    // already longer than `maxSize`: not ours, not made longer
+  Failed,      // could not be created or written
+};
+
+// Adds `data` at the end of the regular file `path` (created, private, if
+// missing) in one write; never through a link, never blocking.
+FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize);
+
 }  // namespace tarvik

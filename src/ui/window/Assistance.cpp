@@ -3,9 +3,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <cstring>
 
 #include "dialogs/ReviewDialog.h"
 #include "table/Words.h"
+#include "dialogs/StatisticsDialog.h"
+#include "rules/GameHistory.h"
 #include "rules/GameReview.h"
 #include "window/MainWindow.h"
 
@@ -25,8 +28,29 @@ const Words kRetold[3] = {{{"Ход отменён", "Move undone"}},
 
 void MainWindow::OpenReview() {
   PrepareDialog();
-  ReviewDialog review(game_.LastGameLog(), S.Language, this);
+  // After a restart the last game is the newest one of the history.
+  GameLog stored;
+  if (game_.LastGameLog().Empty()) {
+    const HistoryRead history = game_.ReadHistory();
+    const auto last = std::find_if(history.records.rbegin(), history.records.rend(),
+                                   [](const HistoryRecord& r) { return r.entry == HistoryEntry::Game; });
+    if (last != history.records.rend()) stored = HistoryLog(*last);
+  }
+  ReviewDialog review(stored.Empty() ? game_.LastGameLog() : stored, S.Language, this);
   review.exec();
+}
+
+void MainWindow::OpenStatistics() {
+  PrepareDialog();
+  StatisticsInput input;
+  std::memcpy(input.counters, S.Stat, sizeof input.counters);
+  input.history = game_.ReadHistory();
+  input.historyPath = QString::fromUtf8(game_.HistoryPath());
+  input.playerPoints = S.PlayerPoints;
+  input.compPoints = S.CompPoints;
+  input.language = S.Language;
+  StatisticsDialog statistics(input, this);
+  statistics.exec();
 }
 
 void MainWindow::ShowHint(int slot, const char* reason) {

@@ -116,6 +116,10 @@ void MainWindow::MReviewClick() {
   Handle([&] { OpenReview(); });
 }
 
+void MainWindow::MStatisticsClick() {
+  Handle([&] { OpenStatistics(); });
+}
+
 // Keys typed in a dialog do not play: keyboard play waits for the pointer
 // to move over the table again, or for the next deal.
 void MainWindow::PrepareDialog() { game_.DialogOpens(); }
@@ -145,7 +149,8 @@ void MainWindow::MPropertiesClick() {
     PrepareDialog();
     OptionsDialog form(
         *store_, S.Language, [this] { ApplySettings(); }, this);
-    form.exec();
+    if (form.exec() == QDialog::Accepted && form.ClearStatCheckBox->isChecked())
+      game_.StatisticsCleared();
   });
 }
 void MainWindow::MAboutClick() {

@@ -67,6 +67,8 @@ MainWindow::MainWindow(QWidget* parent)
   };
   sound_ = std::make_unique<tarvik::SoundPlayer>();
   qApp->installEventFilter(this);
+  // Finished games are kept beside save.dat.
+  game_.SetHistoryFolder("");
   FormCreate();
 }
 

@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QAction* MExit = nullptr;
   QAction* MHint = nullptr;    // at the end of the game menu, key H
   QAction* MReview = nullptr;  // key R
+  QAction* MStatistics = nullptr;  // Ctrl+T
   QAction* MHelp = nullptr;
   QAction* MAbout = nullptr;
   QAction* SubRussianMenu = nullptr;
@@ -167,6 +168,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   // The hint and the review of the last game (window/Assistance.cpp).
   void MHintClick();
   void MReviewClick();
+  void MStatisticsClick();
   void SubRussianMenuClick();
   void SubEnglishMenuClick();
   void KindClick(int kind, int item);
@@ -221,6 +223,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   enum class Retelling { Undone, Restored, Language };
   void TellNewPosition(Retelling what, const std::function<void()>& action);
   void OpenReview();
+  void OpenStatistics();
   void RaiseHintCard(int slot);
   void DrawHintCard(int slot);
   void FlashMoveButton();

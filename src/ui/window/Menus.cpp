@@ -32,6 +32,7 @@ const Caption kExit = {{"В&ыход", "&Exit"}};
 // Letters no other item of the menu uses; H and R are their keys, not their letters.
 const Caption kHint = {{"Подс&казка", "Hin&t"}};
 const Caption kReview = {{"Раз&бор последней игры...", "Re&view of the last game..."}};
+const Caption kStatistics = {{"С&татистика...", "Stat&istics..."}};
 const Caption kHelp = {{"В&ызов справки", "&Contents"}};
 const Caption kAbout = {{"&О программе", "&About Tarvik"}};
 const Caption kRussian = {{"&Русский", "&Russian"}};
@@ -94,6 +95,7 @@ void MainWindow::BuildMenus() {
   GameMenu->addSeparator();
   MHint = item(GameMenu, &MainWindow::MHintClick, QKeySequence(Qt::Key_H));
   MReview = item(GameMenu, &MainWindow::MReviewClick, QKeySequence(Qt::Key_R));
+  MStatistics = item(GameMenu, &MainWindow::MStatisticsClick, QKeySequence(Qt::CTRL | Qt::Key_T));
   GameMenu->addSeparator();
   // Exit last, as in every program.
   MExit = item(GameMenu, &MainWindow::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -139,6 +141,7 @@ void MainWindow::RefreshMenus() {
       {MExit, &kExit},
       {MHint, &kHint},
       {MReview, &kReview},
+      {MStatistics, &kStatistics},
       {MHelp, &kHelp},
       {MAbout, &kAbout},
       {SubRussianMenu, &kRussian},

@@ -1,0 +1,89 @@
+// Every finished game into the history file, and the review's log out of it.
+#include "rules/GameHistory.h"
+
+#include <algorithm>
+
+#include "model/Texts.h"
+#include "rules/Game.h"
+#include "rules/GameReview.h"
+
+namespace tarvik {
+
+GameLog HistoryLog(const HistoryRecord& record) {
+  GameLog log;
+  log.Start(0);
+  for (size_t i = 0; i + 4 <= record.log.size(); i += 4) {
+    const uint8_t* e = record.log.data() + i;
+    if (e[0] > uint8_t(LogKind::Check)) continue;
+    log.Add(static_cast<LogKind>(e[0]), e[1], e[2], e[3]);
+  }
+  // A game that outran its log says so in its review.
+  if (record.logFull && log.Count() == GameLog::kCapacity) log.Add(LogKind::End);
+  return log;
+}
+
+void StoreLog(const GameLog& log, HistoryRecord* record) {
+  record->log.resize(4 * size_t(log.Count()));
+  for (int i = 0; i < log.Count(); ++i) {
+    const LogEntry& e = log.At(i);
+    uint8_t* out = record->log.data() + 4 * i;
+    out[0] = uint8_t(e.kind);
+    out[1] = e.a;
+    out[2] = e.b;
+    out[3] = e.c;
+  }
+  record->logFull = log.Full();
+}
+
+void Game::SetHistoryFolder(const char* folder) {
+  if (folder)
+    History = std::make_unique<HistoryFile>(folder);
+  else
+    History.reset();
+}
+
+HistoryRead Game::ReadHistory() const { return History ? History->Read() : HistoryRead{}; }
+
+const char* Game::HistoryPath() const { return History ? History->Path().c_str() : ""; }
+
+void Game::StatisticsCleared() {
+  HistoryRecord mark;
+  mark.entry = HistoryEntry::Cleared;
+  AddToHistory(mark);
+}
+
+void Game::AddToHistory(HistoryRecord& record) {
+  if (!History) return;
+  record.time = Time.NowSeconds();
+  if (History->Append(record) != HistoryStatus::Ok && !historyWarned_) {
+    // Once a run: play goes on without its history.
+    historyWarned_ = true;
+    P.ShowMessage(HistoryUnsavedMessage(S.Language), GameName(S.Language));
+  }
+}
+
+void Game::RecordGame(Result result, int check) {
+  const MatchEnding match = LastMatch;
+  LastMatch = {};
+  if (!History) return;
+  HistoryRecord r;
+  r.kind = uint8_t(Code(S.VidGame));
+  r.variant = uint8_t(Code(S.FormGame));
+  r.opponent = uint8_t(S.StyleGame + (S.StyleGame == Professional ? S.Level : 0));
+  r.sharperLevel = uint8_t(S.LevelSharper);
+  r.result = uint8_t(Code(result));
+  r.check = uint8_t(check);
+  if (S.VidGame == Czech) {
+    r.match = uint8_t(match.ended);
+    const auto points = [](int32_t v) { return int16_t(std::clamp(v, -32768, 32767)); };
+    r.playerPoints = points(match.ended ? match.playerPoints : S.PlayerPoints);
+    r.compPoints = points(match.ended ? match.compPoints : S.CompPoints);
+  }
+  r.bouts = uint16_t(ReviewBouts(LastGame));
+  unsigned char in[1], out[1];
+  r.swaps = uint16_t(SharperSwaps(LastGame, in, out, 0));
+  StoreLog(LastGame, &r);
+  AddToHistory(r);
+}
+
+}  // namespace tarvik

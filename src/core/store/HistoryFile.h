@@ -1,0 +1,86 @@
+#pragma once
+// history.dat: every finished game, one record after another, in the data
+// folder beside save.dat. Records are only ever appended; each carries a mark,
+// its length and a checksum, so a reader skips a damaged or half-written
+// record and finds the next one. When the file holds more than its bound the
+// newest games are written to a new file that replaces the old in one step.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+
+namespace tarvik {
+
+constexpr const char* kHistoryFileName = "history.dat";
+constexpr int kHistoryKept = 1000;        // games a reader shows, and a rewrite keeps
+constexpr int kHistorySlack = 100;        // appended beyond that before the file is rewritten
+constexpr uint64_t kHistoryMaxBytes = 16u << 20;  // larger is not ours: left alone
+
+enum class HistoryEntry : uint8_t {
+  Game = 0,     // a finished game
+  Cleared = 1,  // the statistics were cleared: the figures count from here
+};
+
+// One finished game as the statistics and the review need it.
+struct HistoryRecord {
+  HistoryEntry entry = HistoryEntry::Game;
+  int64_t time = 0;         // seconds since 1970, UTC
+  uint8_t kind = 0;         // Kind
+  uint8_t variant = 0;      // Variant
+  uint8_t opponent = 0;     // style index of the status bar (0..7)
+  uint8_t sharperLevel = 0;
+  uint8_t result = 0;       // Result for the player, after the check game
+  uint8_t check = 0;        // the check game: 0 none, 1 guessed, 2 missed
+  uint8_t match = 0;        // Czech: 0 the match goes on, 1 won, 2 lost with this deal
+  int16_t playerPoints = 0;  // Czech: the points after the deal (a finished match's last)
+  int16_t compPoints = 0;
+  uint16_t bouts = 0;
+  uint16_t swaps = 0;  // the sharper's
+  bool logFull = false;       // the game outran its log
+  std::vector<uint8_t> log;   // the game's log for its review, four bytes an entry
+};
+
+// The bytes of one record, mark and checksum included.
+std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& record);
+
+struct HistoryParse {
+  std::vector<HistoryRecord> records;  // oldest first
+  int damaged = 0;                     // stretches of bytes that held no sound record
+};
+
+// Reads every sound record of a file's bytes. Never fails: damage is skipped.
+HistoryParse ParseHistory(const uint8_t* data, size_t size);
+
+enum class HistoryStatus {
+  Ok,
+  Missing,     // no history yet
+  NotRegular,  // a link, pipe, device or folder under the name: left alone
+  TooLarge,    // larger than any history of ours: left alone
+  Failed,      // there, but it could not be read or written
+};
+
+struct HistoryRead {
+  HistoryStatus status = HistoryStatus::Missing;
+  std::vector<HistoryRecord> records;  // oldest first, at most kHistoryKept games
+  int damaged = 0;
+};
+
+// The history file of one folder ("" the working folder).
+class HistoryFile {
+ public:
+  explicit HistoryFile(std::string folder = {});
+
+  const std::string& Path() const { return path_; }
+  HistoryRead Read() const;
+  // Adds one record; a file over its bound is rewritten with the newest games.
+  HistoryStatus Append(const HistoryRecord& record);
+
+ private:
+  HistoryStatus Compact();
+
+  std::string path_;
+  int appended_ = -1;  // records in the file as this object knows it; -1 not yet counted
+};
+
+}  // namespace tarvik

@@ -1,0 +1,292 @@
+// The statistics window: its figures from the counters and a known history,
+// the list of finished games and the review opened from it; and the last
+// game's review after a restart.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstring>
+#include <random>
+
+#include "Doubles.h"
+#include "Fixture.h"
+#include "dialogs/ReviewDialog.h"
+#include "dialogs/StatisticsDialog.h"
+#include "rules/GameHistory.h"
+#include "window/MainWindow.h"
+#include "window/QtSettingsStore.h"
+
+namespace tarvik::testing {
+namespace {
+
+using ui::StatisticsDialog;
+
+HistoryRecord Played(int64_t time, Kind kind, Result result, int match = 0) {
+  HistoryRecord r;
+  r.time = time;
+  r.kind = uint8_t(Code(kind));
+  r.variant = uint8_t(Code(kind == Czech ? Variant::CzechVersion1 : Variant::ThrowUp));
+  r.opponent = Sharper;
+  r.result = uint8_t(Code(result));
+  r.match = uint8_t(match);
+  r.playerPoints = match == 2 ? 104 : 12;
+  r.compPoints = match == 2 ? 35 : 40;
+  r.bouts = 9;
+  r.swaps = 2;
+  // A short game of its own: the deal, the opponent, one card each way, the end.
+  const uint8_t log[] = {uint8_t(LogKind::Deal), uint8_t(Code(kind)), r.variant, 3,
+                         uint8_t(LogKind::Setup), Sharper, 0, 1,
+                         uint8_t(LogKind::Play), 1, 0, 2,
+                         uint8_t(LogKind::Play), 0, 35, 3,
+                         uint8_t(LogKind::End), r.result, 0, 0};
+  r.log.assign(std::begin(log), std::end(log));
+  return r;
+}
+
+StatisticsInput Known(int language) {
+  StatisticsInput in;
+  in.language = language;
+  in.counters[Code(Plain)][0] = 5;
+  in.counters[Code(Plain)][1] = 3;
+  in.counters[Code(Plain)][2] = 1;
+  in.counters[Code(Czech)][0] = 2;
+  in.counters[Code(Czech)][1] = 1;
+  in.history.status = HistoryStatus::Ok;
+  in.history.records = {Played(1700000000, Plain, Result::Win), Played(1700000100, Plain, Result::Win),
+                        Played(1700000200, Czech, Result::Loss, 2), Played(1700000300, Piled, Result::Loss),
+                        Played(1700000400, Plain, Result::Win)};
+  in.playerPoints = 12;
+  in.compPoints = 40;
+  return in;
+}
+
+QString Cell(const StatisticsDialog& d, int row, int column) {
+  return d.Figures->item(row, column)->text();
+}
+
+TEST(StatisticsDialog, ShowsTheCountersTheStreaksAndTheGamesNewestFirst) {
+  struct Expected {
+    const char* title;
+    const char* plainStreak;
+    const char* allStreak;
+    const char* czech;
+    const char* newestResult;
+  };
+  const Expected expected[2] = {
+      {"Статистика", "побед: 3", "побед: 1", "выиграно 2, проиграно 1", "Победа"},
+      {"Statistics", "won 3", "won 1", "2 won, 1 lost", "Won"}};
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    const Expected& e = expected[language];
+    StatisticsDialog d(Known(language));
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8(e.title));
+    // The plain row: the status bar's counters, the history's streaks.
+    EXPECT_EQ(Cell(d, 0, 0), "9");
+    EXPECT_EQ(Cell(d, 0, 1), "5");
+    EXPECT_EQ(Cell(d, 0, 4), "55%");
+    EXPECT_EQ(Cell(d, 0, 5), QString::fromUtf8(e.plainStreak));
+    EXPECT_EQ(Cell(d, 0, 6), "3");
+    // All kinds: the sums, and the streaks of all games in the order played.
+    EXPECT_EQ(Cell(d, kKindCount, 0), "12");
+    EXPECT_EQ(Cell(d, kKindCount, 5), QString::fromUtf8(e.allStreak));
+    EXPECT_EQ(Cell(d, kKindCount, 6), "2");
+    EXPECT_EQ(Cell(d, kKindCount, 7), "2");
+    // The Czech matches: won and lost from the counters, the last one's points, the one in play.
+    EXPECT_TRUE(d.CzechLabel->text().contains(QString::fromUtf8(e.czech))) << d.CzechLabel->text().toStdString();
+    EXPECT_TRUE(d.CzechLabel->text().contains("104")) << "the last match's points";
+    EXPECT_TRUE(d.CzechLabel->text().contains("40")) << "the match in play";
+    // The games, newest first.
+    ASSERT_EQ(d.Games->topLevelItemCount(), 5);
+    EXPECT_EQ(d.Games->topLevelItem(0)->text(3), QString::fromUtf8(e.newestResult));
+    EXPECT_EQ(d.Games->topLevelItem(2)->text(6), "104 : 35");
+    EXPECT_EQ(d.Games->topLevelItem(0)->text(5), "2") << "the sharper's swaps";
+    EXPECT_FALSE(d.NoteLabel->isVisibleTo(&d));
+  }
+}
+
+TEST(StatisticsDialog, SaysWhatIsWrongWithTheFile) {
+  struct Case {
+    HistoryStatus status;
+    int damaged;
+    const char* says;
+  };
+  for (const Case& c : {Case{HistoryStatus::NotRegular, 0, "not a regular file"},
+                        Case{HistoryStatus::TooLarge, 0, "too large"},
+                        Case{HistoryStatus::Ok, 2, "Damaged parts of the history file skipped: 2"},
+                        Case{HistoryStatus::Missing, 0, "No game has been finished yet."}}) {
+    StatisticsInput in;
+    in.language = English;
+    in.history.status = c.status;
+    in.history.damaged = c.damaged;
+    in.historyPath = "/somewhere/history.dat";
+    StatisticsDialog d(in);
+    EXPECT_TRUE(d.NoteLabel->isVisibleTo(&d));
+    EXPECT_TRUE(d.NoteLabel->text().contains(c.says)) << d.NoteLabel->text().toStdString();
+    EXPECT_FALSE(d.ReviewButton->isEnabled());
+  }
+}
+
+// Enter on a game of the list opens its review; a cleared mark opens nothing.
+TEST(StatisticsDialog, EnterOnAGameOpensItsReview) {
+  StatisticsInput in = Known(English);
+  HistoryRecord mark;
+  mark.entry = HistoryEntry::Cleared;
+  mark.time = 1700000500;
+  in.history.records.push_back(mark);
+  StatisticsDialog d(in);
+  d.show();
+  ASSERT_EQ(d.Games->topLevelItemCount(), 6);
+  d.Games->setCurrentItem(d.Games->topLevelItem(0));
+  int opened = 0;
+  QTimer::singleShot(0, &d, [&] { ++opened; });  // nothing modal: the mark has no review
+  QTest::keyClick(d.Games, Qt::Key_Return);
+  QApplication::processEvents();
+
+  d.Games->setCurrentItem(d.Games->topLevelItem(3));  // the Czech match lost
+  QString summary;
+  QTimer::singleShot(0, &d, [&] {
+    if (auto* r = qobject_cast<ui::ReviewDialog*>(QApplication::activeModalWidget())) {
+      summary = r->SummaryLabel->accessibleName();
+      r->close();
+    }
+  });
+  QTest::keyClick(d.Games, Qt::Key_Return);
+  EXPECT_TRUE(summary.startsWith("You lost")) << summary.toStdString();
+}
+
+// The window's menu and key, and the review of the last game after a restart.
+class StatisticsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(QString::fromUtf8(kHistoryFileName));
+    QFile::remove(QStringLiteral("save.dat"));
+    ui::MainWindow::MessageHook = [](const QString&, const QString&) {};
+    ui::MainWindow::SleepHook = [](int) {};
+    QtSettingsStore store;
+    store.Write("Language", 1);
+    store.Write("Animation", 0);
+  }
+  void TearDown() override {
+    ui::MainWindow::MessageHook = nullptr;
+    ui::MainWindow::SleepHook = nullptr;
+    QFile::remove(QString::fromUtf8(kHistoryFileName));
+  }
+  // Runs `check` on the dialog the key opens, then closes it.
+  template <class Dialog, class Check>
+  bool Opens(QWidget& window, const QKeySequence& key, Check check) {
+    bool seen = false;
+    QTimer::singleShot(0, &window, [&] {
+      if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+        seen = true;
+        check(*d);
+      }
+      if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    QTest::keySequence(&window, key);
+    return seen;
+  }
+};
+
+TEST_F(StatisticsWindow, TheLastGameOfTheHistoryIsReviewedAfterARestart) {
+  ASSERT_EQ(HistoryFile("").Append(Played(1700000000, Piled, Result::Loss)), HistoryStatus::Ok);
+  ui::MainWindow f;
+  f.show();
+  ASSERT_TRUE(f.Engine().LastGameLog().Empty()) << "nothing finished in this run";
+  EXPECT_TRUE(Opens<ui::ReviewDialog>(f, QKeySequence(Qt::Key_R), [](ui::ReviewDialog& d) {
+    EXPECT_TRUE(d.SummaryLabel->accessibleName().startsWith("You lost"))
+        << d.SummaryLabel->accessibleName().toStdString();
+  }));
+  EXPECT_TRUE(Opens<StatisticsDialog>(f, QKeySequence(Qt::CTRL | Qt::Key_T), [](StatisticsDialog& d) {
+    EXPECT_EQ(d.Games->topLevelItemCount(), 1);
+  }));
+  EXPECT_EQ(f.MStatistics->text(), QStringLiteral("Stat&istics..."));
+}
+
+// Pictures for the record of this work: the window after a mixed history in
+// both languages, and a review opened from its list.
+TEST(StatisticsDialog, Screenshots) {
+  const char* dir = std::getenv("TARVIK_STATISTICS_SHOTS");
+  if (!dir) GTEST_SKIP() << "set TARVIK_STATISTICS_SHOTS to a folder to write the pictures";
+  const QString folder = QString::fromUtf8(dir) + QLatin1Char('/');
+  // Whole games of every kind played by random moves, kept in a history of their own.
+  TestGame t;
+  t.game.CreateSettingsKey();
+  t.game.StoreSetting("Animation", 0);
+  t.game.StoreSetting("CheckingSharper", 1);
+  t.game.LoadSettings();
+  t.game.UndoPoints = false;
+  t.clock.seconds = 1765800000;
+  t.game.SetHistoryFolder((folder + "history").toUtf8().constData());
+  QFile::remove(folder + "history/history.dat");
+  QDir().mkpath(folder + "history");
+  std::mt19937 rng(7);
+  const Kind kinds[] = {Plain, Piled, Reverse, Japanese, Czech, Road};
+  for (int game = 0; game < 60; ++game) {
+    const Kind kind = kinds[game % 6];
+    const int style = game % 5 == 0 ? Sharper : game % 3;
+    t.game.StoreSetting("StyleGame", style);
+    t.game.LoadSettings();
+    t.game.KindMenuClick(kind, kind == Czech   ? Variant::CzechVersion1
+                               : kind == Road ? Variant::ThrowUp
+                                              : static_cast<Variant>(game % 3));
+    t.game.NewDeal();
+    const int ended = t.s.GamesEnded;
+    for (int step = 0; step < 4000 && t.s.GamesEnded == ended; ++step) {
+      t.clock.seconds += 3;
+      const int r = int(rng() % 10);
+      if (t.s.CheckMode && t.s.PlayerCount > 0) {
+        const auto [x, y] = std::pair{t.s.L.HandLayout[t.s.PlayerCount].FirstX + 5,
+                                      t.s.L.PlayerHandY + 20};
+        t.game.ClickCard(LeftButton, x, y);
+      } else if (r < 6 && t.s.PlayerCount > 0) {
+        const HandPlace& h = t.s.L.HandLayout[t.s.PlayerCount];
+        const int slot = int(rng() % unsigned(t.s.PlayerCount));
+        t.game.ClickCard(LeftButton, h.FirstX + slot * h.Step + 5, t.s.L.PlayerHandY + 20);
+      } else if (r < 9) {
+        t.game.MoveButtonClick();
+      } else {
+        t.game.CallSuit(int(rng() % 4));
+      }
+    }
+    t.clock.seconds += 600;
+  }
+  for (int language : {0, 1}) {
+    StatisticsInput in;
+    std::memcpy(in.counters, t.s.Stat, sizeof in.counters);
+    in.history = t.game.ReadHistory();
+    in.historyPath = QString::fromUtf8(t.game.HistoryPath());
+    in.playerPoints = t.s.PlayerPoints;
+    in.compPoints = t.s.CompPoints;
+    in.language = language;
+    StatisticsDialog d(in);
+    d.show();
+    QApplication::processEvents();
+    d.grab().save(folder + QStringLiteral("statistics-%1.png").arg(language ? "en" : "ru"));
+    // A game against the sharper, opened from the list.
+    for (int row = 0; row < d.Games->topLevelItemCount(); ++row) {
+      const HistoryRecord* r = d.RecordAt(row);
+      if (!r || r->opponent != Sharper || r->swaps == 0) continue;
+      d.Games->setCurrentItem(d.Games->topLevelItem(row));
+      QTimer::singleShot(0, &d, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+          m->grab().save(folder + QStringLiteral("review-from-history-%1.png").arg(language ? "en" : "ru"));
+          m->close();
+        }
+      });
+      QTest::keyClick(d.Games, Qt::Key_Return);
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvik::testing
