@@ -14,6 +14,7 @@
 
 #include "HistoryChecks.h"
 #include "Scenario.h"
+#include "store/DataFolder.h"
 #include "store/HistoryFigures.h"
 #include "store/HistoryFile.h"
 
@@ -269,6 +270,26 @@ INSTANTIATE_TEST_SUITE_P(HistoryFile, HostileShape,
                                            ShapeCase{"Folder", HistoryStatus::NotRegular},
                                            ShapeCase{"Huge", HistoryStatus::TooLarge}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The data folder: an absolute XDG_DATA_HOME, else the home's; made private.
+TEST(DataFolder, FollowsTheEnvironmentAndIsMadeWithItsParents) {
+  const std::string home = std::getenv("HOME"), data = std::getenv("XDG_DATA_HOME");
+  struct Case {
+    const char* xdg;
+    std::string expected;
+  };
+  for (const Case& c : {Case{"/x/y", "/x/y/tarvik"}, Case{"relative", home + "/.local/share/tarvik"},
+                        Case{"", home + "/.local/share/tarvik"}}) {
+    ::setenv("XDG_DATA_HOME", c.xdg, 1);
+    EXPECT_EQ(DataFolder(), c.expected) << c.xdg;
+  }
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  Folder folder;
+  const fs::path deep = folder.path / "a" / "b" / "tarvik";
+  EXPECT_TRUE(EnsureDataFolder(deep.string()));
+  EXPECT_TRUE(fs::is_directory(deep));
+  EXPECT_EQ(fs::status(deep).permissions() & fs::perms::all, fs::perms::owner_all);
+}
 
 // --- The figures
 

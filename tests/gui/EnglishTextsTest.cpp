@@ -88,6 +88,7 @@ const Lines kMenus = {
     "&Game > &Options...",
     "&Game > Hin&t",
     "&Game > Re&view of the last game...",
+    "&Game > Stat&istics...",
     "&Game > &Exit",
     "&Help > &Contents",
     "&Help > &About Tarvik",

@@ -3,6 +3,7 @@
 // game's review after a restart.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "dialogs/ReviewDialog.h"
 #include "dialogs/StatisticsDialog.h"
 #include "rules/GameHistory.h"
+#include "store/DataFolder.h"
 #include "window/MainWindow.h"
 #include "window/QtSettingsStore.h"
 
@@ -29,6 +31,7 @@ namespace tarvik::testing {
 namespace {
 
 using ui::StatisticsDialog;
+using ui::StatisticsInput;
 
 HistoryRecord Played(int64_t time, Kind kind, Result result, int match = 0) {
   HistoryRecord r;
@@ -38,8 +41,10 @@ HistoryRecord Played(int64_t time, Kind kind, Result result, int match = 0) {
   r.opponent = Sharper;
   r.result = uint8_t(Code(result));
   r.match = uint8_t(match);
-  r.playerPoints = match == 2 ? 104 : 12;
-  r.compPoints = match == 2 ? 35 : 40;
+  if (kind == Czech) {
+    r.playerPoints = match == 2 ? 104 : 12;
+    r.compPoints = match == 2 ? 35 : 40;
+  }
   r.bouts = 9;
   r.swaps = 2;
   // A short game of its own: the deal, the opponent, one card each way, the end.
@@ -167,7 +172,7 @@ TEST(StatisticsDialog, EnterOnAGameOpensItsReview) {
 class StatisticsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    QFile::remove(QString::fromUtf8(kHistoryFileName));
+    QFile::remove(QString::fromStdString(HistoryFile(DataFolder()).Path()));
     QFile::remove(QStringLiteral("save.dat"));
     ui::MainWindow::MessageHook = [](const QString&, const QString&) {};
     ui::MainWindow::SleepHook = [](int) {};
@@ -178,11 +183,11 @@ class StatisticsWindow : public ::testing::Test {
   void TearDown() override {
     ui::MainWindow::MessageHook = nullptr;
     ui::MainWindow::SleepHook = nullptr;
-    QFile::remove(QString::fromUtf8(kHistoryFileName));
+    QFile::remove(QString::fromStdString(HistoryFile(DataFolder()).Path()));
   }
-  // Runs `check` on the dialog the key opens, then closes it.
+  // Runs `check` on the dialog the menu item opens, then closes it.
   template <class Dialog, class Check>
-  bool Opens(QWidget& window, const QKeySequence& key, Check check) {
+  bool Opens(QWidget& window, QAction* item, Check check) {
     bool seen = false;
     QTimer::singleShot(0, &window, [&] {
       if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
@@ -191,24 +196,24 @@ class StatisticsWindow : public ::testing::Test {
       }
       if (QWidget* m = QApplication::activeModalWidget()) m->close();
     });
-    QTest::keySequence(&window, key);
+    item->trigger();
     return seen;
   }
 };
 
 TEST_F(StatisticsWindow, TheLastGameOfTheHistoryIsReviewedAfterARestart) {
-  ASSERT_EQ(HistoryFile("").Append(Played(1700000000, Piled, Result::Loss)), HistoryStatus::Ok);
+  ASSERT_EQ(HistoryFile(DataFolder()).Append(Played(1700000000, Piled, Result::Loss)), HistoryStatus::Ok);
   ui::MainWindow f;
-  f.show();
   ASSERT_TRUE(f.Engine().LastGameLog().Empty()) << "nothing finished in this run";
-  EXPECT_TRUE(Opens<ui::ReviewDialog>(f, QKeySequence(Qt::Key_R), [](ui::ReviewDialog& d) {
+  EXPECT_TRUE(Opens<ui::ReviewDialog>(f, f.MReview, [](ui::ReviewDialog& d) {
     EXPECT_TRUE(d.SummaryLabel->accessibleName().startsWith("You lost"))
         << d.SummaryLabel->accessibleName().toStdString();
   }));
-  EXPECT_TRUE(Opens<StatisticsDialog>(f, QKeySequence(Qt::CTRL | Qt::Key_T), [](StatisticsDialog& d) {
+  EXPECT_TRUE(Opens<StatisticsDialog>(f, f.MStatistics, [](StatisticsDialog& d) {
     EXPECT_EQ(d.Games->topLevelItemCount(), 1);
   }));
   EXPECT_EQ(f.MStatistics->text(), QStringLiteral("Stat&istics..."));
+  EXPECT_EQ(f.MStatistics->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
 // Pictures for the record of this work: the window after a mixed history in
@@ -247,6 +252,14 @@ TEST(StatisticsDialog, Screenshots) {
         const auto [x, y] = std::pair{t.s.L.HandLayout[t.s.PlayerCount].FirstX + 5,
                                       t.s.L.PlayerHandY + 20};
         t.game.ClickCard(LeftButton, x, y);
+      } else if (const HintAdvice advice = t.game.Advise(); r < 8 && advice.move != HintMove::None) {
+        // Mostly the professional's move: a history with wins in it.
+        if (advice.move == HintMove::MoveButton) {
+          t.game.MoveButtonClick();
+        } else {
+          const HandPlace& h = t.s.L.HandLayout[t.s.PlayerCount];
+          t.game.ClickCard(LeftButton, h.FirstX + advice.slot * h.Step + 5, t.s.L.PlayerHandY + 20);
+        }
       } else if (r < 6 && t.s.PlayerCount > 0) {
         const HandPlace& h = t.s.L.HandLayout[t.s.PlayerCount];
         const int slot = int(rng() % unsigned(t.s.PlayerCount));
@@ -274,7 +287,8 @@ TEST(StatisticsDialog, Screenshots) {
     // A game against the sharper, opened from the list.
     for (int row = 0; row < d.Games->topLevelItemCount(); ++row) {
       const HistoryRecord* r = d.RecordAt(row);
-      if (!r || r->opponent != Sharper || r->swaps == 0) continue;
+      if (!r || r->opponent != Sharper || (r->swaps == 0 && row + 1 < d.Games->topLevelItemCount()))
+        continue;
       d.Games->setCurrentItem(d.Games->topLevelItem(row));
       QTimer::singleShot(0, &d, [&] {
         if (QWidget* m = QApplication::activeModalWidget()) {

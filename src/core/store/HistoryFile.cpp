@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/Codes.h"
+#include "store/DataFolder.h"
 #include "store/FileAccess.h"
 #include "store/Settings.h"
 
@@ -200,7 +201,7 @@ HistoryParse ParseHistory(const uint8_t* data, size_t size) {
   return parse;
 }
 
-HistoryFile::HistoryFile(std::string folder) : path_(PathIn(folder)) {}
+HistoryFile::HistoryFile(std::string folder) : folder_(folder), path_(PathIn(folder)) {}
 
 HistoryRead HistoryFile::Read() const {
   HistoryRead read;
@@ -220,6 +221,8 @@ HistoryStatus HistoryFile::Append(const HistoryRecord& record) {
     if (f.status != HistoryStatus::Ok && f.status != HistoryStatus::Missing) return f.status;
     appended_ = GamesIn(ParseHistory(f.bytes.data(), f.bytes.size()).records);
   }
+  // The folder is made with the first game it keeps, not before.
+  if (!folder_.empty()) EnsureDataFolder(folder_);
   const std::vector<uint8_t> bytes = EncodeHistoryRecord(record);
   switch (AppendToFile(path_.c_str(), bytes.data(), bytes.size(), kHistoryMaxBytes)) {
     case FileAppend::Ok: break;

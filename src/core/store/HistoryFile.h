@@ -79,6 +79,7 @@ class HistoryFile {
  private:
   HistoryStatus Compact();
 
+  std::string folder_;
   std::string path_;
   int appended_ = -1;  // records in the file as this object knows it; -1 not yet counted
 };

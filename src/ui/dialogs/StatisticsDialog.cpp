@@ -223,8 +223,8 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   for (const Words& w : kColumns) columns << w.In(lang);
   Figures->setHorizontalHeaderLabels(columns);
   Figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  Figures->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::TextWordWrap);
-  Figures->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 2 + 8);
+  Figures->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+  Figures->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 3 + 8);
   Figures->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   int64_t total[3] = {};
   for (int row = 0; row <= kKindCount; ++row) {

@@ -1,6 +1,7 @@
 // The player's input: every handler runs one action to its end, the menus'
 // and controls' commands, and the keys seen before the focused control.
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontMetrics>

@@ -67,8 +67,8 @@ MainWindow::MainWindow(QWidget* parent)
   };
   sound_ = std::make_unique<tarvik::SoundPlayer>();
   qApp->installEventFilter(this);
-  // Finished games are kept beside save.dat.
-  game_.SetHistoryFolder("");
+  // Finished games are kept in the player's data folder.
+  game_.SetHistoryFolder(DataFolder().c_str());
   FormCreate();
 }
 
