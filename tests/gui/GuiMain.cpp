@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
   ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
   ::setenv("HOME", root.c_str(), 1);
-  ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   fs::current_path(root);
   QApplication app(argc, argv);
