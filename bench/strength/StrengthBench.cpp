@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ class BenchClock final : public Clock {
 double Now() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The time this thread ran: a decision's cost on one core, whatever else the machine runs.
+double CpuNow() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 struct KindCell {
@@ -102,9 +110,12 @@ struct Table {
   template <class F>
   void Timed(F input, std::vector<double>* into) {
     const int before = game.SearchesRun;
-    const double t0 = Now();
+    const double t0 = Now(), c0 = CpuNow();
     input();
-    if (into && game.SearchesRun == before + 1) into->push_back(Now() - t0);
+    if (into && game.SearchesRun == before + 1) {
+      into->push_back(Now() - t0);
+      into->push_back(-(CpuNow() - c0));  // negative: the CPU time beside the wall time
+    }
   }
 
   void Select(int slot) {
@@ -227,12 +238,17 @@ std::vector<std::string> Split(const char* list) {
   return out;
 }
 
-void Percentile(std::vector<double>& t, const char* what) {
-  if (t.empty()) return;
-  std::sort(t.begin(), t.end());
-  auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<size_t>(q * t.size()))]; };
-  std::printf("  %s decisions %zu: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n", what, t.size(),
-              at(0.5), at(0.99), t.back());
+void Percentile(std::vector<double>& both, const char* what) {
+  if (both.empty()) return;
+  for (int cpu = 0; cpu < 2; ++cpu) {
+    std::vector<double> t;
+    for (double v : both)
+      if ((v < 0) == (cpu == 1)) t.push_back(v < 0 ? -v : v);
+    std::sort(t.begin(), t.end());
+    auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<size_t>(q * t.size()))]; };
+    std::printf("  %s decisions %zu, %s: p50 %.1f ms, p99 %.1f ms, max %.1f ms\n", what, t.size(),
+                cpu ? "thread CPU time" : "wall clock", at(0.5), at(0.99), t.back());
+  }
 }
 
 int Main(int argc, char** argv) {
