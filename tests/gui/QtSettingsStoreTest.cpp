@@ -171,9 +171,10 @@ TEST_F(QtSettingsStoreTest, ReadAcceptsOnlyWhole32BitDecimalNumbers) {
   }
 }
 
+// Damaged from outside between two runs: the store reads its file once, at
+// the start.
 TEST_F(QtSettingsStoreTest, ADamagedFileIsReadAsFirstRunValuesAndMended) {
-  RealGame g;
-  g.game.CreateSettingsKey();
+  { RealGame().game.CreateSettingsKey(); }
   std::string text = ReadText(ConfigFile());
   auto replace = [&](const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -189,6 +190,8 @@ TEST_F(QtSettingsStoreTest, ADamagedFileIsReadAsFirstRunValuesAndMended) {
   text += "this line is noise\n[Other]\nStyleGame=3\n";
   WriteConf(text);
 
+  RealGame g;
+  g.game.CreateSettingsKey();
   g.game.LoadSettings();
   const GameState& s = g.game.S;
   EXPECT_EQ(s.AnimationSpeed, 30);
@@ -267,6 +270,20 @@ std::string AfterSection(std::string text, const std::string& line) {
   return text.insert(at == std::string::npos ? 0 : at + 10, line);
 }
 
+// A start that reads every setting and finds the values the damaged files
+// keep, then a close that stores the window's size.
+void StartAndClose() {
+  RealGame g;
+  g.game.CreateSettingsKey();
+  g.game.LoadSettings();
+  EXPECT_EQ(g.game.S.Stat[0][0], 11);
+  EXPECT_EQ(g.game.S.Stat[1][1], 22);
+  EXPECT_EQ(g.game.S.Stat[5][2], 33);
+  EXPECT_EQ(g.game.S.AnimationSpeed, 70);
+  EXPECT_TRUE(g.store.Write("Width", 640));
+  EXPECT_TRUE(g.store.Write("Height", 480));
+}
+
 class DamagedFile : public QtSettingsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFile, LosesNoValidValue) {
@@ -281,18 +298,7 @@ TEST_P(DamagedFile, LosesNoValidValue) {
   const std::string damaged = GetParam().damage(ReadText(ConfigFile()));
   WriteConf(damaged);
 
-  {
-    // A start reads every setting; the close stores the window's size.
-    RealGame g;
-    g.game.CreateSettingsKey();
-    g.game.LoadSettings();
-    EXPECT_EQ(g.game.S.Stat[0][0], 11);
-    EXPECT_EQ(g.game.S.Stat[1][1], 22);
-    EXPECT_EQ(g.game.S.Stat[5][2], 33);
-    EXPECT_EQ(g.game.S.AnimationSpeed, 70);
-    EXPECT_TRUE(g.store.Write("Width", 640));
-    EXPECT_TRUE(g.store.Write("Height", 480));
-  }
+  StartAndClose();
   QtSettingsStore store;
   for (const auto& [name, value] : kept) {
     int32_t v = -1;
@@ -328,6 +334,66 @@ INSTANTIATE_TEST_SUITE_P(
                      return out;
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stray quote swallows the rest of the file in Qt's reader; the store reads
+// such a file line by line instead, whatever shape the file has: the counters
+// survive, a link stays a link with the mended values in its target, and the
+// file as it was is kept beside it.
+struct FileShape {
+  const char* name;
+  const char* section;  // the top-level section's header as written
+  int links;            // links from the config folder to the file
+  int extraLines;       // harmless values besides ours
+};
+
+class StrayQuote : public QtSettingsStoreTest, public ::testing::WithParamInterface<FileShape> {};
+
+TEST_P(StrayQuote, KeepsEveryCounterInAnyShapeOfFile) {
+  const FileShape& shape = GetParam();
+  std::string text = std::string(shape.section) + "\nStatMy=11\nX=\"\nStatComp_p=22\n";
+  for (int i = 0; i < shape.extraLines; ++i) text += "Extra" + std::to_string(i) + "=1234\n";
+  text += "StatNobodys_road=33\nAnimationSpeed=70\n";
+
+  // Dotfiles kept elsewhere: the config folder holds a chain of links to them.
+  const fs::path dotfiles = ConfigFile().parent_path().parent_path() / "dotfiles";
+  fs::remove_all(dotfiles);
+  fs::create_directories(dotfiles);
+  fs::path file = ConfigFile();
+  if (shape.links > 0) {
+    file = dotfiles / "tarvik.conf";
+    fs::path from = ConfigFile();
+    for (int i = 1; i < shape.links; ++i) {
+      const fs::path hop = dotfiles / ("hop" + std::to_string(i));
+      fs::create_symlink(hop, from);
+      from = hop;
+    }
+    fs::create_symlink(file, from);
+  }
+  { std::ofstream(file, std::ios::binary) << text; }
+
+  StartAndClose();
+  EXPECT_EQ(fs::is_symlink(ConfigFile()), shape.links > 0);
+  QSettings again(QString::fromStdString(file.string()), QSettings::IniFormat);
+  for (const auto& [name, value] : {std::pair<const char*, int>{"StatMy", 11},
+                                    {"StatComp_p", 22},
+                                    {"StatNobodys_road", 33},
+                                    {"Width", 640}})
+    EXPECT_EQ(again.value(name).toInt(), value) << name;
+  if (shape.extraLines > 0) {
+    EXPECT_EQ(again.value("Extra" + QString::number(shape.extraLines - 1)).toInt(), 1234);
+  }
+  EXPECT_EQ(ReadText(QtSettingsStore().DamagedCopy().toStdString()), text);
+  fs::remove(QtSettingsStore().DamagedCopy().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSettingsStore, StrayQuote,
+                         ::testing::Values(FileShape{"PlainFile", "[General]", 0, 0},
+                                           FileShape{"Link", "[General]", 1, 0},
+                                           FileShape{"LinkToALink", "[General]", 2, 0},
+                                           FileShape{"OverOneMebibyte", "[General]", 0, 80000},
+                                           FileShape{"LowerCaseSection", "[general]", 0, 0},
+                                           FileShape{"UpperCaseSectionInALink", "[GENERAL]", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvik::testing

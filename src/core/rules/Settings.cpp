@@ -6,6 +6,48 @@
 
 namespace tarvik {
 
+namespace {
+
+// Reads values as ReadSettingOrMend does, but gathers the mended values so
+// that they reach the store in one write: each write may rewrite the whole
+// store, and a damaged store may need many mends.
+class MendingReader {
+ public:
+  explicit MendingReader(SettingsStore& store) : store_(store) {}
+
+  int32_t Read(const SettingInfo& info) {
+    int32_t value = 0;
+    if (store_.Read(info.Name, &value) && value >= info.Min && value <= info.Max) return value;
+    Put(info, info.FirstRun);
+    return info.FirstRun;
+  }
+
+  void Put(const SettingInfo& info, int32_t value) {
+    for (int i = 0; i < count_; ++i)
+      if (names_[i] == info.Name) {
+        values_[i] = value;
+        return;
+      }
+    if (count_ == kCapacity) return;
+    names_[count_] = info.Name;
+    values_[count_++] = value;
+  }
+
+  // Into a key that exists only, as every write of the engine.
+  void WriteBack() {
+    if (count_ > 0 && store_.Exists()) store_.WriteMany(names_, values_, count_);
+  }
+
+ private:
+  static constexpr int kCapacity = kSettingCount + kCounterCount;
+  SettingsStore& store_;
+  const char* names_[kCapacity];
+  int32_t values_[kCapacity];
+  int count_ = 0;
+};
+
+}  // namespace
+
 void Game::CreateSettingsKey(int32_t language) {
   if (Store.Exists()) return;
   Store.Create();
@@ -31,39 +73,42 @@ void Game::StoreSetting(const char* name, int32_t value) { WriteIfKeyExists(Stor
 void Game::LoadSettings() {
   // Everything is read into a copy first, so the working copy changes all at once.
   GameState& s = S;
-  int32_t formGame = ReadSettingOrMend(Store, SettingNamed("FormGame"));
-  int32_t vidGame = ReadSettingOrMend(Store, SettingNamed("VidGame"));
+  MendingReader in(Store);
+  int32_t formGame = in.Read(SettingNamed("FormGame"));
+  int32_t vidGame = in.Read(SettingNamed("VidGame"));
   if (!KindOffers(vidGame, formGame)) {
     // A variant the kind does not offer: back to the first-run kind and variant.
     formGame = SettingNamed("FormGame").FirstRun;
     vidGame = SettingNamed("VidGame").FirstRun;
-    WriteIfKeyExists(Store, "FormGame", formGame);
-    WriteIfKeyExists(Store, "VidGame", vidGame);
+    in.Put(SettingNamed("FormGame"), formGame);
+    in.Put(SettingNamed("VidGame"), vidGame);
   }
-  const int32_t backIndex = ReadSettingOrMend(Store, SettingNamed("Suit"));
-  const int32_t lyingBackIndex = ReadSettingOrMend(Store, SettingNamed("Suit1"));
-  const int32_t styleGame = ReadSettingOrMend(Store, SettingNamed("StyleGame"));
-  const int32_t level = ReadSettingOrMend(Store, SettingNamed("Level"));
-  const int32_t levelSharper = ReadSettingOrMend(Store, SettingNamed("LevelSharper"));
-  const int32_t checkingSharper = ReadSettingOrMend(Store, SettingNamed("CheckingSharper"));
-  const int32_t trumpLeftOrRight = ReadSettingOrMend(Store, SettingNamed("TrumpLeftOrRight"));
-  const int32_t trumpSuitOrOld = ReadSettingOrMend(Store, SettingNamed("TrumpSuitOrOld"));
-  const int32_t statistica = ReadSettingOrMend(Store, SettingNamed("Statistica"));
-  const int32_t statisticaSeparate = ReadSettingOrMend(Store, SettingNamed("StatisticaSeparate"));
-  const int32_t numberOrPercent = ReadSettingOrMend(Store, SettingNamed("NumberOrPercent"));
+  const int32_t backIndex = in.Read(SettingNamed("Suit"));
+  const int32_t lyingBackIndex = in.Read(SettingNamed("Suit1"));
+  const int32_t styleGame = in.Read(SettingNamed("StyleGame"));
+  const int32_t level = in.Read(SettingNamed("Level"));
+  const int32_t levelSharper = in.Read(SettingNamed("LevelSharper"));
+  const int32_t checkingSharper = in.Read(SettingNamed("CheckingSharper"));
+  const int32_t trumpLeftOrRight = in.Read(SettingNamed("TrumpLeftOrRight"));
+  const int32_t trumpSuitOrOld = in.Read(SettingNamed("TrumpSuitOrOld"));
+  const int32_t statistica = in.Read(SettingNamed("Statistica"));
+  const int32_t statisticaSeparate = in.Read(SettingNamed("StatisticaSeparate"));
+  const int32_t numberOrPercent = in.Read(SettingNamed("NumberOrPercent"));
   int32_t stat[kKindCount][3];
   for (int k = 0; k < kKindCount; ++k)
-    for (int c = 0; c < 3; ++c) stat[k][c] = ReadSettingOrMend(Store, kCounters[k][c]);
-  const int32_t animation = ReadSettingOrMend(Store, SettingNamed("Animation"));
-  const int32_t animationSpeed = ReadSettingOrMend(Store, SettingNamed("AnimationSpeed"));
-  const int32_t colorTable = ReadSettingOrMend(Store, SettingNamed("ColorTable"));
-  const int32_t stBar = ReadSettingOrMend(Store, SettingNamed("StBar"));
-  const int32_t language = ReadSettingOrMend(Store, SettingNamed("Language"));
-  const int32_t sound = ReadSettingOrMend(Store, SettingNamed("Sound"));
-  const int32_t voiceSex = ReadSettingOrMend(Store, SettingNamed("VoiceSex"));
-  const int32_t voiceOld = ReadSettingOrMend(Store, SettingNamed("VoiceOld"));
-  const int32_t callNewGame = ReadSettingOrMend(Store, SettingNamed("CallNewGame"));
-  const int32_t cardScale = ReadSettingOrMend(Store, SettingNamed("CardScale"));
+    for (int c = 0; c < 3; ++c) stat[k][c] = in.Read(kCounters[k][c]);
+  const int32_t animation = in.Read(SettingNamed("Animation"));
+  const int32_t animationSpeed = in.Read(SettingNamed("AnimationSpeed"));
+  const int32_t colorTable = in.Read(SettingNamed("ColorTable"));
+  const int32_t stBar = in.Read(SettingNamed("StBar"));
+  const int32_t language = in.Read(SettingNamed("Language"));
+  const int32_t sound = in.Read(SettingNamed("Sound"));
+  const int32_t voiceSex = in.Read(SettingNamed("VoiceSex"));
+  const int32_t voiceOld = in.Read(SettingNamed("VoiceOld"));
+  const int32_t callNewGame = in.Read(SettingNamed("CallNewGame"));
+  const int32_t cardScale = in.Read(SettingNamed("CardScale"));
+
+  in.WriteBack();
 
   s.VidGame = static_cast<Kind>(vidGame);  // KindOffers has checked the pair
   s.FormGame = static_cast<Variant>(formGame);

@@ -1,5 +1,7 @@
 #include "dialogs/OptionsDialog.h"
 
+#include <vector>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -286,9 +288,14 @@ void OptionsDialog::DefaultsButtonClick() {
 // --- Closing
 
 void OptionsDialog::AcceptOptions() {
-  // One pass into a key that exists; a key removed from outside gets nothing.
+  // One write into a key that exists; a key removed from outside gets nothing.
   if (store_.Exists()) {
-    auto put = [this](const char* name, int32_t value) { store_.Write(name, value); };
+    std::vector<const char*> names;
+    std::vector<int32_t> values;
+    auto put = [&](const char* name, int32_t value) {
+      names.push_back(name);
+      values.push_back(value);
+    };
     put("PropertiesPage", Pages->currentIndex());
     put("StyleGame", StyleGameRadioGroup->ItemIndex());
     put("Level", LevelRadioGroup->ItemIndex());
@@ -311,6 +318,7 @@ void OptionsDialog::AcceptOptions() {
     put("VoiceSex", VoiceSexRadioGroup->ItemIndex());
     put("CallNewGame", Flag(CallNewGameCheckBox));
     put("CardScale", Flag(CardScaleCheckBox));
+    store_.WriteMany(names.data(), values.data(), static_cast<int>(names.size()));
   }
   accept();
   if (applySettings_) applySettings_();

@@ -268,9 +268,9 @@ void MainWindow::FormClose() {
     // The key is opened, never created: one removed while the game ran stays removed.
     if (!store_->Exists()) return;
     if (ReadOr(*store_, "SaveGame", 0) == 1) game_.SaveForNextRun();
-    store_->Write("SizeStateWindow", isMaximized() ? 1 : 0);
-    store_->Write("Width", OuterWidth());
-    store_->Write("Height", OuterHeight());
+    const char* const names[] = {"SizeStateWindow", "Width", "Height"};
+    const int32_t values[] = {isMaximized() ? 1 : 0, OuterWidth(), OuterHeight()};
+    store_->WriteMany(names, values, 3);
   } catch (const std::exception& ex) {
     ShowError(Utf8(ex.what()));
   }

@@ -4,14 +4,20 @@
 // in the user's configuration folder, values at its top level.
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "ports/SettingsStore.h"
 
+class QSettings;
+
 namespace tarvik {
 
+// One store for the run: the file is read once, when the store is made, and
+// written once per change (a value, or a batch of values through WriteMany).
 class QtSettingsStore final : public SettingsStore {
  public:
   QtSettingsStore();
+  ~QtSettingsStore() override;
 
   bool Exists() override;
   void Create() override;
@@ -28,10 +34,15 @@ class QtSettingsStore final : public SettingsStore {
   void SetWriteFailureHandler(std::function<void()> handler) { onFailure_ = std::move(handler); }
 
  private:
+  void OpenSettings();
   void RecoverDamagedFile();
   bool Report(bool written);
 
   QString location_;
+  std::unique_ptr<QSettings> settings_;
+  // Whether the store held or was given a value: an empty or unreadable file
+  // is a store still to be made.
+  bool holdsValues_ = false;
   std::function<void()> onFailure_;
   bool failureReported_ = false;
 };
