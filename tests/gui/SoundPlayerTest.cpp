@@ -305,6 +305,60 @@ INSTANTIATE_TEST_SUITE_P(SoundModule, ModuleFolders,
                                            ModuleCase{"RelativeFolder", {"copy"}, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A bad copy of the module, alone in its folder: the game plays on silently
+// and says why in one line, where it used to die at the first sound (SIGBUS
+// for a copy cut short, exit 127 for a symbol no library has).
+struct BadCopy {
+  const char* name;
+  QByteArray (*make)(const QByteArray& good);
+};
+
+class BadModuleCopy : public ::testing::TestWithParam<BadCopy> {};
+
+TEST_P(BadModuleCopy, PlaysOnSilentlyWithOneMessage) {
+  const QString file = QString::fromLatin1(ModuleSink::kFileName);
+  QFile built(QStringLiteral(TARVIK_SOUND_MODULE_FOLDER "/") + file);
+  ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+  const QByteArray good = built.readAll();
+  const QString folder = QDir::current().absoluteFilePath(QString::fromLatin1("bad-") + GetParam().name);
+  WriteFile(folder + "/" + file, GetParam().make(good));
+  WriteFile("Voices/bad.wav", Wav(Format{}, 441));
+
+  static QStringList lines;
+  lines.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; });
+  ModuleSink sink({folder});
+  const bool loaded = sink.Load();
+  sink.Play(QFileInfo("Voices/bad.wav").absoluteFilePath());
+  sink.Stop();
+  qInstallMessageHandler(previous);
+  EXPECT_FALSE(loaded);
+  ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines[0].contains(folder)) << lines[0].toStdString();
+}
+
+QByteArray ReadUnresolved(const QByteArray&) {
+  QFile f(QStringLiteral(TARVIK_UNRESOLVED_MODULE));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundModule, BadModuleCopy,
+    ::testing::Values(
+        BadCopy{"CutTo4kB", [](const QByteArray& good) { return good.left(4096); }},
+        BadCopy{"CutShortOfTheEnd", [](const QByteArray& good) { return good.left(good.size() - 100); }},
+        BadCopy{"HeaderOnly", [](const QByteArray& good) { return good.left(64); }},
+        BadCopy{"Empty", [](const QByteArray&) { return QByteArray(); }},
+        BadCopy{"Garbage",
+                [](const QByteArray& good) {
+                  QByteArray junk = good;
+                  for (qsizetype i = 16; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 131 + 7);
+                  return junk;
+                }},
+        BadCopy{"UnresolvedSymbol", ReadUnresolved}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Without an audio device every effect used to print Qt's "No audio device
 // detected": the player finds out once and stays quiet.
 TEST(SoundPlayer, WithoutADeviceEffectsPrintAtMostOneLine) {
