@@ -175,6 +175,11 @@ class CzechSoak : public ::testing::TestWithParam<SoakCase> {
       for (const auto& pile : t.s.Piles)
         for (const TCard& c : pile)
           if (IsPresent(c) && c.Rank == 0) err += Name(c) + " in version 2; ";
+    // Saving is closed during the check game.
+    if (!t.s.CheckMode && !RecordRestorable(t.s))
+      err += "a table refused as a save record (mover " + std::to_string(Code(t.s.Mover)) +
+             ", table pos " + std::to_string(t.s.TablePos) + ", attack " +
+             PileText(t.game, AttackRow) + ", defence " + PileText(t.game, DefenceRow) + "); ";
     return err;
   }
 };

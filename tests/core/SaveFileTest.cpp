@@ -67,7 +67,9 @@ struct SaveGame : TestGame {
     std::snprintf(game.SaveFolder, sizeof game.SaveFolder, "%s", folder.c_str());
   }
   fs::path File() const { return folder / "save.dat"; }
-  // A shuffled deck dealt over the piles as a game in progress would hold it.
+  // A shuffled deck dealt over the piles as a game in progress would hold it:
+  // a bout of three attack cards, two of them covered (a Czech played pile
+  // of three cards).
   void Deal(uint32_t seed, Kind kind, int variant) {
     s.VidGame = kind;
     s.FormGame = static_cast<Variant>(variant);
@@ -77,8 +79,9 @@ struct SaveGame : TestGame {
     for (int i = 0; i < 7; ++i) game.PutCard(CompHand, i, false, {});
     for (int i = 0; i < 5; ++i) game.PutCard(PlayerHand, i, false, {});
     for (int i = 0; i < 3; ++i) game.PutCard(AttackRow, i, false, {});
-    for (int i = 0; i < 2; ++i) game.PutCard(DefenceRow, i, false, {});
-    game.PutCard(TrumpCard, 0, false, {});
+    const bool czech = kind == Czech;
+    for (int i = 0; i < 2; ++i) game.PutCard(czech ? Stock : DefenceRow, 18 + i, false, {});
+    game.PutCard(czech ? Stock : TrumpCard, czech ? 20 : 0, false, {});
     // The rest under the stock: a Czech table holds the whole deck (version 2
     // no sixes), and a record of less is refused.
     for (int i = 0; i < 18; ++i) game.PutCard(Stock, i, false, {});
@@ -86,9 +89,11 @@ struct SaveGame : TestGame {
       for (auto& pile : s.Piles)
         for (TCard& c : pile)
           if (c.Rank == 0) ClearPresent(c);
-    s.Trump = s.Piles[TrumpCard][0].Suit;
+    s.Trump = czech ? Clubs : s.Piles[TrumpCard][0].Suit;
     s.Mover = static_cast<Side>(seed % 2);
     game.CountPiles();
+    // The pair in play, or the top of the played pile.
+    s.TablePos = czech ? s.AttackCount - 1 : 2;
   }
   void ClearTableKeepDeck() {
     for (auto& pile : s.Piles)
@@ -150,7 +155,6 @@ TEST_P(RoundTrip, RestoresEveryRecordedFieldAndNothingElse) {
   t.Deal(11, static_cast<Kind>(GetParam().vidGame), GetParam().formGame);
   t.s.PileAttack = 1;
   t.s.KeyNoTransfer = 1;
-  t.s.TablePos = 1;
   t.s.FirstBoutDone = 1;
   t.s.Mover = Side::Player;
   t.s.PlayerPoints = 87;
@@ -370,15 +374,94 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"CzechVersion2WithItsSixes", [](SaveRecord& r) { r.VidGame = 4, r.FormGame = 5; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Tables the game never leaves between two actions (a damaged record could
+// hold them, and some had no action that ends them), each beside tables it
+// does leave: only the second kind is restored.
+struct TableCase {
+  const char* name;
+  bool restorable;
+  const char *comp, *player, *attack, *defence;
+  Side mover;
+  int tablePos;
+  int firstBoutDone = 1;
+  int gapIn = -1;  // a pile whose last card is moved two slots further
+  bool czech = false;
+};
+
+class GameTable : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(GameTable, IsRestoredOnlyWhenTheGameCouldHaveLeftIt) {
+  const TableCase& c = GetParam();
+  TestGame t;
+  t.Setup(c.czech ? Clubs : Hearts, c.comp, c.player, c.attack, c.defence, c.czech ? "" : "6H",
+          c.czech ? "" : "AS AD");
+  t.s.VidGame = c.czech ? Czech : Plain;
+  t.s.FormGame = c.czech ? Variant::CzechVersion1 : Variant::ThrowUp;
+  if (c.czech) {
+    // No card leaves a Czech deal: the rest of the deck is under the stock.
+    int n = 0;
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 0; rank < 9; ++rank) {
+        bool found = false;
+        for (const auto& pile : t.s.Piles)
+          for (const TCard& card : pile) found |= IsPresent(card) && card.Suit == suit && card.Rank == rank;
+        if (!found) t.s.Piles[Stock][n++] = TCard{suit, rank, 1};
+      }
+  }
+  t.s.Mover = c.mover;
+  t.s.TablePos = c.tablePos;
+  t.s.FirstBoutDone = c.firstBoutDone;
+  if (c.gapIn >= 0) {
+    TCard* pile = t.s.Piles[c.gapIn];
+    int last = 0;
+    while (IsPresent(pile[last + 1])) ++last;
+    pile[last + 2] = pile[last];
+    ClearPresent(pile[last]);
+  }
+  uint8_t record[kRecordSize];
+  EncodeRecord(t.s, record);
+
+  TestGame other;
+  other.Setup(Clubs, "6C 7C", "AH");
+  EXPECT_EQ(other.game.RestoreRecord(record, sizeof record), c.restorable);
+}
+
+constexpr Side kComp = Side::Computer, kPlayer = Side::Player;
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, GameTable,
+    ::testing::Values(
+        TableCase{"PlayerToLead", true, "9C 10D", "JC QD", "", "", kPlayer, 0},
+        TableCase{"LeadToCover", true, "9C 10D", "JC QD", "7C", "", kComp, 0},
+        TableCase{"CoveredPairAndOneToCover", true, "9C", "JC QD", "7C 7D", "9D", kComp, 1},
+        TableCase{"CardsForATaker", true, "9C 10D", "JC", "7C 7D 7S", "", kPlayer, 3},
+        TableCase{"SixAttacksAfterTheFirstBout", true, "JC", "QD", "7C 7D 7S 8C 8D 8H",
+                  "9C 9D 9H 10C 10D 10H", kPlayer, 6},
+        TableCase{"SevenAttacks", false, "JC", "QD", "7C 7D 7S 8C 8D 8H KC",
+                  "9C 9D 9H 10C 10D 10H", kPlayer, 6},
+        TableCase{"MoreCoversThanAttacks", false, "9C", "JC", "7C", "9D 10D", kComp, 1},
+        TableCase{"CoverWithNoAttackCard", false, "9C", "JC", "7C 7D", "9D 10D", kComp, 2, 1, AttackRow},
+        TableCase{"GapInAHand", false, "9C 10D KD", "JC", "7C", "", kComp, 0, 1, CompHand},
+        TableCase{"GapInTheStock", false, "9C", "JC", "7C", "", kComp, 0, 1, Stock},
+        TableCase{"TablePosPastTheTable", false, "9C", "JC", "7C", "", kComp, 2},
+        TableCase{"TablePosOnACoveredCard", false, "9C", "JC", "7C 7D", "9D", kComp, 0},
+        TableCase{"UncoveredAttackOfTwoRanks", false, "9C", "JC", "7C 8D", "", kComp, 0},
+        TableCase{"ComputerToLeadAtAnEmptyTable", false, "9C 10D", "JC", "", "", kComp, 0},
+        TableCase{"PlayerToLeadWithAnEmptyHand", false, "9C 10D", "", "", "", kPlayer, 0},
+        TableCase{"CzechPlayedPile", true, "9C 10D", "JC", "7C 8C 8D", "", kPlayer, 2, 1, -1, true},
+        TableCase{"CzechTopCardOffTheTop", false, "9C 10D", "JC", "7C 8C 8D", "", kPlayer, 0, 1, -1, true},
+        TableCase{"CzechCardOnTheDefenceRow", false, "9C 10D", "JC", "7C 8C", "8D", kPlayer, 1, 1, -1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SaveFile, ThirtySixCardsAreAcceptedAndTheUpperBytesOfPresentTravel) {
   SaveGame t;
   t.random.Seed(4);
   t.game.ShuffleDeck();
   t.ClearTableKeepDeck();
-  for (int i = 0; i < 18; ++i) t.game.PutCard(CompHand, i, false, {});
+  // The player to lead from a hand of 18 (the computer never waits to lead).
+  for (int i = 0; i < 18; ++i) t.game.PutCard(PlayerHand, i, false, {});
   for (int i = 0; i < 18; ++i) t.game.PutCard(Stock, i, false, {});
   t.s.Piles[Stock][3].Present |= 0x7F000000;
-  t.s.Mover = Side::Computer;
+  t.s.Mover = Side::Player;
   t.game.CountPiles();
   t.game.WriteSaveFile(1);
   const auto saved = Encoded(t.s);
@@ -386,7 +469,7 @@ TEST(SaveFile, ThirtySixCardsAreAcceptedAndTheUpperBytesOfPresentTravel) {
   t.game.ReadSaveFile(1);
   EXPECT_TRUE(t.pres.messages.empty());
   EXPECT_EQ(Encoded(t.s), saved);
-  EXPECT_EQ(t.s.CompCount + t.s.StockCount, 36);
+  EXPECT_EQ(t.s.PlayerCount + t.s.StockCount, 36);
 }
 
 TEST(SaveFile, AFileCutShortGetsTheRecordInTheMissingSlot) {

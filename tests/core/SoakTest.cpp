@@ -184,6 +184,12 @@ TEST_P(GameSoak, EveryGameEndsAndNoCardIsLostOrDoubled) {
     ASSERT_EQ(BoutShape(t.s), "") << "after action " << actions.load() << ": kind " << t.s.VidGame
                                   << " form " << t.s.FormGame << "\nattack " << t.Attack()
                                   << "\ndefence " << t.Defence();
+    ASSERT_TRUE(RecordRestorable(t.s))
+        << "a table the game left is refused as a save record, after action " << actions.load()
+        << ": kind " << t.s.VidGame << " form " << t.s.FormGame << " mover " << t.s.Mover
+        << " table pos " << t.s.TablePos << " pile attack " << t.s.PileAttack << "\ncomp "
+        << t.Comp() << "\nplayer " << t.Player() << "\nattack " << t.Attack() << "\ndefence "
+        << t.Defence();
     if (t.s.GamesEnded != ended) {
       finished += t.s.GamesEnded - ended;
       sinceGame = 0;

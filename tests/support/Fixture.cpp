@@ -1,5 +1,7 @@
 #include "Fixture.h"
 
+#include "store/SaveFile.h"
+
 #include <sstream>
 #include <stdexcept>
 
@@ -134,6 +136,13 @@ int TestGame::SlotOf(int pile, const std::string& card) const {
     if (IsPresent(x) && x.Suit == c.Suit && x.Rank == c.Rank) return i;
   }
   return -1;
+}
+
+bool RecordRestorable(const GameState& s) {
+  uint8_t record[kRecordSize];
+  EncodeRecord(s, record);
+  SaveRecord r;
+  return ReadRecord(record, sizeof record, &r);
 }
 
 }  // namespace tarvik::testing

@@ -33,6 +33,9 @@ int CountAllCards(const Game& g);
 // Every card of the deck in exactly one place (hands, rows, trump card,
 // stock); counters equal the present cards of their piles. Empty when fine.
 std::string CheckCardInvariant(const Game& g, int expectedTotal);
+// Whether the table, written as a save record, would be restored: every
+// table the game leaves between two actions must be.
+bool RecordRestorable(const GameState& s);
 
 struct TestGame {
   RecordingPresentation pres;

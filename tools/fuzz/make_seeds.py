@@ -51,8 +51,9 @@ def fields(**kw):
 def main():
     os.makedirs(OUT, exist_ok=True)
     plain = record(fields(TablePos=1, SelectedCard=2), dealt(1, [6, 5, 2, 1, 1, 10, 0]))
-    czech = record(fields(FormGame=8, VidGame=4, Trump=0, PlayerPoints=87, CompPoints=-30,
-                          PromptCode=0, ButtonCode=3), dealt(2, [5, 7, 3, 0, 0, 21, 0]))
+    czech = record(fields(FormGame=8, VidGame=4, Trump=0, TablePos=2, PlayerPoints=87,
+                          CompPoints=-30, PromptCode=0, ButtonCode=3),
+                   dealt(2, [5, 7, 3, 0, 0, 21, 0]))
     full = record(fields(), dealt(3, [12, 12, 0, 0, 1, 11, 0]))
     seeds = {
         "valid-plain.bin": plain,

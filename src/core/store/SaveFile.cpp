@@ -35,6 +35,44 @@ int32_t Get32(const uint8_t*& p) {
 
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
+// A record is a table the game itself leaves between two actions, and the
+// game recounts after every card: each pile is packed from its first slot.
+bool Packed(const SaveRecord& r, int (&count)[kPileCount]) {
+  for (int p = 0; p < kPileCount; ++p) {
+    int n = 0;
+    while (n < kPileSlots && IsPresent(r.Piles[p][n])) ++n;
+    for (int i = n; i < kPileSlots; ++i)
+      if (IsPresent(r.Piles[p][i])) return false;
+    count[p] = n;
+  }
+  return count[TrumpCard] <= 1;
+}
+
+// The Czech played pile with its top card at TablePos; nothing else on the table.
+bool CzechTable(const SaveRecord& r, const int (&count)[kPileCount]) {
+  const int attack = count[AttackRow];
+  return count[DefenceRow] == 0 && count[TrumpCard] == 0 &&
+         r.TablePos == (attack > 0 ? attack - 1 : 0);
+}
+
+// A bout the rules can reach: no more than six attack cards (the sharper's
+// bouts reach six in the first bout too), each covering card on an attack
+// card and the pair in play behind the covered ones, an uncovered attack of
+// one rank (a lead with transfers, a pile, cards for a taker), and a side to
+// move that can: the computer never waits with an empty table (it leads at
+// once), and the player leads only from a hand that holds a card.
+bool BoutTable(const SaveRecord& r, const int (&count)[kPileCount]) {
+  const int attack = count[AttackRow], defence = count[DefenceRow];
+  if (attack > 6 || defence > attack) return false;
+  if (r.TablePos < defence || r.TablePos > attack) return false;
+  if (defence == 0)
+    for (int i = 1; i < attack; ++i)
+      if (r.Piles[AttackRow][i].Rank != r.Piles[AttackRow][0].Rank) return false;
+  if (attack == 0)
+    return r.Mover == Code(Side::Player) ? count[PlayerHand] > 0 : false;
+  return true;
+}
+
 }  // namespace
 
 void EncodeRecord(const GameState& s, uint8_t out[kRecordSize]) {
@@ -97,11 +135,12 @@ bool ValidRecord(const SaveRecord& r) {
   // No card ever leaves a Czech deal: the piles hold the whole deck. In the
   // other kinds beaten cards leave the game, but a game in progress always
   // has a card in a hand.
-  if (czech) return present == (noSixes ? kDeckSize - 4 : kDeckSize);
-  for (int hand : {CompHand, PlayerHand})
-    for (const TCard& c : r.Piles[hand])
-      if (IsPresent(c)) return true;
-  return false;
+  if (czech && present != (noSixes ? kDeckSize - 4 : kDeckSize)) return false;
+  int count[kPileCount];
+  if (!Packed(r, count)) return false;
+  if (czech) return CzechTable(r, count);
+  if (count[CompHand] + count[PlayerHand] == 0) return false;
+  return BoutTable(r, count);
 }
 
 bool ReadRecord(const uint8_t* data, size_t size, SaveRecord* r) {
