@@ -438,6 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "9C 9D 9H 10C 10D 10H", kPlayer, 6},
         TableCase{"SevenAttacks", false, "JC", "QD", "7C 7D 7S 8C 8D 8H KC",
                   "9C 9D 9H 10C 10D 10H", kPlayer, 6},
+        TableCase{"BothHandsPlayedOutBeforeTheRefill", true, "", "", "7C 8D", "9C 10D", kPlayer, 2},
         TableCase{"MoreCoversThanAttacks", false, "9C", "JC", "7C", "9D 10D", kComp, 1},
         TableCase{"CoverWithNoAttackCard", false, "9C", "JC", "7C 7D", "9D 10D", kComp, 2, 1, AttackRow},
         TableCase{"GapInAHand", false, "9C 10D KD", "JC", "7C", "", kComp, 0, 1, CompHand},

@@ -133,14 +133,13 @@ bool ValidRecord(const SaveRecord& r) {
       seen[c.Suit][c.Rank] = true;
     }
   // No card ever leaves a Czech deal: the piles hold the whole deck. In the
-  // other kinds beaten cards leave the game, but a game in progress always
-  // has a card in a hand.
+  // other kinds beaten cards leave the game; both hands may be played out
+  // onto the table while the stock waits, but the side to move must be able
+  // to (BoutTable).
   if (czech && present != (noSixes ? kDeckSize - 4 : kDeckSize)) return false;
   int count[kPileCount];
   if (!Packed(r, count)) return false;
-  if (czech) return CzechTable(r, count);
-  if (count[CompHand] + count[PlayerHand] == 0) return false;
-  return BoutTable(r, count);
+  return czech ? CzechTable(r, count) : BoutTable(r, count);
 }
 
 bool ReadRecord(const uint8_t* data, size_t size, SaveRecord* r) {

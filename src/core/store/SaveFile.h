@@ -28,8 +28,9 @@ void DecodeRecord(const uint8_t in[kRecordSize], SaveRecord* r);
 
 // True when every field lies in its range, every slot holds a real card of
 // the kind's deck, no card is present twice, and the cards are a table the
-// game can be in: the whole deck in the Czech kind (32 cards without the
-// sixes in version 2), at least one card in a hand in the others.
+// game itself leaves between two actions: the whole deck in the Czech kind
+// (32 cards without the sixes in version 2), every pile packed, a bout the
+// rules can reach and a side to move that can.
 bool ValidRecord(const SaveRecord& r);
 
 // Decodes and checks `size` bytes; false for a short or damaged record.
