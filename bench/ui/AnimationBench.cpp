@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "BenchApplication.h"
 #include "Fixture.h"
 #include "FrameHost.h"
 #include "table/Animator.h"
@@ -16,18 +17,8 @@
 namespace tarvik::testing {
 namespace {
 
-// The table widget needs a widget application; it is made before any
-// benchmark runs so the composer's benchmarks find it too.
-bool MakeApplication() {
-  if (QCoreApplication::instance()) return true;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "ui_bench";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);  // lives for the whole run
-  return true;
-}
-const bool kApplication = MakeApplication();
+// Made before any benchmark runs so the composer's benchmarks find it too.
+const bool kApplication = (EnsureApplication(), true);
 
 // A 600 x 457 table with its widget on the screen and an animator that
 // counts its pauses (and really sleeps unless told not to).

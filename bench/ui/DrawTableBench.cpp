@@ -2,27 +2,16 @@
 // and the largest window.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <map>
 #include <memory>
 
+#include "BenchApplication.h"
 #include "Fixture.h"
 #include "table/CardArt.h"
 #include "table/TableRenderer.h"
 
 namespace tarvik::testing {
 namespace {
-
-// The art needs fonts, so a (headless) application must exist first.
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "ui_bench";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives for the whole run
-}
 
 // The art at a pixel ratio given in hundredths.
 const ui::CardArt& Art(int percent = 100) {
@@ -88,6 +77,34 @@ void BM_ApplyBackground(benchmark::State& state) {
   for (auto _ : state) ui::ApplyBackground(im, art, t.s);
 }
 BENCHMARK(BM_ApplyBackground)->Args({600, 457})->Args({1280, 1024})->Unit(benchmark::kMicrosecond);
+
+// The first table at a new pixel ratio: the felt, the lines and every card
+// it shows drawn afresh, then composed (the cost of art drawn sharp for a
+// window's new size). "resampled": the same art made from the art at 100%.
+void BM_FirstTableAtRatio(benchmark::State& state) {
+  const int percent = int(state.range(0));
+  const bool resampled = state.range(1) != 0;
+  const ui::CardArt& model = Art();
+  TestGame t;
+  t.game.Resize(600, 457, 411);
+  FullTable(t, 6);
+  ui::TableImages im;
+  ui::ResizeImages(im, ui::CardArt(percent / 100.0), 600, 457);
+  for (auto _ : state) {
+    const qreal ratio = percent / 100.0;
+    const ui::CardArt art = resampled ? ui::CardArt::Resampled(model, ratio) : ui::CardArt(ratio);
+    ui::ApplyBackground(im, art, t.s);
+    ui::ComposeTable(im, art, t.s);
+    benchmark::DoNotOptimize(im.Frame.constBits());
+  }
+}
+BENCHMARK(BM_FirstTableAtRatio)
+    ->ArgNames({"dpr%", "resampled"})
+    ->Args({213, 0})
+    ->Args({213, 1})
+    ->Args({367, 0})
+    ->Args({367, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildCardArt(benchmark::State& state) {
   EnsureApplication();

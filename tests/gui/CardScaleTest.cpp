@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -240,6 +241,67 @@ TEST_F(CardScaleTest, MovementsOfAScaledTableLeaveNoTrail) {
     f.DrawTable();
     ASSERT_TRUE(shown == f.FrameImage()) << "step " << step;
   }
+}
+
+// Pixels of the faces in the player's hand that differ from the same faces
+// drawn afresh at the art's ratio, in thousandths. Drawn faces agree but for
+// a few glyph edges (the font engine's state varies a little); resampled
+// ones differ all over.
+int FacesOffSharp(const ui::CardArt& art, const GameState& s) {
+  const ui::CardArt sharp(art.DevicePixelRatio());
+  qint64 off = 0, all = 0;
+  for (int i = 0; i < s.PlayerCount; ++i) {
+    const int face = FaceIndex(s.Slot(PlayerHand, i));
+    const QImage a = art.Card(face), b = sharp.Card(face);
+    if (a.size() != b.size()) return 1000;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) off += a.pixel(x, y) != b.pixel(x, y);
+    all += qint64(a.width()) * a.height();
+  }
+  return all ? int(off * 1000 / all) : 1000;
+}
+
+// An edge dragged through many sizes is served by art resampled from the art
+// in hand; once the size rests the table is drawn again with the cards drawn
+// at its own ratio. A size the window had before takes its kept art at once.
+TEST_F(CardScaleTest, OnceTheSizeRestsTheCardsAreDrawnForThatSize) {
+  SeedLargest();
+  MainWindow& f = Start();
+  // The pointer off the window, so no card it hovers is raised.
+  QCursor::setPos(f.mapToGlobal(QPoint(f.width() + 50, f.height() + 50)));
+  QCoreApplication::processEvents();
+  const double largest = f.Art().DevicePixelRatio();
+  // The frame shown is the table composed with the art in use.
+  auto composedWithArt = [&] {
+    ui::TableImages im;
+    ui::ResizeImages(im, f.Art(), S().L.W, S().L.H);
+    ui::ApplyBackground(im, f.Art(), S());
+    ui::ComposeTable(im, f.Art(), S());
+    return im.Frame.copy();
+  };
+  for (int step = 1; step <= 6; ++step) {
+    f.SetOuterSize(1280 - 41 * step, 1024 - 33 * step);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_DOUBLE_EQ(f.Table->Scale(), ExpectedScale());
+  const qreal ratio = f.devicePixelRatioF() * f.Table->Scale();
+  EXPECT_DOUBLE_EQ(f.Art().DevicePixelRatio(), ratio);
+  EXPECT_FALSE(f.Art().IsSharp()) << "the size may still change";
+  EXPECT_GT(FacesOffSharp(f.Art(), S()), 100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.ArtTimer->isActive(); }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(f.Art().DevicePixelRatio(), ratio);
+  EXPECT_TRUE(f.Art().IsSharp());
+  EXPECT_LT(FacesOffSharp(f.Art(), S()), 10);
+  EXPECT_TRUE(f.FrameImage() == composedWithArt());
+
+  f.SetOuterSize(1280, 1024);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(f.Art().DevicePixelRatio(), largest);
+  EXPECT_TRUE(f.Art().IsSharp());
+  EXPECT_FALSE(f.ArtTimer->isActive());
+  EXPECT_LT(FacesOffSharp(f.Art(), S()), 10);
+  EXPECT_TRUE(f.FrameImage() == composedWithArt());
 }
 
 TEST_F(CardScaleTest, TheOptionInBothLanguagesTakesEffectAtOnceAndSurvivesARestart) {

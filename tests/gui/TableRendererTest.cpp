@@ -304,6 +304,33 @@ TEST_F(TableRendererTest, FillBackgroundAlignsTheTilesToTheImage) {
   EXPECT_EQ(im.Clean.pixel(99, 50), qRgb(0, 0, 0));
 }
 
+// The images keep their memory through smaller sizes (a dragged edge costs
+// no fresh pages), yet a copy of a frame taken before a resize never sees
+// the next frames drawn over it.
+TEST_F(TableRendererTest, ResizedImagesKeepTheirMemoryButNotUnderACopy) {
+  t.Setup(Clubs, "6C 7C 8C", "6D 7D 8D", "6H", "", "QS");
+  Compose();
+  const uchar* memory = im.Frame.constBits();
+  t.game.Resize(580, 440, 394);
+  ui::ResizeImages(im, Art(), s.L.W, s.L.H);
+  EXPECT_EQ(im.Frame.constBits(), memory);
+  ASSERT_EQ(im.Frame.size(), QSize(580, 440));
+  const QImage kept = Compose();  // shares the frame's pixels
+  const QImage snapshot = kept.copy();
+  t.game.Resize(560, 430, 384);
+  ui::ResizeImages(im, Art(), s.L.W, s.L.H);
+  EXPECT_NE(im.Frame.constBits(), kept.constBits());
+  t.Setup(Hearts, "AS KS", "AD", "", "", "");
+  Compose();
+  EXPECT_TRUE(kept == snapshot);
+  // A frame drawn over kept memory is the frame fresh images give.
+  TableImages fresh;
+  ui::ResizeImages(fresh, Art(), s.L.W, s.L.H);
+  ui::ApplyBackground(fresh, Art(), s);
+  ui::ComposeTable(fresh, Art(), s);
+  EXPECT_TRUE(fresh.Frame == im.Frame);
+}
+
 TEST_F(TableRendererTest, EachFrameStartsFromTheBareTable) {
   t.Setup(Clubs, "6C 7C 8C 9C 10C JC", "6D 7D 8D 9D 10D JD", "6H", "7H", "QS");
   s.StockCount = 20;

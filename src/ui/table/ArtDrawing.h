@@ -33,7 +33,8 @@ void PaintCardBlank(QPainter& p);
 // Back design 0..13 over the whole 71 x 96 card.
 void PaintBack(QPainter& p, int design);
 
-// Background tile 0..13, kTileSize square, seamless when tiled.
-QImage MakeTile(int index, qreal dpr);
+// Background tile 0..13, kTileSize square, seamless when tiled; or only its
+// top `rows` logical rows.
+QImage MakeTile(int index, qreal dpr, int rows = kTileSize);
 
 }  // namespace tarvik::ui::art

@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
+#include <QVector>
+#include <QtMath>
 
 #include "table/ArtDrawing.h"
 
@@ -457,43 +459,95 @@ const QImage& NullImage() {
 
 }  // namespace
 
+struct CardArt::Pictures {
+  QVector<QImage> cards = QVector<QImage>(36 + kBackDesigns);
+  QVector<QImage> lying = QVector<QImage>(kBackDesigns);
+  QVector<QImage> icons = QVector<QImage>(4);
+  QVector<QImage> backgrounds = QVector<QImage>(kBackgrounds);
+  QVector<QImage> lines = QVector<QImage>(kBackgrounds);
+  QImage picture;
+};
+
+namespace {
+
+// A picture of another ratio brought to `dpr`, as many pixels as one drawn
+// at `dpr` has (NewImage).
+QImage Resample(const QImage& from, qreal dpr) {
+  if (from.isNull()) return from;
+  const qreal was = from.devicePixelRatio();
+  const int w = qFloor(from.width() / was + 1e-6), h = qFloor(from.height() / was + 1e-6);
+  // Bilinear through the painter: a good deal quicker than QImage::scaled's
+  // smooth filter, and as good for the small steps of a dragged edge.
+  QImage im(qCeil(w * dpr - 1e-9), qCeil(h * dpr - 1e-9), from.format());
+  QPainter p(&im);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  QImage source = from;
+  source.setDevicePixelRatio(1.0);
+  p.drawImage(QRectF(0, 0, im.width(), im.height()), source);
+  p.end();
+  im.setDevicePixelRatio(dpr);
+  return im;
+}
+
+}  // namespace
+
 CardArt::CardArt(qreal devicePixelRatio)
-    : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
-      cards_(36 + kBackDesigns),
-      lying_(kBackDesigns),
-      icons_(4),
-      backgrounds_(kBackgrounds) {}
+    : dpr_(devicePixelRatio > 0 ? devicePixelRatio : 1.0), pictures_(std::make_shared<Pictures>()) {}
+
+CardArt CardArt::Resampled(const CardArt& model, qreal devicePixelRatio) {
+  CardArt art(devicePixelRatio);
+  // Always from sharp pictures: resampling a resampled one would blur twice.
+  art.model_ = model.model_ ? model.model_ : std::make_shared<const CardArt>(model);
+  return art;
+}
 
 const QImage& CardArt::Card(int index) const {
-  if (index < 0 || index >= cards_.size()) return NullImage();
-  QImage& card = cards_[index];
-  if (card.isNull()) card = index < 36 ? MakeFace(index / 9, index % 9, dpr_) : MakeBack(index - 36, dpr_);
+  QVector<QImage>& cards = pictures_->cards;
+  if (index < 0 || index >= cards.size()) return NullImage();
+  QImage& card = cards[index];
+  if (card.isNull()) {
+    if (model_) card = Resample(model_->Card(index), dpr_);
+    else card = index < 36 ? MakeFace(index / 9, index % 9, dpr_) : MakeBack(index - 36, dpr_);
+  }
   return card;
 }
 const QImage& CardArt::LyingBack(int index) const {
-  if (index < 0 || index >= lying_.size()) return NullImage();
-  QImage& lying = lying_[index];
-  if (lying.isNull()) {
+  QVector<QImage>& lying = pictures_->lying;
+  if (index < 0 || index >= lying.size()) return NullImage();
+  QImage& back = lying[index];
+  if (back.isNull()) {
     QTransform turn;
     turn.rotate(90);
-    lying = Card(36 + index).transformed(turn);
-    lying.setDevicePixelRatio(dpr_);
+    back = Card(36 + index).transformed(turn);
+    back.setDevicePixelRatio(dpr_);
   }
-  return lying;
+  return back;
 }
 const QImage& CardArt::SuitIcon(int suit) const {
-  if (suit < 0 || suit >= icons_.size()) return NullImage();
-  if (icons_[suit].isNull()) icons_[suit] = MakeIcon(suit, dpr_);
-  return icons_[suit];
+  QVector<QImage>& icons = pictures_->icons;
+  if (suit < 0 || suit >= icons.size()) return NullImage();
+  if (icons[suit].isNull()) icons[suit] = model_ ? Resample(model_->SuitIcon(suit), dpr_) : MakeIcon(suit, dpr_);
+  return icons[suit];
 }
 const QImage& CardArt::Background(int index) const {
-  if (index < 0 || index >= backgrounds_.size()) return NullImage();
-  if (backgrounds_[index].isNull()) backgrounds_[index] = MakeTile(index, dpr_);
-  return backgrounds_[index];
+  QVector<QImage>& tiles = pictures_->backgrounds;
+  if (index < 0 || index >= tiles.size()) return NullImage();
+  if (tiles[index].isNull()) tiles[index] = model_ ? Resample(model_->Background(index), dpr_) : MakeTile(index, dpr_);
+  return tiles[index];
+}
+const QImage& CardArt::LineTexture(int index) const {
+  if (index < 0 || index >= kBackgrounds) return NullImage();
+  const QImage& tile = pictures_->backgrounds[index];
+  if (!tile.isNull()) return tile;
+  QImage& line = pictures_->lines[index];
+  if (line.isNull()) line = model_ ? Resample(model_->LineTexture(index), dpr_) : MakeTile(index, dpr_, 1);
+  return line;
 }
 const QImage& CardArt::GamePicture() const {
-  if (picture_.isNull()) picture_ = MakePicture(dpr_);
-  return picture_;
+  QImage& picture = pictures_->picture;
+  if (picture.isNull()) picture = model_ ? Resample(model_->GamePicture(), dpr_) : MakePicture(dpr_);
+  return picture;
 }
 
 bool CardArt::IsDarkBackground(int index) {

@@ -1,6 +1,6 @@
 #pragma once
 #include <QImage>
-#include <QVector>
+#include <memory>
 
 namespace tarvik::ui {
 
@@ -12,6 +12,10 @@ namespace tarvik::ui {
 class CardArt {
  public:
   explicit CardArt(qreal devicePixelRatio = 1.0);
+  // The art of `devicePixelRatio` made by resampling the pictures of `model`
+  // (drawn at another ratio): a fraction of the cost of drawing them, a
+  // little soft. It serves while the window's size is still changing.
+  static CardArt Resampled(const CardArt& model, qreal devicePixelRatio);
 
   // IList: 0..35 faces (Suit * 9 + Rank), 36..49 the 14 backs, 71 x 96.
   const QImage& Card(int index) const;
@@ -21,17 +25,25 @@ class CardArt {
   const QImage& SuitIcon(int suit) const;
   // The 14 table background tiles.
   const QImage& Background(int index) const;
+  // The top row of a background tile (the lines across the table), drawn
+  // alone when the whole tile is not wanted.
+  const QImage& LineTexture(int index) const;
   // The game's picture (about dialog).
   const QImage& GamePicture() const;
 
   static bool IsDarkBackground(int index);  // 0, 3, 4, 5, 10, 11, 12
   qreal DevicePixelRatio() const { return dpr_; }
+  // Drawn at its own ratio (sharp), not resampled from another.
+  bool IsSharp() const { return !model_; }
 
  private:
+  struct Pictures;
+
   qreal dpr_;
+  // Copies share the pictures: one drawn for any of them is there for all.
   // Null until drawn; sized once, so references handed out stay valid.
-  mutable QVector<QImage> cards_, lying_, icons_, backgrounds_;
-  mutable QImage picture_;
+  std::shared_ptr<Pictures> pictures_;
+  std::shared_ptr<const CardArt> model_;  // what a resampled art is made from
 };
 
 }  // namespace tarvik::ui

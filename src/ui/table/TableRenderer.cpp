@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QtMath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "model/KindRules.h"
 
@@ -20,15 +22,35 @@ QSize LogicalSize(const QImage& image) {
   return QSize(qFloor(image.width() / dpr + 1e-6), qFloor(image.height() / dpr + 1e-6));
 }
 
-// A black surface of the size; one that has it already keeps its memory
-// (the window's first size is set twice, before and after it is shown, and
-// fresh pages cost more than filling used ones).
-void ResizeSurface(QImage& im, int w, int h, qreal dpr) {
-  const QSize size(qMax(1, qRound(w * dpr)), qMax(1, qRound(h * dpr)));
-  if (im.size() != size || im.format() != QImage::Format_ARGB32_Premultiplied || !im.isDetached())
-    im = QImage(size, QImage::Format_ARGB32_Premultiplied);
+// A surface of w x h logical pixels over `memory`, reused whenever it holds
+// enough and nothing else still shows it (a copy of the image taken before
+// keeps the old pixels). Fresh memory starts black and takes an eighth more
+// than the size needs; a size under half of what is held gives the rest back.
+void ResizeSurface(QImage& im, TableImages::Memory& memory, int w, int h, qreal dpr) {
+  const int pw = qMax(1, qRound(w * dpr)), ph = qMax(1, qRound(h * dpr));
+  const qsizetype line = qsizetype(pw) * 4, need = line * ph;
+  const bool ours = memory.bytes && !im.isNull() && im.constBits() == memory.bytes.get();
+  const bool alone = memory.bytes && memory.bytes.use_count() == (ours ? 2 : 1) && (!ours || im.isDetached());
+  if (ours && alone && im.width() == pw && im.height() == ph) {
+    im.setDevicePixelRatio(dpr);
+    return;
+  }
+  const bool fresh = !alone || need > memory.capacity || need < memory.capacity / 2;
+  if (fresh) {
+    im = QImage();
+    const qsizetype capacity = need + need / 8;
+    memory.bytes.reset(static_cast<uchar*>(std::malloc(size_t(capacity))), std::free);
+    if (!memory.bytes) throw std::bad_alloc();
+    memory.capacity = capacity;
+  }
+  // Each image over the memory holds a share of it, so the memory outlives
+  // the last of them.
+  auto* share = new std::shared_ptr<uchar>(memory.bytes);
+  im = QImage(
+      memory.bytes.get(), pw, ph, line, QImage::Format_ARGB32_Premultiplied,
+      [](void* info) { delete static_cast<std::shared_ptr<uchar>*>(info); }, share);
   im.setDevicePixelRatio(dpr);
-  im.fill(Qt::black);
+  if (fresh) im.fill(Qt::black);
 }
 
 void Put(QPainter& p, const QImage& image, int x, int y) {
@@ -117,11 +139,14 @@ void CopyImage(QImage& to, const QImage& from) {
 
 void ResizeImages(TableImages& im, const CardArt& art, int W, int H) {
   const qreal dpr = art.DevicePixelRatio();
-  ResizeSurface(im.Table, W, H, dpr);
-  ResizeSurface(im.Frame, W, H, dpr);
-  ResizeSurface(im.Clean, W, H, dpr);
-  ResizeSurface(im.Sprite, W, H, dpr);
-  ResizeSurface(im.Line, W, 1, dpr);
+  QImage* const surfaces[4] = {&im.Table, &im.Frame, &im.Clean, &im.Sprite};
+  for (int i = 0; i < 4; ++i) ResizeSurface(*surfaces[i], im.memory[i], W, H, dpr);
+  const QSize line(qMax(1, qRound(W * dpr)), qMax(1, qRound(dpr)));
+  if (im.Line.size() != line) {
+    im.Line = QImage(line, QImage::Format_ARGB32_Premultiplied);
+    im.Line.fill(Qt::black);
+  }
+  im.Line.setDevicePixelRatio(dpr);
 }
 
 void FillBackground(QImage& image, const CardArt& art, const GameState& s, const QRect& r) {
@@ -182,7 +207,7 @@ void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s) {
   const bool dark = CardArt::IsDarkBackground(s.ColorTable);
   im.PromptColor = dark ? QGuiApplication::palette().color(QPalette::Active, QPalette::Button) : QColor(Qt::black);
   if (im.Table.isNull() || im.Line.isNull()) return;
-  const QImage& texture = art.Background(dark ? 8 : 10);
+  const QImage& texture = art.LineTexture(dark ? 8 : 10);
   const QSize logical = im.Table.deviceIndependentSize().toSize();
   FillTiled(im.Line, texture, QRect(0, 0, logical.width(), 1));
   FillBackground(im.Table, art, s, QRect(QPoint(0, 0), logical));

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <memory>
 
 #include "model/GameState.h"
 #include "table/CardArt.h"
@@ -16,9 +17,20 @@ struct TableImages {
   QImage Sprite;  // animation working image
   QImage Line;    // one row of the line texture
   QColor PromptColor;  // prompt text colour for the background in use
+  // The memory under Table, Frame, Clean and Sprite. It outlasts a smaller
+  // size and grows with room to spare, so a window edge being dragged costs
+  // no fresh pages at each step.
+  struct Memory {
+    std::shared_ptr<uchar> bytes;
+    qsizetype capacity = 0;
+  };
+  Memory memory[4];
 };
 
-// Resizes the images to W x H (Line to W x 1) at the art's pixel ratio.
+// Resizes the images to W x H (Line to W x 1) at the art's pixel ratio. A
+// new image starts black; one that keeps its memory keeps its pixels, to be
+// drawn over: Table and Line by ApplyBackground, Frame by ComposeTable, the
+// working images by the animation that uses them.
 void ResizeImages(TableImages& im, const CardArt& art, int W, int H);
 // The background and line texture of the settings; refills Table (and Line).
 void ApplyBackground(TableImages& im, const CardArt& art, const GameState& s);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "table/ArtDrawing.h"
 
@@ -42,9 +44,29 @@ class Tile {
   double Felt(double u, double v, double grain, uint32_t seed, double mottle = 0.16) const;
   double Boards(double u, double v, double grain, uint32_t seed) const;
 
+  // The noise's random values at the corners of its cells, worked out once
+  // for a tile rather than at every pixel.
+  struct Lattice {
+    int cx, cy;
+    uint32_t seed;
+    std::vector<double> values;
+  };
+  const Lattice& LatticeOf(int cx, int cy, uint32_t seed) const;
+
   int index_;
   double w_, h_;
+  mutable std::vector<Lattice> lattices_;
 };
+
+const Tile::Lattice& Tile::LatticeOf(int cx, int cy, uint32_t seed) const {
+  for (const Lattice& l : lattices_)
+    if (l.cx == cx && l.cy == cy && l.seed == seed) return l;
+  Lattice l{cx, cy, seed, std::vector<double>(size_t(cx) * size_t(cy))};
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx; ++x) l.values[size_t(y) * size_t(cx) + size_t(x)] = Rand(x, y, seed);
+  lattices_.push_back(std::move(l));
+  return lattices_.back();
+}
 
 // Value noise with `cx` x `cy` cells across the tile.
 double Tile::Noise(double u, double v, int cx, int cy, uint32_t seed) const {
@@ -53,7 +75,8 @@ double Tile::Noise(double u, double v, int cx, int cy, uint32_t seed) const {
   double tx = fx - ix, ty = fy - iy;
   tx = tx * tx * (3 - 2 * tx);
   ty = ty * ty * (3 - 2 * ty);
-  auto at = [&](int x, int y) { return Rand(Wrap(x, cx), Wrap(y, cy), seed); };
+  const std::vector<double>& lattice = LatticeOf(cx, cy, seed).values;
+  auto at = [&](int x, int y) { return lattice[size_t(Wrap(y, cy)) * size_t(cx) + size_t(Wrap(x, cx))]; };
   const double a = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
   const double b = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
   return a + (b - a) * ty;
@@ -146,9 +169,9 @@ QRgb Tile::Pixel(double u, double v, double grain) const {
 
 }  // namespace
 
-QImage MakeTile(int index, qreal dpr) {
+QImage MakeTile(int index, qreal dpr, int rows) {
   const Tile tile(index, TileWidth(index), kTileSize);
-  QImage im = NewImage(TileWidth(index), kTileSize, dpr);
+  QImage im = NewImage(TileWidth(index), qBound(1, rows, kTileSize), dpr);
   im = im.convertToFormat(QImage::Format_RGB32);
   im.setDevicePixelRatio(dpr);
   for (int py = 0; py < im.height(); ++py) {

@@ -45,7 +45,8 @@ MainWindow::MainWindow(QWidget* parent)
       store_(std::make_unique<QtSettingsStore>()),
       game_(*this, *store_, random_, clock_),
       S(game_.State()),
-      art_(BaseDevicePixelRatio()) {
+      art_(BaseDevicePixelRatio()),
+      sharpArts_{art_} {
   // Play goes on without the store, but the player hears of it once: the
   // statistics of the run would otherwise be lost without a word.
   static_cast<QtSettingsStore*>(store_.get())->SetWriteFailureHandler([this] {
@@ -130,6 +131,16 @@ void MainWindow::BuildControls() {
   ScaleControls();
   TrumpPanel->hide();
   PointsPanel->hide();
+
+  ArtTimer = new QTimer(this);
+  ArtTimer->setSingleShot(true);
+  ArtTimer->setInterval(kArtRestMs);
+  connect(ArtTimer, &QTimer::timeout, this, [this] {
+    if (busy_)
+      resizePending_ = true;
+    else
+      FormResize();
+  });
 
   ClockTimer = new QTimer(this);
   ClockTimer->setInterval(1000);
@@ -362,7 +373,7 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
     return;
   }
   FollowFrame();
-  FormResize();
+  FormResize(true);
 }
 
 void MainWindow::moveEvent(QMoveEvent* e) {
@@ -372,16 +383,38 @@ void MainWindow::moveEvent(QMoveEvent* e) {
   if (!busy_) FollowFrame();
 }
 
-void MainWindow::FormResize() {
+// The art is drawn at the ratio it is shown at: sharp, not stretched. At a
+// large size that costs more than a frame or two, so a window being resized
+// (most often an edge dragged through many sizes) shows art resampled from the
+// latest sharp art, and ArtTimer draws it sharp once the size has rested.
+// True when the art in use changed.
+bool MainWindow::TakeArt(qreal ratio, bool resizing) {
+  if (art_.DevicePixelRatio() == ratio && art_.IsSharp()) return false;
+  auto kept = std::find_if(sharpArts_.begin(), sharpArts_.end(),
+                           [ratio](const CardArt& a) { return a.DevicePixelRatio() == ratio; });
+  if (kept != sharpArts_.end()) {
+    std::rotate(sharpArts_.begin(), kept, kept + 1);
+  } else if (resizing) {
+    ArtTimer->start();
+    if (art_.DevicePixelRatio() == ratio) return false;
+    art_ = CardArt::Resampled(sharpArts_.front(), ratio);
+    return true;
+  } else {
+    sharpArts_.insert(sharpArts_.begin(), CardArt(ratio));
+    if (int(sharpArts_.size()) > kSharpArtsKept) sharpArts_.pop_back();
+  }
+  ArtTimer->stop();
+  art_ = sharpArts_.front();
+  return true;
+}
+
+void MainWindow::FormResize(bool resizing) {
   BusyScope busy(busy_);
   try {
     const qreal s = WantedScale();
-    if (s != Table->Scale()) {
-      // The art is drawn anew at the density it is shown at: sharp, not stretched.
-      art_ = CardArt(BaseDevicePixelRatio() * s);
-      Table->SetScale(s);
-      ScaleControls();
-    }
+    const bool rescaled = s != Table->Scale();
+    Table->SetScale(s);
+    if (TakeArt(BaseDevicePixelRatio() * s, resizing) || rescaled) ScaleControls();
     int W = OuterWidth(), H = OuterHeight(), CH = ClientHeight();
     if (s != 1.0) {
       // The layout of the smaller table the window shows magnified.
@@ -394,7 +427,14 @@ void MainWindow::FormResize() {
     game_.Resize(W, H, CH);
     ResizeImages(im_, art_, W, H);
     ApplyBackground();
-    DrawTable();
+    if (resizing) {
+      // Qt paints the resized window next: from this frame, not a second one.
+      hintCard_ = -1;
+      if (!im_.Frame.isNull()) ComposeTable(im_, art_, S);
+      frameReady_ = true;
+    } else {
+      DrawTable();
+    }
   } catch (const std::exception& ex) {
     ShowError(Utf8(ex.what()));
   }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ports/Random.h"
 #include "rules/Game.h"
@@ -89,6 +90,10 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QStatusBar* GameStatusBar = nullptr;
   QLabel* StatusPanels[3] = {};
   QTimer* ClockTimer = nullptr;
+  // Runs once a new size has rested: the table again with art drawn sharp
+  // at that size (until then resampled art serves).
+  QTimer* ArtTimer = nullptr;
+  const CardArt& Art() const { return art_; }
 
   // Menu items. One item serves both languages: its caption follows Language.
   QMenu* GameMenu = nullptr;
@@ -199,7 +204,9 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void FormCreate();
   void FormCreateSteps();
   void FormClose();
-  void FormResize();
+  // `resizing`: the window's resize event (Qt paints the window next).
+  void FormResize(bool resizing = false);
+  bool TakeArt(qreal ratio, bool resizing);
   QSize StoredSize();
   void ApplyLimits();
   int MenuBarHeight() const;
@@ -238,7 +245,12 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   SystemClock clock_;
   tarvik::Game game_;
   const GameState& S;
-  CardArt art_;
+  CardArt art_;  // the art the table is drawn with
+  // Art drawn sharp at the last few ratios, the latest first: a size the
+  // window goes back to (maximized and restored) draws nothing anew, and the
+  // latest is what a dragged size's art is resampled from.
+  std::vector<CardArt> sharpArts_;
+  static constexpr int kArtRestMs = 150, kSharpArtsKept = 3;
   TableImages im_;
   std::unique_ptr<Animator> animator_;
   std::unique_ptr<tarvik::SoundPlayer> sound_;
@@ -259,6 +271,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   uint32_t announcedSerial_ = 0;
   // The card the hint raised, kept raised over repaints until the table is drawn anew.
   int hintCard_ = -1;
+  bool frameReady_ = false;  // the frame is composed for the paint to come
   int announcedCount_ = 0;
   bool newsHeld_ = false;  // TellNewPosition speaks for the news of its action
 };

@@ -42,6 +42,7 @@ void MainWindow::PaintTable() {
   // the table shows; compose afresh only when the game stands still.
   if (S.DealRunning || busy_) return;
   if (im_.Frame.isNull()) return;
+  if (std::exchange(frameReady_, false)) return;
   ComposeTable(im_, art_, S);
   if (hintCard_ >= 0) DrawHintCard(hintCard_);
 }
