@@ -134,6 +134,27 @@ TEST(Texts, PanelsAndMessagesAreExact) {
   EXPECT_STREQ(RoadTransferMessage(1), "This kind of game is still being developed!");
 }
 
+// Every text of the statistics window in both languages, with the same
+// places for the numbers and names the window puts in.
+TEST(Texts, StatisticsWindowTextsExistInBothLanguagesWithTheSamePlaces) {
+  auto places = [](const std::string& text) {
+    std::string found;
+    for (char n = '1'; n <= '4'; ++n)
+      if (text.find(std::string("%") + n) != std::string::npos) found += n;
+    return found;
+  };
+  for (int i = 0; i < kStatisticsSayCount; ++i) {
+    const std::string ru = StatisticsWindowText(0, static_cast<StatisticsSay>(i));
+    const std::string en = StatisticsWindowText(1, static_cast<StatisticsSay>(i));
+    EXPECT_FALSE(ru.empty() || en.empty()) << "text " << i;
+    EXPECT_EQ(places(ru), places(en)) << ru << " / " << en;
+  }
+  EXPECT_STREQ(StatisticsWindowText(0, StatisticsSay::StreakLost), "поражений: %1");
+  EXPECT_STREQ(StatisticsWindowText(1, StatisticsSay::Close), "&Close");
+  EXPECT_STREQ(StatisticsWindowText(2, StatisticsSay::Title), "");
+  EXPECT_STREQ(StatisticsWindowText(0, static_cast<StatisticsSay>(kStatisticsSayCount)), "");
+}
+
 TEST(Texts, KindMenus) {
   const int counts[6] = {3, 3, 3, 3, 7, 2};
   for (int kind = 0; kind < 6; ++kind) {

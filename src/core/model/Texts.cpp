@@ -281,6 +281,54 @@ int CheckedKindItem(Kind kind, Variant variant) {
   return -1;
 }
 
+// --- The statistics window
+
+namespace {
+
+constexpr const char* kStatisticsTexts[2][kStatisticsSayCount] = {
+    {"Статистика", "Все виды",
+     "Игры", "Выигрыши", "Проигрыши", "Ничьи", "Выигрыши, %", "Серия сейчас",
+     "Лучшая серия побед", "Худшая серия поражений",
+     "побед: %1", "поражений: %1", "ничьих: %1",
+     "Чешский тарвик, партии до 100 очков: выиграно %1, проиграно %2.",
+     "Последняя партия (%1): вы %2, компьютер %3 — %4.", "выиграна", "проиграна",
+     "Идущая партия: вы %1, компьютер %2.",
+     "Последние %1 результатов каждого вида (вверх — победа, вниз — поражение, точка — ничья)",
+     "ещё нет результатов", "История сыгранных игр (двойной щелчок или Enter — разбор игры)",
+     "Дата и время", "Игра", "Соперник", "Результат", "Коны", "Подмены", "Очки",
+     "Победа", "Поражение", "Ничья", "Победа (катала пойман)", "Поражение (проверка не удалась)",
+     ", партия выиграна", ", партия проиграна",
+     "— статистика обнулена —", "Сыгранных игр пока нет.",
+     "Повреждённых мест в файле истории пропущено: %1 (%2).",
+     "Файл истории %1 — не обычный файл; он не читается и не пишется.",
+     "Файл истории %1 слишком велик; он не читается и не пишется.",
+     "Файл истории %1 не удаётся прочесть.", "&Разбор игры", "&Закрыть"},
+    {"Statistics", "All kinds",
+     "Games", "Won", "Lost", "Drawn", "Win %", "Current streak", "Longest winning streak",
+     "Longest losing streak",
+     "won %1", "lost %1", "drawn %1",
+     "Czech tarvik, matches to 100 points: %1 won, %2 lost.",
+     "Last match (%1): you %2, the computer %3 — %4.", "won", "lost",
+     "Match in play: you %1, the computer %2.",
+     "The last %1 results of each kind (up a win, down a loss, a dot a draw)", "no results yet",
+     "Finished games (double-click or Enter shows the review)",
+     "Date and time", "Game", "Opponent", "Result", "Bouts", "Swaps", "Points",
+     "Won", "Lost", "Draw", "Won (the sharper caught)", "Lost (the check missed)", ", match won",
+     ", match lost",
+     "— statistics cleared —", "No game has been finished yet.",
+     "Damaged parts of the history file skipped: %1 (%2).",
+     "The history file %1 is not a regular file; it is neither read nor written.",
+     "The history file %1 is too large; it is neither read nor written.",
+     "The history file %1 cannot be read.", "&Review", "&Close"},
+};
+
+}  // namespace
+
+const char* StatisticsWindowText(int language, StatisticsSay say) {
+  const int i = static_cast<int>(say);
+  return Lang(language) && In(i, kStatisticsSayCount) ? kStatisticsTexts[language][i] : "";
+}
+
 // --- The hint on the search
 
 namespace {

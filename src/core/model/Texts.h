@@ -47,6 +47,24 @@ const char* CheckMissedMessage(int language);
 enum class HintSay { Lead, ThrowIn, Cover, CoverNotPass, Transfer, Lay, CallSuit, Press, Odds, DealOdds };
 const char* HintSentence(int language, HintSay say);
 
+// The statistics window. "%1", "%2" … stand for the numbers, dates and names
+// the window puts in, in that order.
+enum class StatisticsSay {
+  Title, AllKinds,
+  // the columns of the figures, in order
+  Games, Won, Lost, Drawn, WinPercent, CurrentStreak, LongestWinning, LongestLosing,
+  // the current streak by its result (won, lost, drawn) and its length
+  StreakWon, StreakLost, StreakDrawn,
+  Matches, LastMatch, MatchWon, MatchLost, CurrentMatch, ChartTitle, ChartEmpty, GamesTitle,
+  // the columns of the list of games, in order
+  Date, Game, Opponent, Result, Bouts, Swaps, Points,
+  // a game's result (won, lost, draw), the check game's two ends, a match's end
+  ResultWon, ResultLost, ResultDraw, CheckGuessed, CheckMissed, MatchEndWon, MatchEndLost,
+  ClearedRow, NoGames, Damaged, NotRegular, TooLarge, Failed, Review, Close,
+};
+constexpr int kStatisticsSayCount = static_cast<int>(StatisticsSay::Close) + 1;
+const char* StatisticsWindowText(int language, StatisticsSay say);
+
 // The six kind menus (index = the kind's code), both languages with the same items.
 const char* KindMenuTitle(int language, int kind);
 int KindMenuItemCount(int kind);

@@ -17,68 +17,18 @@
 #include "model/StatusText.h"
 #include "model/Texts.h"
 #include "rules/GameHistory.h"
-#include "table/Words.h"
 
 namespace tarvik::ui {
 
 namespace {
 
-// Every text of the window, Russian then English.
-const Words kTitle{{"Статистика", "Statistics"}};
-const Words kAllKinds{{"Все виды", "All kinds"}};
-const Words kColumns[8] = {
-    {{"Игры", "Games"}},
-    {{"Выигрыши", "Won"}},
-    {{"Проигрыши", "Lost"}},
-    {{"Ничьи", "Drawn"}},
-    {{"Выигрыши, %", "Win %"}},
-    {{"Серия сейчас", "Current streak"}},
-    {{"Лучшая серия побед", "Longest winning streak"}},
-    {{"Худшая серия поражений", "Longest losing streak"}},
-};
-const Words kStreak[3] = {{{"побед: %1", "won %1"}},
-                          {{"поражений: %1", "lost %1"}},
-                          {{"ничьих: %1", "drawn %1"}}};
-const Words kMatches{{"Чешский тарвик, партии до 100 очков: выиграно %1, проиграно %2.",
-                      "Czech tarvik, matches to 100 points: %1 won, %2 lost."}};
-const Words kLastMatch{{"Последняя партия (%1): вы %2, компьютер %3 — %4.",
-                        "Last match (%1): you %2, the computer %3 — %4."}};
-const Words kMatchWon{{"выиграна", "won"}};
-const Words kMatchLost{{"проиграна", "lost"}};
-const Words kCurrentMatch{{"Идущая партия: вы %1, компьютер %2.",
-                           "Match in play: you %1, the computer %2."}};
-const Words kChartTitle{{"Последние %1 результатов каждого вида (вверх — победа, вниз — "
-                         "поражение, точка — ничья)",
-                         "The last %1 results of each kind (up a win, down a loss, a dot a draw)"}};
-const Words kChartEmpty{{"ещё нет результатов", "no results yet"}};
-const Words kGamesTitle{{"История сыгранных игр (двойной щелчок или Enter — разбор игры)",
-                         "Finished games (double-click or Enter shows the review)"}};
-const Words kGameColumns[7] = {
-    {{"Дата и время", "Date and time"}},
-    {{"Игра", "Game"}},
-    {{"Соперник", "Opponent"}},
-    {{"Результат", "Result"}},
-    {{"Коны", "Bouts"}},
-    {{"Подмены", "Swaps"}},
-    {{"Очки", "Points"}},
-};
-const Words kResults[3] = {{{"Победа", "Won"}}, {{"Поражение", "Lost"}}, {{"Ничья", "Draw"}}};
-const Words kCheckGuessed{{"Победа (катала пойман)", "Won (the sharper caught)"}};
-const Words kCheckMissed{{"Поражение (проверка не удалась)", "Lost (the check missed)"}};
-const Words kMatchEndWon{{", партия выиграна", ", match won"}};
-const Words kMatchEndLost{{", партия проиграна", ", match lost"}};
-const Words kClearedRow{{"— статистика обнулена —", "— statistics cleared —"}};
-const Words kNoGames{{"Сыгранных игр пока нет.", "No game has been finished yet."}};
-const Words kDamaged{{"Повреждённых мест в файле истории пропущено: %1 (%2).",
-                      "Damaged parts of the history file skipped: %1 (%2)."}};
-const Words kNotRegular{{"Файл истории %1 — не обычный файл; он не читается и не пишется.",
-                         "The history file %1 is not a regular file; it is neither read nor "
-                         "written."}};
-const Words kTooLarge{{"Файл истории %1 слишком велик; он не читается и не пишется.",
-                       "The history file %1 is too large; it is neither read nor written."}};
-const Words kFailed{{"Файл истории %1 не удаётся прочесть.", "The history file %1 cannot be read."}};
-const Words kReview{{"&Разбор игры", "&Review"}};
-const Words kClose{{"&Закрыть", "&Close"}};
+using Say = StatisticsSay;
+
+QString Text(int language, Say say) { return QString::fromUtf8(StatisticsWindowText(language, say)); }
+// The n-th of a run of texts that follow each other in StatisticsSay.
+QString Text(int language, Say first, int n) {
+  return Text(language, static_cast<Say>(static_cast<int>(first) + n));
+}
 
 constexpr QRgb kWinColour = 0x2e7d32, kLossColour = 0xc62828, kDrawColour = 0x616161;
 
@@ -88,7 +38,7 @@ QString KindName(int kind, int language) {
 
 QString StreakText(const Streak& s, int language) {
   return s.length == 0 ? QStringLiteral("—")
-                       : kStreak[Code(s.result)].In(language).arg(s.length);
+                       : Text(language, Say::StreakWon, Code(s.result)).arg(s.length);
 }
 
 QString When(int64_t seconds) {
@@ -96,11 +46,11 @@ QString When(int64_t seconds) {
 }
 
 QString ResultText(const HistoryRecord& r, int language) {
-  if (r.check == 1) return kCheckGuessed.In(language);
-  if (r.check == 2) return kCheckMissed.In(language);
-  QString text = kResults[std::min<int>(r.result, 2)].In(language);
-  if (r.match == 1) text += kMatchEndWon.In(language);
-  if (r.match == 2) text += kMatchEndLost.In(language);
+  if (r.check == 1) return Text(language, Say::CheckGuessed);
+  if (r.check == 2) return Text(language, Say::CheckMissed);
+  QString text = Text(language, Say::ResultWon, std::min<int>(r.result, 2));
+  if (r.match == 1) text += Text(language, Say::MatchEndWon);
+  if (r.match == 2) text += Text(language, Say::MatchEndLost);
   return text;
 }
 
@@ -145,8 +95,8 @@ ResultsChart::ResultsChart(const HistoryFigures& figures, int language, QWidget*
     for (Result r : rows_[k]) (r == Result::Win ? w : r == Result::Loss ? l : d) += 1;
     told << QStringLiteral("%1: %2/%3/%4").arg(names_[k]).arg(w).arg(l).arg(d);
   }
-  empty_ = kChartEmpty.In(language);
-  setAccessibleName(kChartTitle.In(language).arg(kRecentResults));
+  empty_ = Text(language, Say::ChartEmpty);
+  setAccessibleName(Text(language, Say::ChartTitle).arg(kRecentResults));
   // The bars in words, for a screen reader: won/lost/drawn of each kind.
   setAccessibleDescription(told.join(QStringLiteral("; ")));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -203,7 +153,7 @@ void ResultsChart::paintEvent(QPaintEvent*) {
 
 // --- The window
 
-QString StatisticsDialog::Title(int language) { return kTitle.In(language); }
+QString StatisticsDialog::Title(int language) { return Text(language, Say::Title); }
 
 StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
     : QDialog(parent), language_(in.language) {
@@ -220,7 +170,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   Figures->setSelectionMode(QAbstractItemView::NoSelection);
   Figures->setFocusPolicy(Qt::TabFocus);
   QStringList columns, rows;
-  for (const Words& w : kColumns) columns << w.In(lang);
+  for (int i = 0; i < 8; ++i) columns << Text(lang, Say::Games, i);
   Figures->setHorizontalHeaderLabels(columns);
   Figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Figures->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
@@ -235,7 +185,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
       if (!all) total[i] += c[i];
     }
     const KindFigures& f = all ? figures.all : figures.kinds[row];
-    rows << (all ? kAllKinds.In(lang) : KindName(row, lang));
+    rows << (all ? Text(lang, Say::AllKinds) : KindName(row, lang));
     // The win percentage as the status bar shows it in its percent mode.
     int64_t percent[3];
     WholePercentages(c[0], c[1], c[2], percent);
@@ -256,34 +206,34 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
                           Figures->verticalHeader()->defaultSectionSize() * (kKindCount + 1) + 4);
 
   // The Czech matches: won and lost from the counters (a match is what they count).
-  QString czech = kMatches.In(lang)
+  QString czech = Text(lang, Say::Matches)
                       .arg(std::max<int32_t>(in.counters[Code(Czech)][0], 0))
                       .arg(std::max<int32_t>(in.counters[Code(Czech)][1], 0));
   if (figures.czech.last)
-    czech += QLatin1Char(' ') + kLastMatch.In(lang)
+    czech += QLatin1Char(' ') + Text(lang, Say::LastMatch)
                                     .arg(When(figures.czech.lastTime))
                                     .arg(figures.czech.lastPlayerPoints)
                                     .arg(figures.czech.lastCompPoints)
-                                    .arg((figures.czech.lastWon ? kMatchWon : kMatchLost).In(lang));
+                                    .arg(Text(lang, figures.czech.lastWon ? Say::MatchWon : Say::MatchLost));
   if (in.playerPoints != 0 || in.compPoints != 0)
-    czech += QLatin1Char(' ') + kCurrentMatch.In(lang).arg(in.playerPoints).arg(in.compPoints);
+    czech += QLatin1Char(' ') + Text(lang, Say::CurrentMatch).arg(in.playerPoints).arg(in.compPoints);
   CzechLabel = new QLabel(czech, this);
   CzechLabel->setWordWrap(true);
 
-  auto* chartTitle = new QLabel(kChartTitle.In(lang).arg(kRecentResults), this);
+  auto* chartTitle = new QLabel(Text(lang, Say::ChartTitle).arg(kRecentResults), this);
   Chart = new ResultsChart(figures, lang, this);
 
   // The games, newest first; a mark where the statistics were cleared.
-  auto* gamesTitle = new QLabel(kGamesTitle.In(lang), this);
+  auto* gamesTitle = new QLabel(Text(lang, Say::GamesTitle), this);
   auto* list = new GamesList(this);
   list->open = [this] { OpenReview(); };
   Games = list;
   Games->setRootIsDecorated(false);
   Games->setUniformRowHeights(true);
   Games->setAlternatingRowColors(true);
-  Games->setAccessibleName(kGamesTitle.In(lang));
+  Games->setAccessibleName(Text(lang, Say::GamesTitle));
   QStringList heads;
-  for (const Words& w : kGameColumns) heads << w.In(lang);
+  for (int i = 0; i < 7; ++i) heads << Text(lang, Say::Date, i);
   Games->setHeaderLabels(heads);
   records_.assign(in.history.records.rbegin(), in.history.records.rend());
   QList<QTreeWidgetItem*> items;
@@ -291,7 +241,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
     auto* item = new QTreeWidgetItem;
     item->setText(0, When(r.time));
     if (r.entry == HistoryEntry::Cleared) {
-      item->setText(1, kClearedRow.In(lang));
+      item->setText(1, Text(lang, Say::ClearedRow));
       item->setFlags(Qt::ItemIsEnabled);
       items << item;
       continue;
@@ -321,24 +271,24 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   const QString path = in.historyPath;
   QString note;
   switch (in.history.status) {
-    case HistoryStatus::NotRegular: note = kNotRegular.In(lang).arg(path); break;
-    case HistoryStatus::TooLarge: note = kTooLarge.In(lang).arg(path); break;
-    case HistoryStatus::Failed: note = kFailed.In(lang).arg(path); break;
+    case HistoryStatus::NotRegular: note = Text(lang, Say::NotRegular).arg(path); break;
+    case HistoryStatus::TooLarge: note = Text(lang, Say::TooLarge).arg(path); break;
+    case HistoryStatus::Failed: note = Text(lang, Say::Failed).arg(path); break;
     case HistoryStatus::Missing:
     case HistoryStatus::Ok:
-      if (in.history.damaged > 0) note = kDamaged.In(lang).arg(in.history.damaged).arg(path);
-      else if (items.isEmpty()) note = kNoGames.In(lang);
+      if (in.history.damaged > 0) note = Text(lang, Say::Damaged).arg(in.history.damaged).arg(path);
+      else if (items.isEmpty()) note = Text(lang, Say::NoGames);
       break;
   }
   NoteLabel = new QLabel(note, this);
   NoteLabel->setWordWrap(true);
   NoteLabel->setVisible(!note.isEmpty());
 
-  ReviewButton = new QPushButton(kReview.In(lang), this);
+  ReviewButton = new QPushButton(Text(lang, Say::Review), this);
   ReviewButton->setEnabled(std::any_of(records_.begin(), records_.end(), [](const HistoryRecord& r) {
     return r.entry == HistoryEntry::Game;
   }));
-  CloseButton = new QPushButton(kClose.In(lang), this);
+  CloseButton = new QPushButton(Text(lang, Say::Close), this);
   CloseButton->setDefault(true);
   connect(ReviewButton, &QPushButton::clicked, this, &StatisticsDialog::OpenReview);
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
