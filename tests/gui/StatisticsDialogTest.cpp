@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -115,6 +116,28 @@ TEST(StatisticsDialog, ShowsTheCountersTheStreaksAndTheGamesNewestFirst) {
     EXPECT_EQ(d.Games->topLevelItem(2)->text(6), "104 : 35");
     EXPECT_EQ(d.Games->topLevelItem(0)->text(5), "2") << "the sharper's swaps";
     EXPECT_FALSE(d.NoteLabel->isVisibleTo(&d));
+  }
+}
+
+// A long streak stays on one line and whole in either language.
+TEST(StatisticsDialog, StreaksFitTheirCellsOnOneLine) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    StatisticsInput in = Known(language);
+    for (int i = 0; i < 14; ++i)
+      in.history.records.push_back(Played(1700001000 + i, Reverse, Result::Loss));
+    StatisticsDialog d(in);
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.Figures->wordWrap());
+    const int width = d.Figures->columnWidth(5);
+    for (int row = 0; row <= kKindCount; ++row) {
+      const QTableWidgetItem* cell = d.Figures->item(row, 5);
+      const int text = QFontMetrics(cell->font()).horizontalAdvance(cell->text());
+      EXPECT_GE(width, text + 6) << cell->text().toStdString();
+    }
+    EXPECT_EQ(Cell(d, Code(Reverse), 5),
+              language == 0 ? QStringLiteral("поражений: 14") : QStringLiteral("lost 14"));
   }
 }
 

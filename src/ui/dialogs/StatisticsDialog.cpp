@@ -173,6 +173,10 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   for (int i = 0; i < 8; ++i) columns << Text(lang, Say::Games, i);
   Figures->setHorizontalHeaderLabels(columns);
   Figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // A streak ("поражений: 12") on one line: its column is as wide as its
+  // longest cell, the others share the rest.
+  Figures->setWordWrap(false);
+  Figures->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
   Figures->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
   Figures->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 3 + 8);
   Figures->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
