@@ -3,15 +3,20 @@
 // new magnification, the layout, the off-screen images, the composed table
 // and the window painted. "drag" steps follow each other as fast as they can
 // (an edge being dragged); "rest" steps come a third of a second apart (a
-// window maximized); "settle" is the table drawn once more when a dragged
-// edge has stopped (the cards sharp at that size). The window's size is in logical
-// pixels: run with QT_SCALE_FACTOR=2 for a dense screen (tools/resize_figures.sh).
+// window maximized); "settle" is the work once the size has rested: the
+// cards drawn sharp at that size, a picture per turn of the event loop, and
+// the table drawn with them ("turn_ms": the longest of those turns). The
+// window's size is in logical pixels: run with QT_SCALE_FACTOR=2 for a dense
+// screen (tools/resize_figures.sh).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "BenchApplication.h"
@@ -62,6 +67,7 @@ void BM_ScaledResizeStep(benchmark::State& state) {
   const Pace pace = Pace(state.range(2));
   auto form = OpenWindow(W, H);
   int step = 0;
+  double longestTurns = 0;
   auto resize = [&] {
     const int k = step++ % 40;
     form->SetOuterSize(W - 4 * k, H - 3 * k);
@@ -84,8 +90,18 @@ void BM_ScaledResizeStep(benchmark::State& state) {
     resize();
     QThread::msleep(200);
     state.ResumeTiming();
-    QCoreApplication::processEvents();
+    qint64 longest = 0;
+    do {
+      QElapsedTimer turn;
+      turn.start();
+      QCoreApplication::processEvents();
+      longest = std::max(longest, turn.nsecsElapsed());
+    } while (form->ArtTimer->isActive());
+    longestTurns += double(longest) / 1e6;
   }
+  if (pace == Settle)
+    state.counters["turn_ms"] =
+        benchmark::Counter(longestTurns, benchmark::Counter::kAvgIterations);
   const qreal dpr = form->devicePixelRatioF();
   state.SetLabel(
       QStringLiteral("%1x%2 device px").arg(qRound(W * dpr)).arg(qRound(H * dpr)).toStdString());

@@ -331,6 +331,25 @@ TEST_F(TableRendererTest, ResizedImagesKeepTheirMemoryButNotUnderACopy) {
   EXPECT_TRUE(fresh.Frame == im.Frame);
 }
 
+// A new art is made ready a picture at a time from the pictures another art
+// holds, and the run ends, also where a tile serves as its own line.
+TEST_F(TableRendererTest, ArtIsMadeReadyOnePictureAtATimeFromWhatIsShown) {
+  const CardArt shown = CardArt::Resampled(Art(), 1.5);
+  shown.Card(3);
+  shown.LyingBack(2);
+  shown.SuitIcon(1);
+  shown.LineTexture(8);  // its top row alone, then the whole tile
+  shown.Background(8);
+  shown.LineTexture(10);
+  const CardArt ready(1.5);
+  int steps = 0;
+  while (ready.DrawOneLike(shown) && steps < 20) ++steps;
+  EXPECT_EQ(steps, 6);  // card 3, back 38 and its lying form, icon, tile 8 (line 8 with it), line 10
+  EXPECT_FALSE(ready.DrawOneLike(shown));
+  EXPECT_TRUE(ready.IsSharp());
+  EXPECT_EQ(ready.Card(3).size(), shown.Card(3).size());
+}
+
 TEST_F(TableRendererTest, EachFrameStartsFromTheBareTable) {
   t.Setup(Clubs, "6C 7C 8C 9C 10C JC", "6D 7D 8D 9D 10D JD", "6H", "7H", "QS");
   s.StockCount = 20;

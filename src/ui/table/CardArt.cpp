@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <QVector>
 #include <QtMath>
+#include <utility>
 
 #include "table/ArtDrawing.h"
 
@@ -548,6 +549,33 @@ const QImage& CardArt::GamePicture() const {
   QImage& picture = pictures_->picture;
   if (picture.isNull()) picture = model_ ? Resample(model_->GamePicture(), dpr_) : MakePicture(dpr_);
   return picture;
+}
+
+bool CardArt::DrawOneLike(const CardArt& shown) const {
+  const Pictures& want = *shown.pictures_;
+  Pictures& have = *pictures_;
+  using Getter = const QImage& (CardArt::*)(int) const;
+  const std::pair<QVector<QImage> Pictures::*, Getter> sets[] = {
+      {&Pictures::cards, &CardArt::Card},
+      {&Pictures::lying, &CardArt::LyingBack},
+      {&Pictures::icons, &CardArt::SuitIcon},
+      {&Pictures::backgrounds, &CardArt::Background},
+      {&Pictures::lines, &CardArt::LineTexture}};
+  // A line is in hand too once its whole tile is (LineTexture).
+  auto held = [&have](QVector<QImage> Pictures::*set, int i) {
+    return !(have.*set)[i].isNull() || (set == &Pictures::lines && !have.backgrounds[i].isNull());
+  };
+  for (const auto& [set, get] : sets)
+    for (int i = 0; i < (want.*set).size(); ++i)
+      if (!(want.*set)[i].isNull() && !held(set, i)) {
+        (this->*get)(i);
+        return true;
+      }
+  if (!want.picture.isNull() && have.picture.isNull()) {
+    GamePicture();
+    return true;
+  }
+  return false;
 }
 
 bool CardArt::IsDarkBackground(int index) {

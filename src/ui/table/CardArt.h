@@ -31,6 +31,11 @@ class CardArt {
   // The game's picture (about dialog).
   const QImage& GamePicture() const;
 
+  // Draws one picture `shown` holds and this art has not drawn yet (the
+  // table's pictures, when `shown` is the art it is drawn with); false when
+  // none is left. A new art is made ready this way a picture at a time.
+  bool DrawOneLike(const CardArt& shown) const;
+
   static bool IsDarkBackground(int index);  // 0, 3, 4, 5, 10, 11, 12
   qreal DevicePixelRatio() const { return dpr_; }
   // Drawn at its own ratio (sharp), not resampled from another.

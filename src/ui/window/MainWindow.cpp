@@ -135,12 +135,7 @@ void MainWindow::BuildControls() {
   ArtTimer = new QTimer(this);
   ArtTimer->setSingleShot(true);
   ArtTimer->setInterval(kArtRestMs);
-  connect(ArtTimer, &QTimer::timeout, this, [this] {
-    if (busy_)
-      resizePending_ = true;
-    else
-      FormResize();
-  });
+  connect(ArtTimer, &QTimer::timeout, this, [this] { SharpenArt(); });
 
   ClockTimer = new QTimer(this);
   ClockTimer->setInterval(1000);
@@ -395,7 +390,7 @@ bool MainWindow::TakeArt(qreal ratio, bool resizing) {
   if (kept != sharpArts_.end()) {
     std::rotate(sharpArts_.begin(), kept, kept + 1);
   } else if (resizing) {
-    ArtTimer->start();
+    ArtTimer->start(kArtRestMs);
     if (art_.DevicePixelRatio() == ratio) return false;
     art_ = CardArt::Resampled(sharpArts_.front(), ratio);
     return true;
@@ -406,6 +401,27 @@ bool MainWindow::TakeArt(qreal ratio, bool resizing) {
   ArtTimer->stop();
   art_ = sharpArts_.front();
   return true;
+}
+
+// The size has rested: the art of the table drawn sharp a picture per turn of
+// the event loop (a card at the largest size costs about a millisecond), so
+// input and paints pass in between; then the table is drawn with it.
+void MainWindow::SharpenArt() {
+  if (art_.IsSharp()) return;
+  if (busy_) {
+    resizePending_ = true;  // drawn whole at the handler's end
+    return;
+  }
+  const qreal ratio = art_.DevicePixelRatio();
+  if (!sharpening_ || sharpening_->DevicePixelRatio() != ratio) sharpening_.emplace(ratio);
+  if (sharpening_->DrawOneLike(art_)) {
+    ArtTimer->start(0);
+    return;
+  }
+  sharpArts_.insert(sharpArts_.begin(), *sharpening_);
+  if (int(sharpArts_.size()) > kSharpArtsKept) sharpArts_.pop_back();
+  sharpening_.reset();
+  FormResize();
 }
 
 void MainWindow::FormResize(bool resizing) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ports/Random.h"
@@ -90,8 +91,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QStatusBar* GameStatusBar = nullptr;
   QLabel* StatusPanels[3] = {};
   QTimer* ClockTimer = nullptr;
-  // Runs once a new size has rested: the table again with art drawn sharp
-  // at that size (until then resampled art serves).
+  // Runs once a new size has rested: the art drawn sharp at that size a
+  // picture per turn, then the table with it (until then resampled art serves).
   QTimer* ArtTimer = nullptr;
   const CardArt& Art() const { return art_; }
 
@@ -207,6 +208,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   // `resizing`: the window's resize event (Qt paints the window next).
   void FormResize(bool resizing = false);
   bool TakeArt(qreal ratio, bool resizing);
+  void SharpenArt();
   QSize StoredSize();
   void ApplyLimits();
   int MenuBarHeight() const;
@@ -250,6 +252,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   // window goes back to (maximized and restored) draws nothing anew, and the
   // latest is what a dragged size's art is resampled from.
   std::vector<CardArt> sharpArts_;
+  std::optional<CardArt> sharpening_;  // the art being drawn for a rested size
   static constexpr int kArtRestMs = 150, kSharpArtsKept = 3;
   TableImages im_;
   std::unique_ptr<Animator> animator_;
