@@ -16,12 +16,12 @@ bool Beats(const TCard& a, const TCard& b, int trump) {
 }  // namespace
 
 int Game::ChooseDefence(int pile, int slot) {
-  if (ExpertPlays()) {
-    if (pendingCover_ == -2) return ExpertChooses(Choice::Cover);
-    const int chosen = pendingCover_;  // settled together with not passing the lead back
+  if (pendingCover_ != -2) {
+    const int chosen = pendingCover_;  // the expert settled it together with not passing back
     pendingCover_ = -2;
     return chosen;
   }
+  if (ExpertPlays()) return ExpertChooses(Choice::Cover);
   const TCard x = S.Piles[pile][slot];
   const TCard* hand = S.Piles[CompHand];
 

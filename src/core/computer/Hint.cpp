@@ -67,6 +67,16 @@ const char* HintText(int language, HintReason reason) {
 }
 
 HintAdvice Game::Advise() const {
+  QuietPresentation quiet;
+  NoStore store;
+  LcgRandom random;
+  StillClock clock;
+  Game m(quiet, store, random, clock);
+  m.UndoPoints = false;
+  return AdviseWith(m);
+}
+
+HintAdvice Game::AdviseWith(Game& m) const {
   HintAdvice advice;
   const GameState& s = S;
   // Not the player's moment: the check game, a deal or a move running, a game over.
@@ -78,13 +88,7 @@ HintAdvice Game::Advise() const {
     advice.reason = HintReason::NotNow;
     return advice;
   }
-
-  QuietPresentation quiet;
-  NoStore store;
-  LcgRandom random;
-  StillClock clock;
-  Game m(quiet, store, random, clock);
-  m.UndoPoints = false;
+  m.Log.Start(0);
   GameState& t = m.S;
   t = s;
   // The player's hand is the computer's now; the computer's hand and the stock become blanks of

@@ -1,19 +1,22 @@
 // The computer's search: the expert's choices and the hint on it.
 //
-// Determinized Monte Carlo. Each round deals the cards one side cannot see afresh, consistent
-// with all it has seen (its own hand, the table, the cards beaten off, the cards it saw the other
-// side take, the trump card, the counts), then plays every candidate on that deal to the end of
-// the game on a scratch engine: the computer's side by the professional's rules, the player's by
-// a plain policy (PlayoutStep). The candidate that wins most often is taken; all candidates see
-// the same deals, so a difference between them is not luck of the deal.
+// A tree search over the deals the searching side cannot tell apart. Each round deals the cards
+// the side cannot see afresh, consistent with all it has seen (its own hand, the table, the cards
+// beaten off, the cards it saw the other side take, the trump card, the counts), walks its own
+// moves down a tree shared by all rounds (SearchWalk), and plays on to the end of the game on a
+// scratch engine: the computer's side by the professional's rules, the player's by the same rules
+// worked out from what the player sees (PlayoutStep). The move tried most often at the root is
+// taken.
 //
 // The real game's hidden cards (the other hand, the stock order, the deck, the sharper's list)
 // never reach the scratch table, and the search draws from a generator of its own, so the
 // game's generator and every described style's choices stay as they were.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "computer/QuietPorts.h"
 #include "computer/Search.h"
@@ -211,12 +214,13 @@ double Outcome(int result, bool forPlayer) {
   return result == 2 ? 0.5 : (result == 0) == forPlayer ? 1.0 : 0.0;
 }
 
-// A playout cut at its step limit (a long Czech deal): judged by the cards each side holds.
+// A playout cut at its step limit (a long Czech deal): judged by the cards each side holds, and
+// worth less than an even chance, so that the search does not seek out endless deals.
 double Unfinished(const GameState& s, bool forPlayer) {
   const int mine = forPlayer ? s.PlayerCount : s.CompCount;
   const int theirs = forPlayer ? s.CompCount : s.PlayerCount;
   const double v = 0.5 + 0.05 * (theirs - mine);
-  return v < 0.1 ? 0.1 : v > 0.9 ? 0.9 : v;
+  return 0.5 * (v < 0.1 ? 0.1 : v > 0.9 ? 0.9 : v);
 }
 
 int64_t Since(int64_t from, int64_t now) {
@@ -227,6 +231,112 @@ int64_t Since(int64_t from, int64_t now) {
 }  // namespace
 
 SearchBudget ExpertBudget(int level) { return kBudgets[level < 0 ? 0 : level > 2 ? 2 : level]; }
+
+// Information-set tree search over the searching side's own moves: each round deals the hidden
+// cards afresh, walks down the tree choosing the side's moves among those the deal allows (the
+// upper confidence bound, counted over the rounds each move was there to choose), adds one new
+// move, and plays on from there by the rules to the end of the game. The other side plays by the
+// professional's rules throughout (the player: worked out from what the player sees): searching
+// its moves as well, as an adversary, won fewer games against every style measured.
+class SearchWalk {
+ public:
+  struct Node {
+    uint16_t key = 0;  // card code | choice << 8
+    int child = -1, sibling = -1;
+    int visits = 0, avail = 0;
+    double wins = 0;
+  };
+
+  SearchWalk(int size, bool computerSeat) : computerSeat_(computerSeat) {
+    nodes_.reserve(static_cast<size_t>(size) + 1);
+    nodes_.emplace_back();
+  }
+  // Whether the tree picks this side's move now.
+  bool Picks(bool computer) const { return inTree_ && computer == computerSeat_; }
+  void Begin() {
+    cur_ = 0;
+    inTree_ = true;
+    path_.clear();
+  }
+
+  static int Tag(Game::Choice choice) { return static_cast<int>(choice); }
+
+  // One of n candidates for the side whose move it is; a move new to the tree ends the walk.
+  int Pick(int tag, const unsigned char* cand, int n) {
+    int at[kPileSlots * 2 + 8];
+    for (int c = 0; c < n; ++c) {
+      const uint16_t key = static_cast<uint16_t>(cand[c] | tag << 8);
+      at[c] = -1;
+      for (int k = nodes_[cur_].child; k >= 0; k = nodes_[k].sibling)
+        if (nodes_[k].key == key) {
+          at[c] = k;
+          ++nodes_[k].avail;
+          break;
+        }
+    }
+    for (int c = 0; c < n; ++c)
+      if (at[c] < 0) {
+        if (nodes_.size() == nodes_.capacity()) break;  // full: the rules play on
+        Node fresh;
+        fresh.key = static_cast<uint16_t>(cand[c] | tag << 8);
+        fresh.sibling = nodes_[cur_].child;
+        fresh.avail = 1;
+        nodes_.push_back(fresh);
+        cur_ = nodes_[cur_].child = static_cast<int>(nodes_.size()) - 1;
+        path_.push_back(cur_);
+        inTree_ = false;
+        return c;
+      }
+    int best = -1;
+    double bestValue = -1.0;
+    for (int c = 0; c < n; ++c) {
+      if (at[c] < 0) continue;
+      const Node& x = nodes_[at[c]];
+      const double v = x.wins / x.visits + kExplore * std::sqrt(std::log(x.avail) / x.visits);
+      if (v > bestValue) {
+        bestValue = v;
+        best = c;
+      }
+    }
+    if (best < 0) {
+      inTree_ = false;
+      return 0;
+    }
+    cur_ = at[best];
+    path_.push_back(cur_);
+    return best;
+  }
+
+  // The end of a round: the searching side's result up the path walked.
+  void Back(double value) {
+    for (int k : path_) {
+      ++nodes_[k].visits;
+      nodes_[k].wins += value;
+    }
+  }
+
+  // The root's candidate played most often (the cheaper one on a tie); its share of wins.
+  int Best(int tag, const unsigned char* cand, int n, double* share) const {
+    int best = 0, most = -1;
+    *share = -1.0;
+    for (int c = 0; c < n; ++c)
+      for (int k = nodes_[0].child; k >= 0; k = nodes_[k].sibling)
+        if (nodes_[k].key == static_cast<uint16_t>(cand[c] | tag << 8) && nodes_[k].visits > most) {
+          most = nodes_[k].visits;
+          best = c;
+          *share = nodes_[k].visits > 0 ? nodes_[k].wins / nodes_[k].visits : -1.0;
+        }
+    return best;
+  }
+
+ private:
+  static constexpr double kExplore = 0.7;
+  std::vector<Node> nodes_;
+  std::vector<int> path_;
+  int cur_ = 0;
+  bool inTree_ = false;
+  bool computerSeat_;
+};
 
 // --- Candidates and what the engine does after each
 
@@ -345,7 +455,7 @@ void Game::ApplyChoice(Choice choice, unsigned char card) {
   }
 }
 
-// --- The player's side in a playout: plain and always legal
+// --- The player's side in a playout: always legal
 
 void Game::PlayoutStep() {
   GameState& s = S;
@@ -372,6 +482,19 @@ void Game::PlayoutStep() {
       ComputerTurn();
   };
 
+  const bool playerDecides =
+      !s.PileAttack && s.Mover != Side::Undecided && (s.VidGame != Czech || s.Mover == Side::Player);
+  if (walk_ && walk_->Picks(false) && playerDecides) {
+    unsigned char cand[kPileSlots * 2 + 6];
+    const int count = PlayerCandidates(cand);
+    if (count > 1) {
+      const uint64_t before = Motion(s);
+      const int ended = s.GamesEnded;
+      ApplyPlayerMove(cand[walk_->Pick(SearchWalk::Tag(PlayerChoice()), cand, count)]);
+      if (s.GamesEnded == ended && Motion(s) == before) ComputerTurn();
+      return;
+    }
+  }
   if (s.VidGame == Czech) {
     if (s.Mover != Side::Player) {
       ComputerTurn();
@@ -402,6 +525,18 @@ void Game::PlayoutStep() {
   if (s.PileAttack || s.Mover == Side::Undecided) {
     ComputerTurn();
     return;
+  }
+  if (playoutMirror_) {
+    const HintAdvice a = AdviseWith(*playoutMirror_);
+    if (a.move == HintMove::MoveButton) {
+      ComputerTurn();
+      return;
+    }
+    if (a.move == HintMove::Card) {
+      s.TransferBlocked = a.reason == HintReason::Transfer ? 0 : 1;
+      play(a.slot, false);
+      return;
+    }
   }
   s.BoutLimit = s.FirstBoutDone == 1 ? 6 : 5;
   const bool stockLasts = s.TrumpCardLies();
@@ -457,6 +592,10 @@ void Game::PlayoutStep() {
 
 // --- The search
 
+bool Game::ExpertPlays() const {
+  return (walk_ ? walk_->Picks(true) : S.StyleGame == Expert) && !answeringPile_;
+}
+
 namespace {
 
 // One side's view of the table and the scratch engine its rounds are played on.
@@ -469,14 +608,21 @@ struct Scratch {
 
 }  // namespace
 
+// The player's decision a candidate list answers, for the tree's keys.
+Game::Choice Game::PlayerChoice() const {
+  if (S.VidGame == Czech) return Choice::CzechCard;
+  if (S.Mover != Side::Player) return Choice::Cover;
+  return S.AttackCount == 0 ? Choice::Lead : Choice::ThrowIn;
+}
+
 int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, int n,
                      SearchBudget budget, SearchReport* report) {
   const int seatHand = forPlayer ? PlayerHand : CompHand;
   const int otherHand = forPlayer ? CompHand : PlayerHand;
   const Knowledge k = Know(S, Log, seatHand);
   GameState base = OpenTable(S, otherHand);
-  // The opponent in the playouts: the player's own choice of style, but never a cheat nor a
-  // search inside the search.
+  // Out of the tree the computer plays by the player's choice of style, but never a cheat nor
+  // a search inside the search; the player's side by the professional's rules.
   if (!forPlayer || base.StyleGame == Sharper || base.StyleGame == Expert)
     base.StyleGame = Professional;
   base.Level = 2;
@@ -485,64 +631,54 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   Game m(parts.quiet, parts.store, parts.random, parts.still);
   m.UndoPoints = false;
   m.StopAtGameEnd = true;
+  Game mirror(parts.quiet, parts.store, parts.random, parts.still);
+  mirror.UndoPoints = false;
+  m.playoutMirror_ = &mirror;
+  SearchWalk walk(budget.playouts + n, !forPlayer);
+  m.walk_ = &walk;
   SearchRandom rng(ViewSeed(S, seatHand, Log));
+  const int rootTag = SearchWalk::Tag(forPlayer ? PlayerChoice() : choice);
 
-  double score[kPileSlots * 2 + 8] = {};
-  const int rounds = budget.playouts / n > 0 ? budget.playouts / n : 1;
   const int64_t start = Time.TimeOfDayMs();
   int64_t pumped = 0;
   int played = 0;
   GameState world = base;
-  double round[kPileSlots * 2 + 8];
-  bool cut = false;
-  for (; played < rounds && !cut; ++played) {
-    if (!DealHidden(S, k, otherHand, rng, world)) break;
-    for (int c = 0; c < n; ++c) {
-      // The cap holds within a round too; a round cut short does not count.
-      if (c > 0 && Since(start, Time.TimeOfDayMs()) >= budget.capMs) {
-        cut = true;
-        break;
-      }
-      m.S = world;
-      m.PilesChanged();
-      m.CountPiles();
-      m.Log.Start(0);
-      m.Rng.Seed(static_cast<uint32_t>(rng.Next()));
-      const int ended = m.S.GamesEnded;
-      if (forPlayer)
-        m.ApplyPlayerMove(cand[c]);
-      else
-        m.ApplyChoice(choice, cand[c]);
-      // A playout that stops moving (nothing to draw, nothing that fits) counts as a draw.
-      for (int step = 0, still = 0; m.S.GamesEnded == ended && step < kStepLimit && still < 3;
-           ++step) {
-        const uint64_t before = Motion(m.S);
-        m.PlayoutStep();
-        still = Motion(m.S) == before ? still + 1 : 0;
-      }
-      round[c] = m.S.GamesEnded != ended ? Outcome(m.EndResult, forPlayer) : Unfinished(m.S, forPlayer);
-    }
-    if (cut) break;
-    for (int c = 0; c < n; ++c) score[c] += round[c];
+  for (; played < budget.playouts; ++played) {
     const int64_t spent = Since(start, Time.TimeOfDayMs());
-    if (spent >= budget.capMs) {
-      ++played;
-      break;
-    }
+    if (played > 0 && spent >= budget.capMs) break;
     if (spent - pumped >= kPumpMs) {
       P.LetEventsRun();  // repaints only: nothing the player does acts meanwhile
       pumped = spent;
     }
+    if (!DealHidden(S, k, otherHand, rng, world)) break;
+    m.S = world;
+    m.PilesChanged();
+    m.CountPiles();
+    m.Log.Start(0);
+    m.Rng.Seed(static_cast<uint32_t>(rng.Next()));
+    m.pendingCover_ = -2;
+    walk.Begin();
+    const int ended = m.S.GamesEnded;
+    const int c = walk.Pick(rootTag, cand, n);
+    if (forPlayer)
+      m.ApplyPlayerMove(cand[c]);
+    else
+      m.ApplyChoice(choice, cand[c]);
+    // A playout that stops moving (nothing to draw, nothing that fits) counts as a draw.
+    for (int step = 0, still = 0; m.S.GamesEnded == ended && step < kStepLimit && still < 3; ++step) {
+      const uint64_t before = Motion(m.S);
+      m.PlayoutStep();
+      still = Motion(m.S) == before ? still + 1 : 0;
+    }
+    walk.Back(m.S.GamesEnded != ended ? Outcome(m.EndResult, forPlayer)
+                                      : Unfinished(m.S, forPlayer));
   }
-  // The candidates come cheapest first; a dearer one must win clearly more often.
-  const double margin = 0.01 * played + 1e-9;
-  int best = 0;
-  for (int c = 1; c < n; ++c)
-    if (score[c] > score[best] + margin) best = c;
+  double share = -1.0;
+  const int best = played > 0 ? walk.Best(rootTag, cand, n, &share) : 0;
   ++SearchesRun;
   if (report) {
     report->rounds = played;
-    report->share = played > 0 ? score[best] / played : -1.0;
+    report->share = share;
   }
   return best;
 }
@@ -550,7 +686,10 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
 int Game::ExpertChooses(Choice choice) {
   unsigned char cand[kPileSlots * 2 + 2];
   const int n = Candidates(choice, cand);
-  const int best = n > 1 ? SearchBest(false, choice, cand, n, ExpertBudget(S.Level), nullptr) : 0;
+  int best = 0;
+  if (n > 1)
+    best = walk_ ? walk_->Pick(SearchWalk::Tag(choice), cand, n)
+                 : SearchBest(false, choice, cand, n, ExpertBudget(S.Level), nullptr);
   const unsigned char chosen = n > 0 ? cand[best] : kNoCard;
   const int slot = chosen == kNoCard ? -1 : SlotOfCode(S, CompHand, chosen & 0x3F);
   if (choice == Choice::PassOrCover) {

@@ -30,6 +30,8 @@ class OpenGame;
 // The public part is the front door the window uses; each call runs one action
 // of the player to its end. Each subject lives in its own source file (see the
 // comments below).
+class SearchWalk;
+
 class Game {
  public:
   Game(Presentation& presentation, SettingsStore& store, Random& random, Clock& clock);
@@ -91,6 +93,7 @@ class Game {
  private:
   // The engine's tests reach every operation.
   friend class testing::OpenGame;
+  friend class SearchWalk;
 
   GameState S;
 
@@ -235,6 +238,7 @@ class Game {
 
   // --- The hint (computer/Hint.cpp)
   HintAdvice Advise() const;  // the professional's rules from the player's seat
+  HintAdvice AdviseWith(Game& mirror) const;  // the same on a scratch game of the caller's
   // The search from the player's seat (computer/Search.cpp); the report may be null.
   HintAdvice SearchAdvice(SearchReport* report);
   int PlayerCandidates(unsigned char* out) const;  // card codes, flagged; kNoCard: the button
@@ -254,7 +258,11 @@ class Game {
     ThrowIn,    // everything covered: a card to throw in, or none (retreat)
     CzechCard,  // a card on the played pile
   };
-  bool ExpertPlays() const { return S.StyleGame == Expert && !answeringPile_; }
+  bool ExpertPlays() const;
+  Choice PlayerChoice() const;  // the player's decision now, in the same terms
+  // Inside a search's playout: the tree that picks both sides' moves while the playout is
+  // in it (null in a real game).
+  SearchWalk* walk_ = nullptr;
   // The slot the search settles on (-1: none), for a choice the engine is about to make.
   int ExpertChooses(Choice choice);
   // The index of the best of n candidates for one side; forPlayer: the player's moves
@@ -265,13 +273,18 @@ class Game {
   // Candidates as card codes (kNoCard: none), the cheapest first.
   int Candidates(Choice choice, unsigned char* out) const;
   void ApplyChoice(Choice choice, unsigned char card);  // on a scratch table
-  void PlayoutStep();  // the player's side in a scratch game: one plain, legal action
+  // The player's side in a scratch game: one legal action, from the tree while the search walks
+  // it, else by the professional's rules from the player's seat, else a plain one.
+  void PlayoutStep();
   bool PlayerMayLay(int slot) const;  // the Czech kind's tests for a card of either hand
   bool CompMayLay(int slot) const;
   int pendingCover_ = -2;       // the cover chosen together with not passing back
   bool answeringPile_ = false;  // DefendPile keeps its own all-or-nothing rule
   // Scratch games stop at the end of the game: no message, no statistics, no next deal.
   bool StopAtGameEnd = false;
+  // In the expert's playouts the player's side follows the professional's rules, worked out
+  // on this scratch game (null: the plain policy).
+  Game* playoutMirror_ = nullptr;
   int EndResult = -1;  // 0 the player won, 1 lost, 2 draw
 
   Presentation& P;
