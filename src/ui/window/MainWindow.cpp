@@ -380,8 +380,8 @@ void MainWindow::moveEvent(QMoveEvent* e) {
 
 // The art is drawn at the ratio it is shown at: sharp, not stretched. At a
 // large size that costs more than a frame or two, so a window being resized
-// (most often an edge dragged through many sizes) shows art resampled from the
-// latest sharp art, and ArtTimer draws it sharp once the size has rested.
+// (most often an edge dragged through many sizes) shows art resampled from
+// sharp art kept, and ArtTimer draws it sharp once the size has rested.
 // True when the art in use changed.
 bool MainWindow::TakeArt(qreal ratio, bool resizing) {
   if (art_.DevicePixelRatio() == ratio && art_.IsSharp()) return false;
@@ -392,7 +392,14 @@ bool MainWindow::TakeArt(qreal ratio, bool resizing) {
   } else if (resizing) {
     ArtTimer->start(kArtRestMs);
     if (art_.DevicePixelRatio() == ratio) return false;
-    art_ = CardArt::Resampled(sharpArts_.front(), ratio);
+    // From the kept art nearest above the ratio (scaled down it stays
+    // crisper), else from the densest there is.
+    const CardArt* model = &sharpArts_.front();
+    for (const CardArt& a : sharpArts_) {
+      const qreal r = a.DevicePixelRatio(), m = model->DevicePixelRatio();
+      if (m < ratio ? r > m : (r >= ratio && r < m)) model = &a;
+    }
+    art_ = CardArt::Resampled(*model, ratio);
     return true;
   } else {
     sharpArts_.insert(sharpArts_.begin(), CardArt(ratio));

@@ -249,8 +249,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   const GameState& S;
   CardArt art_;  // the art the table is drawn with
   // Art drawn sharp at the last few ratios, the latest first: a size the
-  // window goes back to (maximized and restored) draws nothing anew, and the
-  // latest is what a dragged size's art is resampled from.
+  // window goes back to (maximized and restored) draws nothing anew, and a
+  // dragged size's art is resampled from one of them.
   std::vector<CardArt> sharpArts_;
   std::optional<CardArt> sharpening_;  // the art being drawn for a rested size
   static constexpr int kArtRestMs = 150, kSharpArtsKept = 3;
