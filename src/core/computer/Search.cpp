@@ -236,30 +236,34 @@ SearchBudget ExpertBudget(int level) { return kBudgets[level < 0 ? 0 : level > 2
 // cards afresh, walks down the tree choosing the side's moves among those the deal allows (the
 // upper confidence bound, counted over the rounds each move was there to choose), adds one new
 // move, and plays on from there by the rules to the end of the game. The other side plays by the
-// professional's rules throughout (the player: worked out from what the player sees): searching
-// its moves as well, as an adversary, won fewer games against every style measured.
+// professional's rules (the player: worked out from what the player sees); searching its moves
+// as well, as an adversary's, won fewer games where cards are hidden.
 class SearchWalk {
  public:
   struct Node {
-    uint16_t key = 0;  // card code | choice << 8
+    uint16_t key = 0;  // card code | whose move << 8 (1: the computer's) | choice << 9
     int child = -1, sibling = -1;
     int visits = 0, avail = 0;
     double wins = 0;
   };
 
-  SearchWalk(int size, bool computerSeat) : computerSeat_(computerSeat) {
+  // bothSides: the other side's moves are searched too, as an adversary's.
+  SearchWalk(int size, bool computerSeat, bool bothSides)
+      : computerSeat_(computerSeat), bothSides_(bothSides) {
     nodes_.reserve(static_cast<size_t>(size) + 1);
     nodes_.emplace_back();
   }
   // Whether the tree picks this side's move now.
-  bool Picks(bool computer) const { return inTree_ && computer == computerSeat_; }
+  bool Picks(bool computer) const { return inTree_ && (bothSides_ || computer == computerSeat_); }
   void Begin() {
     cur_ = 0;
     inTree_ = true;
     path_.clear();
   }
 
-  static int Tag(Game::Choice choice) { return static_cast<int>(choice); }
+  static int Tag(bool computer, Game::Choice choice) {
+    return (computer ? 1 : 0) | static_cast<int>(choice) << 1;
+  }
 
   // One of n candidates for the side whose move it is; a move new to the tree ends the walk.
   int Pick(int tag, const unsigned char* cand, int n) {
@@ -307,11 +311,12 @@ class SearchWalk {
     return best;
   }
 
-  // The end of a round: the searching side's result up the path walked.
+  // The end of a round: the searching side's result up the path walked, each move scored for
+  // the side that made it.
   void Back(double value) {
     for (int k : path_) {
       ++nodes_[k].visits;
-      nodes_[k].wins += value;
+      nodes_[k].wins += ((nodes_[k].key >> 8 & 1) != 0) == computerSeat_ ? value : 1.0 - value;
     }
   }
 
@@ -336,6 +341,7 @@ class SearchWalk {
   int cur_ = 0;
   bool inTree_ = false;
   bool computerSeat_;
+  bool bothSides_;
 };
 
 // --- Candidates and what the engine does after each
@@ -490,7 +496,7 @@ void Game::PlayoutStep() {
     if (count > 1) {
       const uint64_t before = Motion(s);
       const int ended = s.GamesEnded;
-      ApplyPlayerMove(cand[walk_->Pick(SearchWalk::Tag(PlayerChoice()), cand, count)]);
+      ApplyPlayerMove(cand[walk_->Pick(SearchWalk::Tag(false, PlayerChoice()), cand, count)]);
       if (s.GamesEnded == ended && Motion(s) == before) ComputerTurn();
       return;
     }
@@ -634,10 +640,14 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   Game mirror(parts.quiet, parts.store, parts.random, parts.still);
   mirror.UndoPoints = false;
   m.playoutMirror_ = &mirror;
-  SearchWalk walk(budget.playouts + n, !forPlayer);
+  // Where every card lies open (the piled and road kinds) the expert also searches the player's
+  // answers: there the professional's rules are a poor guess at a strong player, and a deeper
+  // search on that guess lost more games to one than a shallow search did.
+  const bool allOpen = S.VidGame == Piled || S.VidGame == Road;
+  SearchWalk walk(budget.playouts + n, !forPlayer, !forPlayer && allOpen);
   m.walk_ = &walk;
   SearchRandom rng(ViewSeed(S, seatHand, Log));
-  const int rootTag = SearchWalk::Tag(forPlayer ? PlayerChoice() : choice);
+  const int rootTag = SearchWalk::Tag(!forPlayer, forPlayer ? PlayerChoice() : choice);
 
   const int64_t start = Time.TimeOfDayMs();
   int64_t pumped = 0;
@@ -688,7 +698,7 @@ int Game::ExpertChooses(Choice choice) {
   const int n = Candidates(choice, cand);
   int best = 0;
   if (n > 1)
-    best = walk_ ? walk_->Pick(SearchWalk::Tag(choice), cand, n)
+    best = walk_ ? walk_->Pick(SearchWalk::Tag(true, choice), cand, n)
                  : SearchBest(false, choice, cand, n, ExpertBudget(S.Level), nullptr);
   const unsigned char chosen = n > 0 ? cand[best] : kNoCard;
   const int slot = chosen == kNoCard ? -1 : SlotOfCode(S, CompHand, chosen & 0x3F);
