@@ -406,6 +406,8 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   MainWindow& f = Start(0);
   Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "10C QC 6H 9D", "9C");
   const tarvik::Prompt prompt = S().PromptCode;
+  // The same advice however slow the build: the playouts decide, not the clock.
+  OpenGame::SetHintBudget(f.Engine(), {ExpertBudget(2).playouts, 1000000});
   Key(Qt::Key_H);
   const int hinted = S().SelectedCard;
   ASSERT_GE(hinted, 0) << f.PromptLabel->text().toStdString();

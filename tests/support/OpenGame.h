@@ -82,6 +82,7 @@ class OpenGame : public Game {
   static void Recount(Game& g) { g.CountPiles(); }
   static void Prompt(Game& g, tarvik::Prompt label, Button button) { g.ShowPrompt(label, button); }
   static HintAdvice Advice(const Game& g) { return g.Advise(); }
+  static void SetHintBudget(Game& g, SearchBudget b) { g.HintBudget = b; }
 };
 
 }  // namespace tarvik::testing
