@@ -7,7 +7,9 @@
 # prompts and the hint, in order, in English and in Russian; a plain bout
 # (lead, the computer's answer, a take) and a Czech queen with a suit called
 # by its key. Every wait is bounded and polls; config, data and the working
-# folder are temporary.
+# folder are temporary. The test's Orca is an instance of its own: another
+# process named orca, started here as the user's screen reader would run,
+# must outlive the test.
 #   bash screen_reader.sh RUN_DIR
 set -euo pipefail
 here=$(dirname "$0")
@@ -19,8 +21,16 @@ need_tools Xvfb xdotool timeout dbus-run-session orca speech-dispatcher
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "at-spi2-core is not installed" >&2; exit 1; }
 
 start_xvfb
+mkdir -p "$tmp/other"
+cp "$(command -v sleep)" "$tmp/other/orca"
+"$tmp/other/orca" 900 &
+other_orca=$!
+trap 'kill "$other_orca" 2>/dev/null || true; cleanup' EXIT
+
 rc=0
 timeout 600 dbus-run-session -- bash "$here/lib/reader_session.sh" "$RUN_DIR" "$tmp" || rc=$?
+kill -0 "$other_orca" 2>/dev/null || { echo "FAIL: the test stopped another process named orca" >&2; exit 1; }
+[ "$rc" -eq 77 ] && exit 77
 if [ "$rc" -ne 0 ]; then
   for log in orca.log app.log; do
     [ -s "$tmp/$log" ] && { echo "--- $log" >&2; tail -n 15 "$tmp/$log" >&2; }

@@ -29,6 +29,7 @@ stop() {
   for pid in "$app_pid" "$orca_pid" "$speech_pid" "$bus_pid"; do
     [ -n "$pid" ] && { kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
   done
+  return 0  # the session's own status stands (a skip among them)
 }
 trap stop EXIT
 
@@ -70,6 +71,12 @@ skip_spoken() { mark=$(spoken | wc -l); }
 
 key() { timeout 10 xdotool key --clearmodifiers "$1" || fail "xdotool key $1"; }
 
+why=$(/usr/bin/python3 "$(dirname "$0")/private_orca.py" --check) || {
+  rc=$?
+  [ "$rc" -eq 77 ] && echo "SKIP: no Orca of the test's own can be started ($why); the screen reader test does not run"
+  exit "$rc"
+}
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$tmp/bus.log" 2>&1 &
 bus_pid=$!
 # The speech server Orca talks to, started here with its silent module and sound going
@@ -85,21 +92,10 @@ for _ in $(seq 100); do
   [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
   sleep 0.1
 done
-# Orca, its debug file written line by line (it is block-buffered otherwise, and a spoken
-# line would wait there for more output), with no braille display to look for.
-/usr/bin/python3 - "$tmp/orca.debug" "$tmp/orca-prefs" >"$tmp/orca.log" 2>&1 <<'PY' &
-import builtins, sys
-debug_file, prefs = sys.argv[1], sys.argv[2]
-plain_open = builtins.open
-def line_buffered(path, mode="r", *args, **kwargs):
-    if path == debug_file and "w" in mode:
-        return plain_open(path, mode, buffering=1)
-    return plain_open(path, mode, *args, **kwargs)
-builtins.open = line_buffered
-sys.argv = ["/usr/bin/orca", "--replace", "--disable", "braille,braille-monitor",
-            "-u", prefs, "--debug-file", debug_file]
-exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))
-PY
+# Orca of the test's own: it neither stops nor blocks any other Orca of the
+# user (his screen reader may be running).
+/usr/bin/python3 "$(dirname "$0")/private_orca.py" "$tmp/orca.debug" "$tmp/orca-prefs" \
+  >"$tmp/orca.log" 2>&1 &
 orca_pid=$!
 expect "^Screen reader on" 90
 
