@@ -3,7 +3,9 @@
 
 #include <set>
 
+#include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -394,6 +396,44 @@ INSTANTIATE_TEST_SUITE_P(QtSettingsStore, StrayQuote,
                                            FileShape{"LowerCaseSection", "[general]", 0, 0},
                                            FileShape{"UpperCaseSectionInALink", "[GENERAL]", 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The lock Qt takes for each write, as a copy killed at some point of taking
+// it leaves it: the next start clears it before anything waits on it.
+struct LeftLock {
+  const char* name;
+  std::string text;
+};
+
+class DeadCopysLock : public QtSettingsStoreTest, public ::testing::WithParamInterface<LeftLock> {};
+
+TEST_P(DeadCopysLock, IsClearedAtTheStartAndTheFirstWriteGoesThrough) {
+  const fs::path lock = ConfigFile().string() + ".lock";
+  std::string text = GetParam().text;
+  if (const size_t at = text.find("HOST"); at != std::string::npos)
+    text.replace(at, 4, QSysInfo::machineHostName().toStdString());
+  { std::ofstream(lock, std::ios::binary) << text; }
+  RealGame g;
+  EXPECT_FALSE(fs::exists(lock));
+  g.game.CreateSettingsKey();
+  int32_t v = 0;
+  EXPECT_TRUE(g.store.Read("StyleGame", &v));
+  EXPECT_TRUE(QSettings(QString::fromStdString(ConfigFile().string()), QSettings::IniFormat)
+                  .contains("StyleGame"));
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSettingsStore, DeadCopysLock,
+                         ::testing::Values(LeftLock{"Empty", ""}, LeftLock{"HalfWritten", "12"},
+                                           LeftLock{"Garbage", "\x01\x02 not a lock\n"},
+                                           LeftLock{"DeadOwner", "2147480000\ntarvik\nHOST\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtSettingsStoreTest, ALockALiveCopyHoldsIsLeftToIt) {
+  QLockFile held(QString::fromStdString(ConfigFile().string()) + QStringLiteral(".lock"));
+  ASSERT_TRUE(held.tryLock(0));
+  QtSettingsStore store;
+  EXPECT_TRUE(held.isLocked());
+  EXPECT_TRUE(fs::exists(ConfigFile().string() + ".lock"));
+}
 
 }  // namespace
 }  // namespace tarvik::testing

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QLockFile>
 #include <QMap>
 #include <QSaveFile>
 #include <QSettings>
@@ -66,6 +67,24 @@ bool ToValue(const QVariant& v, int32_t* value) {
   return true;
 }
 
+// Qt takes "<file>.lock" for every write and waits for it while it looks
+// held. A copy killed between making the lock and writing its process number
+// into it leaves it empty, and Qt then takes it for a live one until it is
+// 30 s old: the first write of the next start would wait that long. A lock
+// that still names no owner (a process number and its program) a few hundred
+// milliseconds on is a dead copy's and goes; one naming its owner is Qt's to
+// judge (a dead owner's goes at once).
+void ClearOwnerlessLock(const QString& file) {
+  const QString name = file + QStringLiteral(".lock");
+  if (!QFileInfo::exists(name)) return;
+  QLockFile lock(name);
+  qint64 pid = 0;
+  QString host, app;
+  const bool owned = lock.getLockInfo(&pid, &host, &app) && !app.isEmpty();
+  if (!owned) lock.setStaleLockTime(300);
+  if (lock.tryLock(owned ? 0 : 1000)) lock.unlock();
+}
+
 }  // namespace
 
 QtSettingsStore::QtSettingsStore() {
@@ -75,6 +94,7 @@ QtSettingsStore::QtSettingsStore() {
 #else
   location_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
               QStringLiteral("/Velmora2_5.conf");
+  ClearOwnerlessLock(location_);
   RecoverDamagedFile();
 #endif
 }
