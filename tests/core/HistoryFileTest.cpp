@@ -213,6 +213,49 @@ TEST(HistoryFile, AWriterKilledMidWayLosesAtMostTheGameItWasWriting) {
   EXPECT_LE(int(read.records.size()), kHistoryKept);
 }
 
+// Two copies adding games to one file while each rewrites it at its bound:
+// no game either added is lost (a record appended while the other rewrote
+// the file used to vanish, though its append said Ok).
+TEST(HistoryFile, TwoWritersAtOnceLoseNoGame) {
+  Folder folder;
+  constexpr int kEach = 700;
+  constexpr int64_t kChild = 1000000;  // the second writer's games count from here
+  {
+    HistoryFile seed(folder.path.string());
+    for (int t = 0; t < kHistoryKept; ++t)
+      ASSERT_EQ(seed.Append(Played(-1, Plain, Result::Draw)), HistoryStatus::Ok);
+  }
+  auto write = [&folder](int64_t from) {
+    HistoryFile file(folder.path.string());
+    for (int64_t t = from; t < from + kEach; ++t)
+      if (file.Append(Played(t, Plain, Result::Win)) != HistoryStatus::Ok) return false;
+    return true;
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(write(kChild) ? 0 : 1);
+  const bool parentOk = write(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(parentOk);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  // The file keeps the newest games in the order they were added: each
+  // writer's games run without a gap up to its last one.
+  const HistoryRead read = HistoryFile(folder.path.string()).Read();
+  ASSERT_EQ(read.status, HistoryStatus::Ok);
+  int64_t last[2] = {-2, -2};
+  for (const HistoryRecord& r : read.records) {
+    if (r.time < 0) continue;
+    const int who = r.time >= kChild;
+    if (last[who] != -2) EXPECT_EQ(r.time, last[who] + 1) << "a game lost after " << last[who];
+    last[who] = r.time;
+  }
+  EXPECT_EQ(last[0], kEach - 1);
+  EXPECT_EQ(last[1], kChild + kEach - 1);
+  EXPECT_GE(int(read.records.size()), kHistoryKept);
+}
+
 TEST(HistoryFile, KeepsTheNewestGamesWhenItOutgrowsItsBound) {
   Folder folder;
   HistoryFile file(folder.path.string());

@@ -11,7 +11,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -113,6 +115,9 @@ bool WriteInPlace(const char* path, const uint8_t* data, size_t size) {
   return _close(fd) == 0 && ok;
 }
 
+FolderLock::FolderLock(const char*) {}
+FolderLock::~FolderLock() = default;
+
 #else
 
 
@@ -205,6 +210,23 @@ FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint
   else if (WriteAll(fd, data, size))
     result = FileAppend::Ok;
   return ::close(fd) == 0 ? result : FileAppend::Failed;
+}
+
+FolderLock::FolderLock(const char* folder) {
+  fd_ = ::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd_ < 0) return;
+  const timespec pause{0, 10 * 1000 * 1000};
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    ::nanosleep(&pause, nullptr);
+  }
+  ::close(fd_);
+  fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
 }
 
 #endif

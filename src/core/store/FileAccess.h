@@ -55,4 +55,20 @@ enum class FileAppend {
 // missing) in one write; never through a link, never blocking.
 FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize);
 
+// An exclusive lock on a folder for as long as it lives, so that the copies
+// writing one folder's files take turns. The system drops it with its process:
+// a kill never leaves it held. Waits up to about two seconds for another
+// holder; a folder that cannot be locked (or Windows) goes on unlocked.
+class FolderLock {
+ public:
+  explicit FolderLock(const char* folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace tarvik

@@ -216,13 +216,17 @@ HistoryRead HistoryFile::Read() const {
 }
 
 HistoryStatus HistoryFile::Append(const HistoryRecord& record) {
+  // The folder is made with the first game it keeps, not before.
+  if (!folder_.empty()) EnsureDataFolder(folder_);
+  // Another copy appending or rewriting the file meanwhile waits its turn:
+  // a rewrite reads the file and renames its new one over it, and a record
+  // appended in between would be gone.
+  const FolderLock lock(folder_.empty() ? "." : folder_.c_str());
   if (appended_ < 0) {
     const FileBytes f = ReadBytes(path_);
     if (f.status != HistoryStatus::Ok && f.status != HistoryStatus::Missing) return f.status;
     appended_ = GamesIn(ParseHistory(f.bytes.data(), f.bytes.size()).records);
   }
-  // The folder is made with the first game it keeps, not before.
-  if (!folder_.empty()) EnsureDataFolder(folder_);
   const std::vector<uint8_t> bytes = EncodeHistoryRecord(record);
   switch (AppendToFile(path_.c_str(), bytes.data(), bytes.size(), kHistoryMaxBytes)) {
     case FileAppend::Ok: break;
