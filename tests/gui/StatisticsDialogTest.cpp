@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +18,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <random>
 
@@ -160,6 +165,63 @@ TEST(StatisticsDialog, SaysWhatIsWrongWithTheFile) {
     EXPECT_TRUE(d.NoteLabel->isVisibleTo(&d));
     EXPECT_TRUE(d.NoteLabel->text().contains(c.says)) << d.NoteLabel->text().toStdString();
     EXPECT_FALSE(d.ReviewButton->isEnabled());
+  }
+}
+
+// A history that reads well but takes no new game: the window names the
+// reason its message promised, in the player's language.
+TEST(StatisticsDialog, NamesWhyAGameOfThisRunWasNotKept) {
+  struct Case {
+    const char* name;
+    bool (*refuse)(const QString& file);  // false: cannot be shown for this user
+    const char* says[2];
+  };
+  static rlimit before;
+  const Case cases[] = {
+      {"ReadOnlyFile",
+       [](const QString& file) {
+         QFile::setPermissions(file, QFile::ReadOwner);
+         return !QFile(file).open(QIODevice::Append);  // root writes anyway
+       },
+       {"нет прав на запись", "there is no permission to write"}},
+      {"SizeLimit",
+       [](const QString& file) {
+         // The system lets the file grow no further, as a full disk would.
+         ::signal(SIGXFSZ, SIG_IGN);
+         ::getrlimit(RLIMIT_FSIZE, &before);
+         rlimit limit = before;
+         limit.rlim_cur = rlim_t(QFileInfo(file).size());
+         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       },
+       {"предельного размера", "the largest size"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    TestGame t;
+    t.game.SetHistoryFolder(folder.path().toUtf8().constData());
+    t.game.StatisticsCleared();  // the file is there and reads well
+    const QString file = QString::fromUtf8(t.game.HistoryPath());
+    ASSERT_TRUE(QFileInfo(file).isFile());
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const bool refused = c.refuse(file);
+    if (refused) t.game.StatisticsCleared();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    if (!refused) continue;
+    ASSERT_EQ(t.pres.messages.size(), 1u);  // the message that promises the reason
+    for (int language : {Russian, English}) {
+      StatisticsInput in;
+      in.language = language;
+      in.history = t.game.ReadHistory();
+      in.historyPath = file;
+      ASSERT_EQ(in.history.status, HistoryStatus::Ok);
+      StatisticsDialog d(in);
+      const QString note = d.NoteLabel->text();
+      EXPECT_TRUE(d.NoteLabel->isVisibleTo(&d));
+      EXPECT_TRUE(note.contains(file)) << note.toStdString();
+      EXPECT_TRUE(note.contains(QString::fromUtf8(c.says[language]))) << note.toStdString();
+    }
   }
 }
 

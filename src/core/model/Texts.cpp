@@ -246,6 +246,21 @@ const char* SaveFolderFailedMessage(int language) {
                "и ходы можно отменять, но сохранить игру в этом сеансе нельзя.";
 }
 
+const char* FileProblemText(int language, FileProblem problem) {
+  constexpr const char* kProblems[2][10] = {
+      {"", "нет прав на запись", "диск доступен только для чтения", "на диске нет места",
+       "файл достиг предельного размера, который допускает система",
+       "на месте папки лежит файл", "папки нет", "не задана ни XDG_DATA_HOME, ни HOME",
+       "слишком длинное имя", "ошибка системы"},
+      {"", "there is no permission to write", "the disk is read-only", "the disk is full",
+       "the file has reached the largest size the system allows",
+       "a file stands where a folder should be", "the folder does not exist",
+       "neither XDG_DATA_HOME nor HOME is set", "the name is too long", "a system error"},
+  };
+  const int i = static_cast<int>(problem);
+  return Lang(language) && In(i, 10) ? kProblems[language][i] : "";
+}
+
 const char* CheckGuessedMessage(int language) { return Lang(language) ? kGuessed[language] : ""; }
 const char* CheckMissedMessage(int language) { return Lang(language) ? kMissed[language] : ""; }
 
@@ -302,7 +317,8 @@ constexpr const char* kStatisticsTexts[2][kStatisticsSayCount] = {
      "Повреждённых мест в файле истории пропущено: %1 (%2).",
      "Файл истории %1 — не обычный файл; он не читается и не пишется.",
      "Файл истории %1 слишком велик; он не читается и не пишется.",
-     "Файл истории %1 не удаётся прочесть.", "&Разбор игры", "&Закрыть"},
+     "Файл истории %1 не удаётся прочесть.", "&Разбор игры", "&Закрыть",
+     "Не все игры этого сеанса записаны в файл истории %1: %2."},
     {"Statistics", "All kinds",
      "Games", "Won", "Lost", "Drawn", "Win %", "Current streak", "Longest winning streak",
      "Longest losing streak",
@@ -319,7 +335,8 @@ constexpr const char* kStatisticsTexts[2][kStatisticsSayCount] = {
      "Damaged parts of the history file skipped: %1 (%2).",
      "The history file %1 is not a regular file; it is neither read nor written.",
      "The history file %1 is too large; it is neither read nor written.",
-     "The history file %1 cannot be read.", "&Review", "&Close"},
+     "The history file %1 cannot be read.", "&Review", "&Close",
+     "Not every game of this session could be added to the history file %1: %2."},
 };
 
 }  // namespace

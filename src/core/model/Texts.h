@@ -37,6 +37,22 @@ const char* SaveTakenOverMessage(int language);   // copied from the working fol
 const char* SaveTakeoverFailedMessage(int language);
 const char* SaveFolderFailedMessage(int language);  // no data folder: undo in memory only
 
+// Why a file or folder of the game's could not be used, in the player's words
+// (the system's own reason comes in the system's language, often not his).
+enum class FileProblem {
+  None,
+  NoPermission,  // the folder or the file is closed to writing
+  ReadOnlyDisk,  // the file system is mounted read-only
+  DiskFull,      // no room left (or the user's quota spent)
+  SizeLimit,     // the file may not grow beyond the size the system allows
+  NotAFolder,    // a file stands where a folder of the path should be
+  Missing,       // a folder of the path does not exist
+  NoFolder,      // neither XDG_DATA_HOME nor HOME names a folder
+  NameTooLong,   // longer than the system allows
+  Other,         // any other failure of the system
+};
+const char* FileProblemText(int language, FileProblem problem);
+
 // The end of the check game.
 const char* CheckGuessedMessage(int language);
 const char* CheckMissedMessage(int language);
@@ -61,8 +77,10 @@ enum class StatisticsSay {
   // a game's result (won, lost, draw), the check game's two ends, a match's end
   ResultWon, ResultLost, ResultDraw, CheckGuessed, CheckMissed, MatchEndWon, MatchEndLost,
   ClearedRow, NoGames, Damaged, NotRegular, TooLarge, Failed, Review, Close,
+  // a game of this run the file refused, with the reason (FileProblemText)
+  Unwritten,
 };
-constexpr int kStatisticsSayCount = static_cast<int>(StatisticsSay::Close) + 1;
+constexpr int kStatisticsSayCount = static_cast<int>(StatisticsSay::Unwritten) + 1;
 const char* StatisticsWindowText(int language, StatisticsSay say);
 
 // The six kind menus (index = the kind's code), both languages with the same items.

@@ -233,6 +233,8 @@ class Game {
   MatchEnding LastMatch;  // the Czech match the last point count ended
   std::unique_ptr<HistoryFile> History;
   bool historyWarned_ = false;
+  HistoryStatus historyUnwritten_ = HistoryStatus::Ok;  // the last append that failed
+  FileProblem historyUnwrittenWhy_ = FileProblem::None;
   void RecordGame(Result result, int check = 0);  // check: 1 guessed, 2 missed
   void AddToHistory(HistoryRecord& record);        // stamped with the time
 

@@ -42,7 +42,13 @@ void Game::SetHistoryFolder(const char* folder) {
     History.reset();
 }
 
-HistoryRead Game::ReadHistory() const { return History ? History->Read() : HistoryRead{}; }
+HistoryRead Game::ReadHistory() const {
+  if (!History) return {};
+  HistoryRead read = History->Read();
+  read.unwritten = historyUnwritten_;
+  read.unwrittenWhy = historyUnwrittenWhy_;
+  return read;
+}
 
 const char* Game::HistoryPath() const { return History ? History->Path().c_str() : ""; }
 
@@ -55,7 +61,12 @@ void Game::StatisticsCleared() {
 void Game::AddToHistory(HistoryRecord& record) {
   if (!History) return;
   record.time = Time.NowSeconds();
-  if (History->Append(record) != HistoryStatus::Ok && !historyWarned_) {
+  const HistoryStatus written = History->Append(record);
+  if (written == HistoryStatus::Ok) return;
+  // Kept for the statistics window, which names the reason.
+  historyUnwritten_ = written;
+  historyUnwrittenWhy_ = written == HistoryStatus::Failed ? History->LastProblem() : FileProblem::None;
+  if (!historyWarned_) {
     // Once a run: play goes on without its history.
     historyWarned_ = true;
     P.ShowMessage(HistoryUnsavedMessage(S.Language), GameName(S.Language));

@@ -39,6 +39,26 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+FileProblem ProblemOf(int error) {
+  switch (error) {
+    case 0: return FileProblem::None;
+    case EACCES:
+    case EPERM: return FileProblem::NoPermission;
+    case EROFS: return FileProblem::ReadOnlyDisk;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return FileProblem::DiskFull;
+    case EFBIG: return FileProblem::SizeLimit;
+    case ENOTDIR:
+    case EEXIST: return FileProblem::NotAFolder;
+    case ENOENT: return FileProblem::Missing;
+    case ENAMETOOLONG: return FileProblem::NameTooLong;
+    default: return FileProblem::Other;
+  }
+}
+
 #ifdef _WIN32
 
 namespace {
@@ -94,16 +114,21 @@ FileWrite ReplaceFile(const char* path, const char* temp, const uint8_t* data, s
   return FileWrite::Ok;
 }
 
-FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize) {
+FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize,
+                        int* error) {
   const DWORD a = GetFileAttributesA(path);
   if (a != INVALID_FILE_ATTRIBUTES && !PlainFile(path, false)) return FileAppend::NotRegular;
   const int fd = _open(path, _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
-  if (fd < 0) return FileAppend::Failed;
+  if (fd < 0) {
+    if (error) *error = errno;
+    return FileAppend::Failed;
+  }
   if (static_cast<uint64_t>(_filelengthi64(fd)) > maxSize) {
     _close(fd);
     return FileAppend::TooLarge;
   }
   const bool written = WriteAll(fd, data, size);
+  if (!written && error) *error = errno;
   return _close(fd) == 0 && written ? FileAppend::Ok : FileAppend::Failed;
 }
 
@@ -191,14 +216,17 @@ bool WriteInPlace(const char* path, const uint8_t* data, size_t size) {
   return ::close(fd) == 0 && ok;
 }
 
-FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize) {
+FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize,
+                        int* error) {
   int fd;
   do {
     fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0)
+  if (fd < 0) {
+    if (error) *error = errno;
     return errno == ELOOP || errno == EISDIR || errno == ENXIO ? FileAppend::NotRegular
                                                                : FileAppend::Failed;
+  }
   struct stat st;
   FileAppend result = FileAppend::Failed;
   if (::fstat(fd, &st) != 0)
@@ -209,7 +237,10 @@ FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint
     result = FileAppend::TooLarge;
   else if (WriteAll(fd, data, size))
     result = FileAppend::Ok;
-  return ::close(fd) == 0 ? result : FileAppend::Failed;
+  if (result == FileAppend::Failed && error) *error = errno;
+  if (::close(fd) == 0) return result;
+  if (error) *error = errno;
+  return FileAppend::Failed;
 }
 
 FolderLock::FolderLock(const char* folder) {

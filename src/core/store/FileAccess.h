@@ -5,7 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/Texts.h"
+
 namespace tarvik {
+
+// The player's words for a system error number (errno).
+FileProblem ProblemOf(int error);
 
 enum class FileRead {
   Ok,          // a regular file; `got` bytes read from the offset
@@ -52,8 +57,10 @@ enum class FileAppend {
 };
 
 // Adds `data` at the end of the regular file `path` (created, private, if
-// missing) in one write; never through a link, never blocking.
-FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize);
+// missing) in one write; never through a link, never blocking. On Failed,
+// `error` (if given) gets the system's error number.
+FileAppend AppendToFile(const char* path, const uint8_t* data, size_t size, uint64_t maxSize,
+                        int* error = nullptr);
 
 // An exclusive lock on a folder for as long as it lives, so that the copies
 // writing one folder's files take turns. The system drops it with its process:

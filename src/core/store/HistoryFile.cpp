@@ -228,11 +228,12 @@ HistoryStatus HistoryFile::Append(const HistoryRecord& record) {
     appended_ = GamesIn(ParseHistory(f.bytes.data(), f.bytes.size()).records);
   }
   const std::vector<uint8_t> bytes = EncodeHistoryRecord(record);
-  switch (AppendToFile(path_.c_str(), bytes.data(), bytes.size(), kHistoryMaxBytes)) {
+  int error = 0;
+  switch (AppendToFile(path_.c_str(), bytes.data(), bytes.size(), kHistoryMaxBytes, &error)) {
     case FileAppend::Ok: break;
     case FileAppend::NotRegular: return HistoryStatus::NotRegular;
     case FileAppend::TooLarge: return HistoryStatus::TooLarge;
-    case FileAppend::Failed: return HistoryStatus::Failed;
+    case FileAppend::Failed: problem_ = ProblemOf(error); return HistoryStatus::Failed;
   }
   appended_ += record.entry == HistoryEntry::Game;
   return appended_ > kHistoryKept + kHistorySlack ? Compact() : HistoryStatus::Ok;
@@ -249,8 +250,10 @@ HistoryStatus HistoryFile::Compact() {
     bytes.insert(bytes.end(), one.begin(), one.end());
   }
   const std::string temp = path_ + ".tmp";
-  if (ReplaceFile(path_.c_str(), temp.c_str(), bytes.data(), bytes.size()) != FileWrite::Ok)
+  if (ReplaceFile(path_.c_str(), temp.c_str(), bytes.data(), bytes.size()) != FileWrite::Ok) {
+    problem_ = FileProblem::Other;
     return HistoryStatus::Failed;
+  }
   appended_ = GamesIn(read.records);
   return HistoryStatus::Ok;
 }

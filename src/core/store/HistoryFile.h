@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Texts.h"
 
 namespace tarvik {
 
@@ -64,6 +65,10 @@ struct HistoryRead {
   HistoryStatus status = HistoryStatus::Missing;
   std::vector<HistoryRecord> records;  // oldest first, at most kHistoryKept games
   int damaged = 0;
+  // How the last game of this run that could not be added failed: a file
+  // that reads well may still refuse new games (read-only, a full disk).
+  HistoryStatus unwritten = HistoryStatus::Ok;
+  FileProblem unwrittenWhy = FileProblem::None;
 };
 
 // The history file of one folder ("" the working folder).
@@ -75,6 +80,8 @@ class HistoryFile {
   HistoryRead Read() const;
   // Adds one record; a file over its bound is rewritten with the newest games.
   HistoryStatus Append(const HistoryRecord& record);
+  // Why the last append or rewrite that Failed did.
+  FileProblem LastProblem() const { return problem_; }
 
  private:
   HistoryStatus Compact();
@@ -82,6 +89,7 @@ class HistoryFile {
   std::string folder_;
   std::string path_;
   int appended_ = -1;  // records in the file as this object knows it; -1 not yet counted
+  FileProblem problem_ = FileProblem::None;
 };
 
 }  // namespace tarvik

@@ -284,6 +284,12 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
       else if (items.isEmpty()) note = Text(lang, Say::NoGames);
       break;
   }
+  // A file that reads well may still have refused this run's games.
+  if (in.history.unwritten == HistoryStatus::Failed) {
+    if (!note.isEmpty()) note += QLatin1Char('\n');
+    note += Text(lang, Say::Unwritten)
+                .arg(path, QString::fromUtf8(FileProblemText(lang, in.history.unwrittenWhy)));
+  }
   NoteLabel = new QLabel(note, this);
   NoteLabel->setWordWrap(true);
   NoteLabel->setVisible(!note.isEmpty());
