@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -38,6 +39,7 @@
 #include "store/DataFolder.h"
 #include "window/MainWindow.h"
 #include "window/QtSettingsStore.h"
+#include "window/WindowParts.h"
 
 namespace tarvik::testing {
 namespace {
@@ -856,6 +858,29 @@ TEST_F(WindowTest, FontsAndThePromptColourFollowTheTable) {
         c.dark ? QGuiApplication::palette().color(QPalette::Button) : QColor(Qt::black);
     EXPECT_EQ(f.PromptLabel->palette().color(QPalette::WindowText), expected) << c.colorTable;
     form.reset();
+  }
+}
+
+// A data folder as long as the system allows, named in a message: the box
+// wraps the name and stays within the screen, every character of it shown.
+TEST(MessageBox, AVeryLongFolderNameStaysWithinTheScreen) {
+  std::string folder = "/home";
+  while (folder.size() < 1200) folder += "/" + std::string(120, 'd');
+  folder += "/.local/share/tarvik";
+  for (int language : {Russian, English}) {
+    std::string text = SaveFolderReadOnlyMessage(language);
+    text.replace(text.find("{to}"), 4, folder);
+    text.replace(text.find("{reason}"), 8, FileProblemText(language, FileProblem::NoPermission));
+    const std::unique_ptr<QMessageBox> box(ui::NewMessageBox(
+        QMessageBox::Warning, QStringLiteral("Tarvik"), QString::fromStdString(text), nullptr));
+    box->show();
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(box->frameGeometry().width(), screen.width()) << language;
+    QString shown = box->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown.toStdString(), text);
+    box->close();
   }
 }
 

@@ -34,6 +34,8 @@
 #include "window/QtSettingsStore.h"
 #include "window/WindowParts.h"
 
+#include <memory>
+
 namespace tarvik::ui {
 
 // --- Handlers
@@ -69,8 +71,8 @@ void MainWindow::ShowError(const QString& text) {
     MessageHook(text, appTitle_);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, appTitle_, text, QMessageBox::Ok, this);
-  box.exec();
+  const std::unique_ptr<QMessageBox> box(NewMessageBox(QMessageBox::Critical, appTitle_, text, this));
+  box->exec();
 }
 
 void MainWindow::TableMouseMove(int x, int y) {

@@ -33,6 +33,8 @@
 #include "window/QtSettingsStore.h"
 #include "window/WindowParts.h"
 
+#include <memory>
+
 namespace tarvik::ui {
 
 // --- Presentation: drawing
@@ -184,9 +186,9 @@ void MainWindow::ShowBox(int icon, const char* text, const char* caption) {
     MessageHook(Utf8(text), Utf8(caption));
     return;
   }
-  QMessageBox box(static_cast<QMessageBox::Icon>(icon), Utf8(caption), Utf8(text), QMessageBox::Ok,
-                  this);
-  box.exec();
+  const std::unique_ptr<QMessageBox> box(
+      NewMessageBox(static_cast<QMessageBox::Icon>(icon), Utf8(caption), Utf8(text), this));
+  box->exec();
 }
 
 void MainWindow::SetWindowTitle(const char* title) { setWindowTitle(Utf8(title)); }

@@ -19,6 +19,41 @@ qreal BaseDevicePixelRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
 
 QString Utf8(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
+namespace {
+
+// Runs longer than this without a blank get places to break: after a slash,
+// or else every so many characters.
+constexpr int kLongRun = 40;
+
+QString Breakable(const QString& text) {
+  const QChar mayBreak(0x200B);  // zero width space
+  QString out;
+  out.reserve(text.size() + text.size() / 8);
+  for (int start = 0; start < text.size();) {
+    int end = start;
+    while (end < text.size() && text[end].isSpace() == text[start].isSpace()) ++end;
+    const bool longRun = !text[start].isSpace() && end - start > kLongRun;
+    for (int i = start, since = 0; i < end; ++i) {
+      out += text[i];
+      if (!longRun || i + 1 == end) continue;
+      const bool slash = text[i] == QLatin1Char('/') || text[i] == QLatin1Char('\\');
+      if (slash || ++since >= kLongRun) {
+        out += mayBreak;
+        since = 0;
+      }
+    }
+    start = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+QMessageBox* NewMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                           QWidget* parent) {
+  return new QMessageBox(icon, caption, Breakable(text), QMessageBox::Ok, parent);
+}
+
 void Sleep(int ms) {
   if (ms <= 0) return;
   if (MainWindow::SleepHook)

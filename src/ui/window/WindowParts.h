@@ -3,6 +3,7 @@
 // and the frame every handler runs in.
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
 #include <QString>
 #include <cstdint>
 #include <exception>
@@ -31,6 +32,10 @@ qreal BaseDevicePixelRatio();
 QString Utf8(const char* s);
 void Sleep(int ms);
 int32_t ReadOr(SettingsStore& store, const char* name, int32_t fallback);
+// A message box for `text` that stays within the screen: a long folder name
+// (a path has no blank to wrap at) may break after its slashes.
+QMessageBox* NewMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                           QWidget* parent);
 QFont FittedFont(QLabel* label, const QString& text);
 void SetFittedText(QLabel* label, const QString& text);
 void SetFittedBlock(std::initializer_list<std::pair<QLabel*, QString>> lines);
