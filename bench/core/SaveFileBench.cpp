@@ -17,7 +17,7 @@ struct BenchGame : TestGame {
           "QC KC AC QS KS AS 7H 8H 9H 10H JH QH");
     s.Mover = Side::Player;
     std::filesystem::create_directories(folder);
-    std::snprintf(game.SaveFolder, sizeof game.SaveFolder, "%s", folder.c_str());
+    game.SaveFolder = folder.string();
   }
   ~BenchGame() {
     std::error_code ec;

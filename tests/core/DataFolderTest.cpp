@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DataFolder, IsMadeWithItsParentsPrivateAndAcceptedWhenThere) {
   const fs::path root = Scratch();
   const fs::path folder = root / "share" / "deep" / "tarvik";
-  std::string error;
+  int error = 0;
   ASSERT_TRUE(EnsureDataFolder(folder.string(), &error)) << error;
   for (const fs::path& p : {root / "share", root / "share" / "deep", folder}) {
     struct stat st;
@@ -102,9 +105,9 @@ TEST(DataFolder, OneThatCannotBeMadeIsRefusedWithTheReason) {
   // no new folder from anyone, root included (a read-only home).
   for (const fs::path& folder :
        {root / "file" / "tarvik", root / "tarvik", fs::path("/proc/self/.local/share/tarvik")}) {
-    std::string error;
+    int error = 0;
     EXPECT_FALSE(EnsureDataFolder(folder.string(), &error)) << folder;
-    EXPECT_FALSE(error.empty()) << folder;
+    EXPECT_NE(error, 0) << folder;
   }
   EXPECT_FALSE(EnsureDataFolder(""));
 }
@@ -203,6 +206,93 @@ TEST(SaveFolder, WithoutAFolderPlayGoesOnUndoWorksFromMemoryAndNothingIsWritten)
             (std::vector<std::string>{caption + SaveCreateMessage(t.s.Language),
                                       caption + SaveOpenMessage(t.s.Language)}));
   EXPECT_TRUE(fs::is_empty(t.work));
+}
+
+// A data folder that cannot be written: the saved game that can be read is
+// restored, and the start says what will not work (saving) and why, in the
+// player's own language.
+struct UnwritableCase {
+  const char* name;
+  // Makes the data folder unusable for writing; nullopt when this user cannot.
+  std::optional<std::string> (*spoil)(FolderGame& t);
+  const char* reason;  // the player's words for why
+};
+
+class UnwritableFolder : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableFolder, TheSavedGameIsRestoredAndTheStartSaysWhyNothingIsSaved) {
+  const UnwritableCase& c = GetParam();
+  FolderGame t;
+  // A saved game in the folder it will be read from: the data folder if it is
+  // there, else the working folder, where earlier versions kept it.
+  t.Use();
+  const std::string saved = PileText(t.game, PlayerHand);
+  t.game.WriteSaveFile(1);
+  fs::copy_file(t.data / "save.dat", t.work / "save.dat");
+  const std::optional<std::string> spoil = c.spoil(t);
+  if (!spoil) GTEST_SKIP() << "permissions are not enforced for this user";
+  const std::string spoiled = *spoil;
+  t.data = spoiled;
+  t.Use();
+  ASSERT_EQ(t.pres.messages.size(), 1u);
+  const std::string& said = t.pres.messages[0];
+  EXPECT_NE(said.find("в этом сеансе нельзя"), std::string::npos) << said;  // saving
+  EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+  // Nothing of the system's English inside the Russian sentence.
+  std::string words = said;
+  if (size_t at = words.find(spoiled); !spoiled.empty() && at != std::string::npos)
+    words.erase(at, spoiled.size());
+  for (const char* name : {"XDG_DATA_HOME", "HOME"})
+    if (size_t at = words.find(name); at != std::string::npos) words.erase(at, std::strlen(name));
+  EXPECT_EQ(words.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << said;
+
+  t.game.PlayCard(PlayerHand, 0, AttackRow, 0, false);
+  t.pres.messages.clear();
+  t.game.MLoadGameClick();
+  EXPECT_TRUE(t.pres.messages.empty()) << t.pres.messages[0];
+  EXPECT_EQ(PileText(t.game, PlayerHand), saved);
+  t.game.MSaveGameClick();  // saving is what does not work
+  EXPECT_EQ(t.pres.messages.size(), 1u);
+  ::chmod(t.data.c_str(), 0700);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFolder, UnwritableFolder,
+    ::testing::Values(
+        UnwritableCase{"ReadOnlyFolder",
+                       [](FolderGame& t) -> std::optional<std::string> {
+                         ::chmod((t.data / "save.dat").c_str(), 0444);
+                         ::chmod(t.data.c_str(), 0555);
+                         if (::access(t.data.c_str(), W_OK) == 0) return std::nullopt;  // root
+                         return t.data.string();
+                       },
+                       "нет прав на запись"},
+        UnwritableCase{"DataHomeIsAFile",
+                       [](FolderGame& t) -> std::optional<std::string> {
+                         WriteBytes(t.root / "file", {1});
+                         return (t.root / "file" / "tarvik").string();
+                       },
+                       "на месте папки лежит файл"},
+        UnwritableCase{"NoFolderNamed",
+                       [](FolderGame&) -> std::optional<std::string> { return ""; },
+                       "ни XDG_DATA_HOME, ни HOME не указывают папку"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder as long as the system allows: saving and restoring work there.
+TEST(SaveFolder, APathOfAnyLengthTheSystemTakesIsUsed) {
+  FolderGame t;
+  fs::path deep = t.root;
+  while (deep.string().size() < 1500) deep /= std::string(200, 'd');
+  t.data = deep / "tarvik";
+  t.Use();
+  EXPECT_TRUE(t.pres.messages.empty()) << t.pres.messages[0];
+  const std::string saved = PileText(t.game, PlayerHand);
+  t.game.MSaveGameClick();
+  EXPECT_EQ(fs::file_size(t.data / "save.dat"), static_cast<uintmax_t>(kSaveFileSize));
+  t.game.PlayCard(PlayerHand, 0, AttackRow, 0, false);
+  t.game.MLoadGameClick();
+  EXPECT_TRUE(t.pres.messages.empty());
+  EXPECT_EQ(PileText(t.game, PlayerHand), saved);
 }
 
 struct LanguageCase {

@@ -118,7 +118,7 @@ struct SavingScenario : Scenario {
     folder = fs::current_path() / (std::string("GameLog.") + info->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::snprintf(game.SaveFolder, sizeof game.SaveFolder, "%s", folder.c_str());
+    game.SaveFolder = folder.string();
     game.UndoPoints = true;
   }
 };

@@ -64,7 +64,7 @@ struct SaveGame : TestGame {
     folder = fs::current_path() / leaf;
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::snprintf(game.SaveFolder, sizeof game.SaveFolder, "%s", folder.c_str());
+    game.SaveFolder = folder.string();
   }
   fs::path File() const { return folder / "save.dat"; }
   // A shuffled deck dealt over the piles as a game in progress would hold it:

@@ -246,16 +246,33 @@ const char* SaveFolderFailedMessage(int language) {
                "и ходы можно отменять, но сохранить игру в этом сеансе нельзя.";
 }
 
+const char* SaveFolderReadOnlyMessage(int language) {
+  return language == English
+             ? "Games cannot be saved in this session: the folder for the saved game, {to}, "
+               "takes no changes ({reason}). Play goes on, moves can be undone and the saved "
+               "game there can be restored."
+             : "Сохранять игру в этом сеансе нельзя: в папку для сохранения игры {to} нельзя "
+               "записать ({reason}). Игра продолжается, ходы можно отменять, а сохранённую там "
+               "игру — восстановить.";
+}
+const char* SaveFolderUnsetMessage(int language) {
+  return language == English
+             ? "Games cannot be saved in this session: no folder is named for them ({reason}). "
+               "Play goes on and moves can be undone."
+             : "Сохранять игру в этом сеансе нельзя: для неё не указана папка ({reason}). Игра "
+               "продолжается и ходы можно отменять.";
+}
+
 const char* FileProblemText(int language, FileProblem problem) {
   constexpr const char* kProblems[2][10] = {
       {"", "нет прав на запись", "диск доступен только для чтения", "на диске нет места",
        "файл достиг предельного размера, который допускает система",
-       "на месте папки лежит файл", "папки нет", "не задана ни XDG_DATA_HOME, ни HOME",
+       "на месте папки лежит файл", "папки нет", "ни XDG_DATA_HOME, ни HOME не указывают папку",
        "слишком длинное имя", "ошибка системы"},
       {"", "there is no permission to write", "the disk is read-only", "the disk is full",
        "the file has reached the largest size the system allows",
        "a file stands where a folder should be", "the folder does not exist",
-       "neither XDG_DATA_HOME nor HOME is set", "the name is too long", "a system error"},
+       "neither XDG_DATA_HOME nor HOME names a folder", "the name is too long", "a system error"},
   };
   const int i = static_cast<int>(problem);
   return Lang(language) && In(i, 10) ? kProblems[language][i] : "";

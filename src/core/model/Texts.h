@@ -36,6 +36,9 @@ const char* SaveCreateMessage(int language);  // the file cannot be written
 const char* SaveTakenOverMessage(int language);   // copied from the working folder, said once
 const char* SaveTakeoverFailedMessage(int language);
 const char* SaveFolderFailedMessage(int language);  // no data folder: undo in memory only
+// The folder is there but takes nothing: the saved game is still restored.
+const char* SaveFolderReadOnlyMessage(int language);
+const char* SaveFolderUnsetMessage(int language);  // the environment names no folder
 
 // Why a file or folder of the game's could not be used, in the player's words
 // (the system's own reason comes in the system's language, often not his).

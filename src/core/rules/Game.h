@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "model/Card.h"
 #include "model/Codes.h"
@@ -207,12 +208,17 @@ class Game {
   // Puts a checked record on the table with everything a restore does after
   // reading the file. False, with nothing changed, for a short or damaged record.
   bool RestoreRecord(const uint8_t* data, size_t size);
-  // Folder of save.dat; empty means the working folder.
-  char SaveFolder[512] = {};
+  // Folder of save.dat; empty means the working folder. As long as the system
+  // allows: the paths are built from it once, not at every undo point.
+  std::string SaveFolder;
   // Off only in benchmarks: the undo point is not written.
   bool UndoPoints = true;
-  // False when the save folder could not be made: undo works from memory.
+  // False when save.dat cannot be written this session: undo works from
+  // memory, and a saved game is still restored from `saveReadFolder_`.
   bool saveFolderUsable_ = true;
+  std::string saveReadFolder_;  // where a saved game is read while nothing can be written
+  const std::string& SavePath(bool temp);  // save.dat (or its temporary) in SaveFolder
+  std::string savePaths_[2], savePathsFor_ = "\n";
   bool undoInMemoryHeld_ = false;
   uint8_t undoInMemory_[kRecordSize] = {};
 

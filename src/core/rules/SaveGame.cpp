@@ -1,5 +1,4 @@
 // Saving, restoring and undoing a game through save.dat.
-#include <cstdio>
 #include <cstring>
 
 #include "model/Texts.h"
@@ -17,17 +16,6 @@ namespace {
 
 constexpr const char* kTempSuffix = ".tmp";
 
-// "<SaveFolder>/<name><suffix>", or the bare name in the working folder.
-bool BuildPath(const char* folder, size_t capacity, const char* suffix, char* out, size_t size) {
-  const void* end = std::memchr(folder, 0, capacity);
-  if (!end) return false;
-  const size_t len = static_cast<size_t>(static_cast<const char*>(end) - folder);
-  const bool needsSep = len > 0 && folder[len - 1] != '/' && folder[len - 1] != '\\';
-  const int n =
-      std::snprintf(out, size, "%s%s%s%s", folder, needsSep ? "/" : "", kSaveFileName, suffix);
-  return n > 0 && static_cast<size_t>(n) < size;
-}
-
 // The message with its "{from}", "{to}" and "{reason}" filled in.
 std::string Fill(const char* text, const std::string& from, const std::string& to,
                  const std::string& reason) {
@@ -41,7 +29,22 @@ std::string Fill(const char* text, const std::string& from, const std::string& t
   return out;
 }
 
+// "<folder>/save.dat<suffix>", or the bare name in the working folder.
+std::string PathIn(const std::string& folder, const char* suffix) {
+  const bool needsSep = !folder.empty() && folder.back() != '/' && folder.back() != '\\';
+  return folder + (needsSep ? "/" : "") + kSaveFileName + suffix;
+}
+
 }  // namespace
+
+const std::string& Game::SavePath(bool temp) {
+  if (savePathsFor_ != SaveFolder) {
+    savePaths_[0] = PathIn(SaveFolder, "");
+    savePaths_[1] = PathIn(SaveFolder, kTempSuffix);
+    savePathsFor_ = SaveFolder;
+  }
+  return savePaths_[temp ? 1 : 0];
+}
 
 bool Game::RestoreRecord(const uint8_t* data, size_t size) {
   SaveRecord r;
@@ -106,13 +109,8 @@ void Game::WriteSaveFile(int slot) {
     LogUndoPoint();
     return;
   }
-  char path[sizeof SaveFolder + 16];
-  char temp[sizeof SaveFolder + 16];
-  if (!BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path) ||
-      !BuildPath(SaveFolder, sizeof SaveFolder, kTempSuffix, temp, sizeof temp)) {
-    P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
-    return;
-  }
+  const char* path = SavePath(false).c_str();
+  const char* temp = SavePath(true).c_str();
 
   // The whole new file is built here and replaces the old one in one step, so
   // a write cut short never costs the other slot. The other slot is kept
@@ -147,8 +145,8 @@ void Game::WriteSaveFile(int slot) {
 
 void Game::ReadSaveFile(int slot) {
   if (slot != 0 && slot != 1) return;
-  if (!saveFolderUsable_) {
-    if (slot == 1 || !undoInMemoryHeld_)
+  if (!saveFolderUsable_ && slot == 0) {
+    if (!undoInMemoryHeld_)
       P.ShowWarning(SaveOpenMessage(S.Language), GameName(S.Language));
     else if (!RestoreRecord(undoInMemory_, sizeof undoInMemory_))
       P.ShowWarning(SaveReadMessage(S.Language), GameName(S.Language));
@@ -156,12 +154,12 @@ void Game::ReadSaveFile(int slot) {
       LogRestored(0);
     return;
   }
-  char path[sizeof SaveFolder + 16];
+  // Nothing can be written this session, but the saved game is read where it lies.
+  const std::string readOnly = saveFolderUsable_ ? std::string() : PathIn(saveReadFolder_, "");
+  const char* path = saveFolderUsable_ ? SavePath(false).c_str() : readOnly.c_str();
   uint8_t record[kRecordSize];
-  FileReadResult read;
-  if (BuildPath(SaveFolder, sizeof SaveFolder, "", path, sizeof path))
-    read = ReadRegularFile(path, true, static_cast<uint64_t>(slot) * kRecordSize, record,
-                           sizeof record);
+  const FileReadResult read = ReadRegularFile(
+      path, true, static_cast<uint64_t>(slot) * kRecordSize, record, sizeof record);
   if (read.result == FileRead::Missing || read.result == FileRead::Failed) {
     P.ShowWarning(SaveOpenMessage(S.Language), GameName(S.Language));
     return;
@@ -192,25 +190,39 @@ void Game::SaveForNextRun() {
 
 void Game::UseSaveFolder(const char* folder) {
   const std::string to = folder;
-  std::string reason;
-  if (to.size() >= sizeof SaveFolder) reason = "the name is too long";
-  if (!reason.empty() || !EnsureDataFolder(to, &reason)) {
-    saveFolderUsable_ = false;
-    P.ShowWarning(Fill(SaveFolderFailedMessage(S.Language), "", to, reason).c_str(),
-                  GameName(S.Language));
+  int error = 0;
+  if (!to.empty() && EnsureDataFolder(to, &error)) {
+    SaveFolder = to;
+    saveFolderUsable_ = true;
+    const SaveTakeover moved = TakeOverSaveFile("", to);
+    if (moved == SaveTakeover::None) return;
+    const char* text = moved == SaveTakeover::Copied ? SaveTakenOverMessage(S.Language)
+                                                      : SaveTakeoverFailedMessage(S.Language);
+    const std::string said = Fill(text, WorkingFolder(), to, "");
+    if (moved == SaveTakeover::Copied)
+      P.ShowMessage(said.c_str(), GameName(S.Language));
+    else
+      P.ShowWarning(said.c_str(), GameName(S.Language));
     return;
   }
-  std::snprintf(SaveFolder, sizeof SaveFolder, "%s", to.c_str());
-  saveFolderUsable_ = true;
-  const SaveTakeover moved = TakeOverSaveFile("", to);
-  if (moved == SaveTakeover::None) return;
-  const char* text = moved == SaveTakeover::Copied ? SaveTakenOverMessage(S.Language)
-                                                    : SaveTakeoverFailedMessage(S.Language);
-  const std::string said = Fill(text, WorkingFolder(), to, "");
-  if (moved == SaveTakeover::Copied)
-    P.ShowMessage(said.c_str(), GameName(S.Language));
-  else
-    P.ShowWarning(said.c_str(), GameName(S.Language));
+  // A folder that is there keeps its saved game, read-only; one that is not
+  // (or none named) leaves the working folder's, where earlier versions kept it.
+  const bool there = !to.empty() && IsFolder(to);
+  const std::string file = PathIn(to, "");
+  // A read-only folder whose save.dat may still be written: saved in place.
+  if (there && WritableRegularFile(file.c_str())) {
+    SaveFolder = to;
+    saveFolderUsable_ = true;
+    return;
+  }
+  saveFolderUsable_ = false;
+  saveReadFolder_ = there ? to : std::string();
+  const int lang = S.Language;
+  const FileProblem why = to.empty() ? FileProblem::NoFolder : ProblemOf(error);
+  const char* text = to.empty() ? SaveFolderUnsetMessage(lang)
+                     : there    ? SaveFolderReadOnlyMessage(lang)
+                                : SaveFolderFailedMessage(lang);
+  P.ShowWarning(Fill(text, "", to, FileProblemText(lang, why)).c_str(), GameName(lang));
 }
 
 }  // namespace tarvik

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "store/FileAccess.h"
 #include "store/SaveFile.h"
@@ -33,11 +32,6 @@ bool Absolute(const std::string& p) {
 #endif
 }
 
-bool IsFolder(const std::string& p) {
-  struct stat st;
-  return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == S_IFDIR;
-}
-
 int MakeFolder(const std::string& p) {
 #ifdef _WIN32
   return ::_mkdir(p.c_str());
@@ -54,6 +48,11 @@ std::string Join(const std::string& folder, const char* name) {
 
 }  // namespace
 
+bool IsFolder(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == S_IFDIR;
+}
+
 std::string DataFolder() {
 #ifdef _WIN32
   const std::string appData = Env("APPDATA");
@@ -66,9 +65,9 @@ std::string DataFolder() {
 #endif
 }
 
-bool EnsureDataFolder(const std::string& folder, std::string* error) {
+bool EnsureDataFolder(const std::string& folder, int* error) {
   auto fail = [&](int code) {
-    if (error) *error = std::strerror(code);
+    if (error) *error = code;
     return false;
   };
   if (folder.empty()) return fail(ENOENT);

@@ -10,9 +10,12 @@ namespace tarvik {
 std::string DataFolder();
 
 // Makes sure `folder` is a folder we can write into, creating it and any
-// missing parents with mode 0700. False, with `error` (the system's reason)
-// filled in, when it is not there and cannot be made.
-bool EnsureDataFolder(const std::string& folder, std::string* error = nullptr);
+// missing parents with mode 0700. False, with `error` (the system's error
+// number) filled in, when it is not there and cannot be made or written.
+bool EnsureDataFolder(const std::string& folder, int* error = nullptr);
+
+// True when `path` names a folder (through links).
+bool IsFolder(const std::string& path);
 
 // The working folder's full name, for messages; "." when it cannot be told.
 std::string WorkingFolder();
