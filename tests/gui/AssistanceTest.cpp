@@ -83,6 +83,7 @@ class Assistance : public ::testing::Test {
                                {"Language", language},
                                {"StyleGame", style},
                                {"CheckingSharper", 0},
+                               {"Statistica", 1},
                                {"VidGame", 0},
                                {"FormGame", 1}})
       store.Write(name, value);
@@ -219,7 +220,6 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
   EXPECT_EQ(table->child(ui::StatusChild)->text(QAccessible::Name), QStringLiteral("Defend!"));
 
   // The whole tree, as a screen reader walks it: the table's parts, then its controls.
-  const std::string prompt = f.PromptLabel->text().toStdString();
   EXPECT_EQ(Dump(table),
             "pane: Card table\n"
             "  list: Your cards: 4\n"
@@ -234,10 +234,8 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
             "  text: Trump: hearts; the trump card: six of hearts\n"
             "  status: Defend!\n"
             "  notification: \n"
-                "  text: " +
-                prompt +
-                "\n"
-                "  button: Take [focused]\n");
+            "  text: Defend!\n"
+            "  button: Take [focused]\n");
 
   // In Russian the same cards read in Russian.
   QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
@@ -284,6 +282,56 @@ TEST_F(Assistance, EachMoveIsAnnouncedTheComputersCoverToo) {
   EXPECT_EQ(lead[1], QStringLiteral("The computer covers with eight of clubs"));
   EXPECT_EQ(lead[2], f.Table->StatusText());
   EXPECT_EQ(f.Table->LastAnnouncement(), lead[1]);
+}
+
+// The Czech kind: the computer's chain after the player's card is heard card by card, each line
+// raised while its card lies on top (not the whole chain at the action's end); the deal's result
+// is said once, by its box, and then the statistics it changed.
+TEST_F(Assistance, CzechChainIsHeardCardByCardAndTheResultOnceThenTheStatistics) {
+  MainWindow& f = Start(1);
+  f.KindItems[Code(Czech)][1]->trigger();
+  ASSERT_EQ(S().VidGame, Czech);
+  // The player's eight of spades on the ten; the computer's ace of spades, ace of hearts and
+  // king of hearts are then its only cards that fit, in that order, and its last.
+  Lay(Side::Player, "AS AH KH", "8S 7C 9D", "10S");
+  S().Piles[TrumpCard][0] = TCard{};  // the kind turns up no trump
+  OpenGame::Recount(form->Engine());
+  S().Trump = Spades;
+  S().TablePos = 0;
+  S().CompPoints = S().PlayerPoints = 0;
+  OpenGame::Prompt(form->Engine(), tarvik::Prompt::YourMove, Button::TakeCard);
+  std::vector<std::pair<QString, int>> topWhenSaid;  // each line with the pile's top card
+  ui::TableWidget::AccessibleEventHook = [&](QAccessibleEvent* e) {
+    QAccessibleInterface* target = e->accessibleInterface();
+    if (e->type() == QAccessible::ObjectShow && target &&
+        target->role() == QAccessible::Notification)
+      topWhenSaid.emplace_back(target->text(QAccessible::Name),
+                               CardCode(S().Piles[AttackRow][S().TablePos]));
+  };
+  QTest::mouseClick(f.Table, Qt::LeftButton, Qt::NoModifier,
+                    f.Table->HandCardRect(Slot("8S")).center());
+  ASSERT_EQ(messages.size(), 1u);  // the deal's result
+  std::vector<QString> lines;
+  for (const auto& [line, top] : topWhenSaid) lines.push_back(line);
+  for (const char* card : {"AS", "AH", "KH"}) {
+    char name[64];
+    CardName(1, Card(card), name, sizeof name);
+    const QString line = QStringLiteral("The computer plays ") + QString::fromUtf8(name);
+    const auto at = std::find(lines.begin(), lines.end(), line);
+    ASSERT_NE(at, lines.end()) << line.toStdString();
+    EXPECT_EQ(topWhenSaid[size_t(at - lines.begin())].second, CardCode(Card(card)))
+        << line.toStdString() << " said late";
+  }
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), QStringLiteral("You lost.")), 0);
+  const auto figures = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+    return line.startsWith(QStringLiteral("Wins: "));
+  });
+  ASSERT_NE(figures, lines.end());
+  EXPECT_TRUE(figures->contains(QStringLiteral(", Losses: "))) << figures->toStdString();
+  EXPECT_TRUE(figures->endsWith(u'.')) << figures->toStdString();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const QString& line) { return line.startsWith(QStringLiteral("Wins: ")); }),
+            1);
 }
 
 // Undo and the other language: what happened, then the position in the language in force, then

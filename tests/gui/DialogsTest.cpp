@@ -2,6 +2,7 @@
 // dialog against the real settings file in the temporary XDG_CONFIG_HOME.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -420,13 +422,13 @@ TEST_F(OptionsTest, RunsModallyAndRemembersThePageForTheNextOpening) {
   EXPECT_EQ(again.Pages->currentIndex(), OptionsDialog::CardsPage);
 }
 
-TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
+TEST_F(OptionsTest, CaptionsFollowTheLanguageOkTooInItsOwnLetters) {
   auto ru = Open(0);
   auto en = Open(1);
   EXPECT_EQ(ru->windowTitle(), QStringLiteral("Параметры"));
   EXPECT_EQ(en->windowTitle(), QStringLiteral("Options"));
   EXPECT_EQ(ru->OKButton->text(), QStringLiteral("\u041E\u041A"));
-  EXPECT_EQ(en->OKButton->text(), QStringLiteral("\u041E\u041A"));
+  EXPECT_EQ(en->OKButton->text(), QStringLiteral("OK"));
   EXPECT_EQ(ru->Pages->tabText(0), QStringLiteral("Игра"));
   EXPECT_EQ(ru->Pages->tabText(1), QStringLiteral("Карты"));
   EXPECT_EQ(ru->Pages->tabText(4), QStringLiteral("Общие"));
@@ -441,6 +443,39 @@ TEST_F(OptionsTest, CaptionsFollowTheLanguageButOkStaysCyrillic) {
   EXPECT_EQ(ru->StatisticaSeparateRadioGroup->Item(1)->text(),
             QStringLiteral("раздельная - для каждого вида игры своя статистика"));
   EXPECT_EQ(en->size(), QSize(402, 232));
+}
+
+// What a screen reader meets on Tab: each radio group entered on its selected item, forwards
+// and backwards, the arrows still choosing; the two-line check box named by its whole sentence.
+TEST_F(OptionsTest, TabEntersEachRadioGroupOnItsSelectedItemAndNamesAreWhole) {
+  Set({{"StyleGame", Professional}, {"Level", 2}});
+  for (int language : {0, 1}) {
+    auto d = Open(language);
+    d->activateWindow();
+    d->Pages->setCurrentIndex(OptionsDialog::GamePage);
+    d->Pages->tabBar()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    auto tab = [&](bool forward) {
+      QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+      return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(true), d->StyleGameRadioGroup->Item(Professional)) << language;
+    EXPECT_EQ(tab(true), d->LevelRadioGroup->Item(2)) << language;
+    EXPECT_EQ(tab(false), d->StyleGameRadioGroup->Item(Professional)) << language;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(d->StyleGameRadioGroup->ItemIndex(), Professional - 1) << language;
+    EXPECT_EQ(QApplication::focusWidget(), d->StyleGameRadioGroup->Item(Professional - 1));
+    EXPECT_EQ(tab(false), d->Pages->tabBar()) << language;
+    EXPECT_EQ(tab(true), d->StyleGameRadioGroup->Item(Professional - 1)) << language;
+  }
+  auto ru = Open(0);
+  auto en = Open(1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(en->CallNewGameCheckBox)->text(QAccessible::Name),
+            QStringLiteral("When switching to another kind of game, deal the cards anew"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ru->CallNewGameCheckBox)->text(QAccessible::Name),
+            QStringLiteral("При переключении на другой вид игры, раздавать карты заново"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(en->OKButton)->text(QAccessible::Name),
+            QStringLiteral("OK"));
 }
 
 // --- The picker

@@ -179,7 +179,7 @@ const Lines kOptions = {
     "General: deal the cards anew",
     "General: Scale the cards with the window",
     "options: Reset all to defaults",
-    "options: \u041E\u041A",  // the Cyrillic letters in both languages
+    "options: OK",
     "options: Cancel",
 };
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -414,6 +415,13 @@ TEST_F(WindowTest, ResizeAcrossAThousandPixelsSwitchesTheLetterSpacedPrompt) {
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, code, false)));
   f.SetOuterSize(1000, 700);
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, code, true)));
+  // A screen reader is given the words, not the spaced picture of them, in either language.
+  QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(f.PromptLabel);
+  EXPECT_EQ(prompt->text(QAccessible::Name), Text(PromptText(1, code, false)));
+  QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, code, true)));
+  EXPECT_EQ(prompt->text(QAccessible::Name), Text(PromptText(0, code, false)));
+  QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
   // The layout, the label and the button follow the new size.
   EXPECT_EQ(S().L.W, 1000);
   EXPECT_EQ(S().L.H, 700);

@@ -51,9 +51,19 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   }
   for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
   if (!items_.isEmpty()) items_[0]->setChecked(true);
+  KeepTabOnChecked();
   connect(group_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-    if (on) emit Changed();
+    if (!on) return;
+    KeepTabOnChecked();
+    emit Changed();
   });
+}
+
+// Tab enters the group on its selected item, so a screen reader says the value first; the
+// arrows go on choosing among all of them.
+void RadioGroup::KeepTabOnChecked() {
+  for (QRadioButton* item : items_)
+    item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int RadioGroup::ItemIndex() const { return group_->checkedId(); }

@@ -47,6 +47,8 @@ class RadioGroup : public QGroupBox {
   void Changed();
 
  private:
+  void KeepTabOnChecked();
+
   QButtonGroup* group_;
   QVector<QRadioButton*> items_;
 };

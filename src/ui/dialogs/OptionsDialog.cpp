@@ -61,8 +61,7 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
 
   DefaultsButton = new QPushButton(Text("Всё по умолчанию", "Reset all to defaults"), this);
   DefaultsButton->setGeometry(8, 201, 180, 23);
-  // The Cyrillic letters in both languages.
-  OKButton = new QPushButton(QStringLiteral("\u041E\u041A"), this);
+  OKButton = new QPushButton(Text("\u041E\u041A", "OK"), this);
   OKButton->setGeometry(234, 201, 75, 23);
   CancelButton = new QPushButton(Text("Отмена", "Cancel"), this);
   CancelButton->setGeometry(320, 201, 75, 23);
@@ -199,6 +198,9 @@ void OptionsDialog::BuildCommonPage(QWidget* page) {
       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CallNewGameCheckBox);
   CallNewGameLabel = new QLabel(Text("игры, раздавать карты заново", "deal the cards anew"), page);
   CallNewGameLabel->setGeometry(16 + indent, 115, 340, 15);
+  // The caption's two lines are one sentence: the box is named by both.
+  CallNewGameCheckBox->setAccessibleName(CallNewGameCheckBox->text() + u' ' +
+                                         CallNewGameLabel->text());
   CardScaleCheckBox =
       new QCheckBox(Text("Масштабировать карты по окну", "Scale the cards with the window"), page);
   CardScaleCheckBox->setGeometry(16, 138, 360, 17);

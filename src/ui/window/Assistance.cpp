@@ -57,6 +57,7 @@ void MainWindow::ShowHint(int slot, const char* reason) {
   // The reason takes the prompt's place; the prompt codes stay as they were.
   PromptLabel->hide();
   PromptLabel->setText(QString::fromUtf8(reason));
+  PromptLabel->setAccessibleName(PromptLabel->text());
   PromptLabel->adjustSize();
   // Placed as the prompt is (in table pixels, magnified with the table), but a reason is
   // longer than a prompt: it keeps clear of the move button beside it.
@@ -139,7 +140,7 @@ void MainWindow::TellNewPosition(Retelling what, const std::function<void()>& ac
   for (const QString& line : Table->PositionSummary()) Table->Announce(line);
 }
 
-void MainWindow::AnnounceNews() {
+void MainWindow::AnnounceNews(bool resultInBox) {
   if (newsHeld_) return;
   const GameLog& log = game_.CurrentLog();
   int from = log.Serial() == announcedSerial_ ? announcedCount_ : 0;
@@ -150,14 +151,32 @@ void MainWindow::AnnounceNews() {
 
   struct Speaker : ReviewSink {
     TableWidget* table;
-    void Line(const ReviewLine& line) override { table->Announce(QString::fromUtf8(line.text)); }
+    bool skipResult;
+    bool skipped = false;
+    void Line(const ReviewLine& line) override {
+      if (skipResult && line.kind == ReviewLineKind::Result) {
+        skipped = true;
+        return;
+      }
+      table->Announce(QString::fromUtf8(line.text));
+    }
   } speaker;
   speaker.table = Table;
+  speaker.skipResult = resultInBox;
   ReviewOptions options;
   options.from = from;
   options.openOnly = true;
   options.fullNames = true;
   BuildReview(log, S.Language, speaker, options);
+  if (speaker.skipped) statisticsWanted_ = true;
+}
+
+// The status bar's figures as a sentence: "Wins: 3, Losses: 1, Draws: 0."
+void MainWindow::AnnounceStatistics(const QString& figures) {
+  QStringList parts = figures.split(QStringLiteral("   "), Qt::SkipEmptyParts);
+  for (QString& part : parts) part = part.simplified();
+  parts.removeAll(QString());
+  if (!parts.isEmpty()) Table->Announce(parts.join(QStringLiteral(", ")) + u'.');
 }
 
 }  // namespace tarvik::ui

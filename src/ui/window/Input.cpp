@@ -43,6 +43,7 @@ namespace tarvik::ui {
 void MainWindow::AfterHandler() {
   CatchUp();
   AnnounceNews();
+  statisticsWanted_ = false;  // a result whose figures were never shown
   if (promptWanted_) Table->Say(Table->StatusText());
   Table->SyncAccessible();
   if (hintCard_ >= 0 && S.SelectedCard != hintCard_) DrawTable();  // another card chosen

@@ -226,7 +226,10 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void ShowError(const QString& text);
   bool KeyFromPlayer(QObject* watched, QEvent* e) const;
   // What the screen reader hears: each new move of the log as a sentence (window/Assistance.cpp).
-  void AnnounceNews();
+  // `resultInBox`: a message box follows that says the result; its line is left to the box,
+  // and the statistics it changes are spoken once they are shown.
+  void AnnounceNews(bool resultInBox = false);
+  void AnnounceStatistics(const QString& figures);
   // Runs an action that may set up another position (an undo, a restore, the other language);
   // when it did, the reader hears what happened and the position, not the record's opening.
   enum class Retelling { Undone, Restored, Language };
@@ -277,6 +280,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   bool frameReady_ = false;  // the frame is composed for the paint to come
   int announcedCount_ = 0;
   bool newsHeld_ = false;  // TellNewPosition speaks for the news of its action
+  bool statisticsWanted_ = false;  // a result was shown: its figures are spoken when shown
 };
 
 }  // namespace tarvik::ui

@@ -76,7 +76,9 @@ void MainWindow::ShowPrompt(int label, int button) {
   promptWanted_ = true;
   // A reader hears the words, not the letter-spaced picture of them; the prompt itself is
   // spoken when the handler ends, after every move that led to it.
-  Table->SetStatusText(Utf8(PromptText(lang, label, false)));
+  const QString words = Utf8(PromptText(lang, label, false));
+  PromptLabel->setAccessibleName(words);
+  Table->SetStatusText(words);
   AnnounceNews();
 }
 
@@ -181,7 +183,9 @@ void MainWindow::ShowWarning(const char* text, const char* caption) {
 
 void MainWindow::ShowBox(int icon, const char* text, const char* caption) {
   CatchUp();
-  AnnounceNews();  // the last moves of a game before its result
+  // The last moves of a game before its result; the box says the result itself.
+  AnnounceNews(true);
+  if (S.CheckMode) statisticsWanted_ = true;  // the check game's end is a result too
   if (MessageHook) {
     MessageHook(Utf8(text), Utf8(caption));
     return;
@@ -209,6 +213,8 @@ void MainWindow::SetStatusTexts(const char* opponent, const char* statistics, in
   SetFittedText(StatusPanels[0], Utf8(opponent));
   SetFittedText(StatusPanels[1], Utf8(statistics));
   SetFittedText(StatusPanels[2], StatusPanels[2]->text());
+  // The first figures shown after a result are the ones it changed.
+  if (std::exchange(statisticsWanted_, false) && widths[1] > 0) AnnounceStatistics(Utf8(statistics));
 }
 
 void MainWindow::SetStatusBarVisible(bool visible) { GameStatusBar->setVisible(visible); }
@@ -217,6 +223,10 @@ void MainWindow::SetStatusBarVisible(bool visible) { GameStatusBar->setVisible(v
 
 void MainWindow::Pause(int ms) {
   CatchUp();
+  // A move is heard as it is made, not with the whole chain at the action's end: the reader
+  // asks for each spoken line while the events run.
+  AnnounceNews();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   Sleep(ms);
   // Repaints and the clock pass; the player's input waits for the move's end.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
