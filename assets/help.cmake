@@ -1,6 +1,9 @@
-# The help files, copied into the run folder where the game opens them.
+# The help files, one a language (po/languages names each), copied into the run
+# folder where the game opens them.
 set(HELP_FILES)
-foreach(name velmora_rus.hlp velmora_eng.hlp)
+file(GLOB HELP_SOURCES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets/help
+     ${PROJECT_SOURCE_DIR}/assets/help/*.hlp)
+foreach(name ${HELP_SOURCES})
   add_custom_command(
     OUTPUT ${RUN_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${RUN_DIR}

@@ -405,7 +405,8 @@ TEST(GameReview, LongSpokenLinesKeepEveryCardWhole) {
     std::vector<std::string> hand, draw;
     for (int c = 0; c < 35; ++c) {
       char name[64];
-      CardName(lang, CardOfCode(static_cast<unsigned char>(c)), name, sizeof name);
+      CardName(lang, CardOfCode(static_cast<unsigned char>(c)), name, sizeof name,
+               c < 18 ? CardForm::Subject : CardForm::Object);
       (c < 18 ? hand : draw).push_back(name);
     }
     auto holdsAll = [&](const std::string& prefix, const std::vector<std::string>& names) {
@@ -423,6 +424,45 @@ TEST(GameReview, LongSpokenLinesKeepEveryCardWhole) {
         << lines.All();
     EXPECT_EQ(lines.lines.back().text,
               std::string(lang ? "The computer draws a card" : "Компьютер добирает карту"));
+  }
+}
+
+// A card named in a sentence takes the form the sentence needs: the card played with
+// (leading, covering, transferring), the card thrown in or drawn.
+TEST(GameReview, SentencesPutTheCardsNameInTheFormTheyNeed) {
+  GameLog log;
+  log.Start(3);
+  log.Add(LogKind::Deal, Code(Plain), Code(Variant::Transfer), Hearts);
+  log.Add(LogKind::Play, 0, CardCode(Card("6C")), AttackRow);
+  log.Add(LogKind::Play, 1, CardCode(Card("10S")), DefenceRow);
+  log.Add(LogKind::Play, 0, CardCode(Card("7C")), AttackRow);
+  log.Add(LogKind::Play, 1, CardCode(Card("7D")), AttackRow);
+  log.Add(LogKind::Take, 0);
+  log.Add(LogKind::Draw, 1, CardCode(Card("KD")));
+  log.Add(LogKind::Play, 1, CardCode(Card("10S")), AttackRow);
+  log.Add(LogKind::Play, 0, CardCode(Card("9D")), DefenceRow);
+  log.Add(LogKind::Play, 1, CardCode(Card("QS")), AttackRow);
+  ReviewOptions spoken;
+  spoken.fullNames = true;
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {Russian,
+       {"Компьютер ходит шестёркой треф", "Вы кроете десяткой пик",
+        "Компьютер подкидывает семёрку треф", "Вы переводите семёркой бубен",
+        "Компьютер берёт карты", "Вы добираете короля бубен", "Вы ходите десяткой пик",
+        "Компьютер кроет девяткой бубен", "Вы подкидываете даму пик"}},
+      {English,
+       {"The computer leads six of clubs", "You cover with ten of spades",
+        "The computer throws in seven of clubs", "You transfer with seven of diamonds",
+        "The computer takes the cards", "You draw king of diamonds", "You lead ten of spades",
+        "The computer covers with nine of diamonds", "You throw in queen of spades"}},
+  };
+  for (const auto& [language, moves] : cases) {
+    Lines lines;
+    BuildReview(log, language, lines, spoken);
+    std::vector<std::string> said;
+    for (const ReviewLine& l : lines.lines)
+      if (l.kind == ReviewLineKind::Move) said.push_back(l.text);
+    EXPECT_EQ(said, moves) << lines.All();
   }
 }
 

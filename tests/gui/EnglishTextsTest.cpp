@@ -93,7 +93,7 @@ const Lines kMenus = {
     "&Help > &Contents",
     "&Help > &About Tarvik",
     "&Help > &Language",
-    "&Language > &Russian",
+    "&Language > &Русский",
     "&Language > &English",
     "&Plain > &Simple",
     "&Plain > &Throw-in",
@@ -212,7 +212,7 @@ TEST(EnglishTexts, EveryCaptionOfTheMenusDialogsAndAboutBoxReadsAsTheTable) {
   MainWindow::MessageHook = [](const QString&, const QString&) {};
   {
     MainWindow form;
-    form.SubEnglishMenu->trigger();
+    form.LanguageItems[English]->trigger();
 
     Lines menus;
     for (const QAction* a : form.menuBar()->actions()) ReadMenu(a->menu(), menus);
@@ -245,9 +245,9 @@ TEST(EnglishTexts, NoCaptionInEitherLanguageIsPaddedWithBlanks) {
   {
     MainWindow form;
     const CardArt art;
-    for (QAction* language : {form.SubRussianMenu, form.SubEnglishMenu}) {
+    for (QAction* language : {form.LanguageItems[Russian], form.LanguageItems[English]}) {
       language->trigger();
-      const int lang = language == form.SubEnglishMenu ? 1 : 0;
+      const int lang = language == form.LanguageItems[English] ? 1 : 0;
       Lines lines;
       for (const QAction* a : form.menuBar()->actions()) {
         lines.push_back("bar: " + a->text().toStdString());

@@ -325,13 +325,13 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   const std::string cards = Piles();
   const int prompt = Code(S().PromptCode), button = Code(S().ButtonCode);
 
-  f.SubEnglishMenu->trigger();
+  f.LanguageItems[English]->trigger();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Throw-in tarvik"));
   EXPECT_EQ(f.GameMenu->title(), QStringLiteral("&Game"));
   EXPECT_EQ(f.MNewGame->text(), QStringLiteral("&New game"));
   EXPECT_EQ(f.KindMenus[Code(Czech)]->title(), QStringLiteral("&Czech"));
-  EXPECT_TRUE(f.SubEnglishMenu->isChecked());
-  EXPECT_FALSE(f.SubRussianMenu->isChecked());
+  EXPECT_TRUE(f.LanguageItems[English]->isChecked());
+  EXPECT_FALSE(f.LanguageItems[Russian]->isChecked());
   EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(1, prompt, false)));
   EXPECT_EQ(f.MoveButton->text(), Text(ButtonCaption(1, button)));
   EXPECT_TRUE(f.StatusPanels[0]->text().startsWith(QStringLiteral(" Opponent: ")));
@@ -477,7 +477,7 @@ TEST_F(WindowTest, KindMenusCarryOneCheckMarkAndGreyDuringTheCheckGame) {
   f.RefreshMenus();
   for (QAction* a : {f.MUndo, f.MSaveGame, f.MLoadGame, f.MSuit, f.MColorTable, f.MProperties})
     EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-  for (QAction* a : {f.MNewGame, f.MExit, f.MHelp, f.MAbout, f.SubRussianMenu})
+  for (QAction* a : {f.MNewGame, f.MExit, f.MHelp, f.MAbout, f.LanguageItems[Russian]})
     EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
   S().CheckMode = 0;
   f.RefreshMenus();
@@ -696,7 +696,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Подс&казка\tH", "Раз&бор последней игры...\tR",
                                  "С&татистика...\tCtrl+T", "-", "В&ыход\tAlt+F4"},
                                 {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
-                                {"&Русский", "&Английский"},
+                                {"&Русский", "&English"},
                                 kRussianKinds},
                       MenuTexts{1,
                                 {"&Game", "&Help", "&Plain", "P&iled", "&Reverse", "&Japanese",
@@ -707,7 +707,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Re&view of the last game...\tR", "Stat&istics...\tCtrl+T", "-",
                                  "&Exit\tAlt+F4"},
                                 {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},
-                                {"&Russian", "&English"},
+                                {"&Русский", "&English"},
                                 kEnglishKinds}));
 
 // A file that cannot be read is a fault, told with the warning sign, not the information one.
@@ -794,9 +794,9 @@ TEST_F(WindowTest, CzechPanelsSitAndReadAsDescribedAndFollowTheLanguage) {
     const char *points, *comp, *play, *call;
   };
   const Case cases[] = {
-      {f.SubEnglishMenu, "Game to 100 points", "Computer:    17", "Player:          5",
+      {f.LanguageItems[English], "Game to 100 points", "Computer:    17", "Player:          5",
        "Call a suit"},
-      {f.SubRussianMenu, "Игра ведётся до 100 очков", "Компьютер:     17", "Игрок:              5",
+      {f.LanguageItems[Russian], "Игра ведётся до 100 очков", "Компьютер:     17", "Игрок:              5",
        "Заказать масть"},
   };
   for (const Case& c : cases) {

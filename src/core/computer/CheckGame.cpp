@@ -10,7 +10,6 @@ int Attempts(const GameState& s) { return s.LevelSharper ? 3 : 5; }
 Prompt CheckPrompt(const GameState& s) {
   return s.LevelSharper ? Prompt::GuessInThree : Prompt::GuessInFive;
 }
-int Lang(const GameState& s) { return s.Language == English ? English : Russian; }
 
 }  // namespace
 
@@ -54,12 +53,12 @@ void Game::CheckGuess(int slot) {
     PlayEffect(Effect::CheckFound, Voice::None);
     P.BlinkCheckCard(S.TablePos);
     P.SetPromptVisible(false);
-    P.ShowMessage(CheckGuessedMessage(Lang(S)), GameName(Lang(S)));
+    P.ShowMessage(CheckGuessedMessage(S.Language), GameName(S.Language));
     S.Mover = Side::Player;
   } else if (lost) {
     PlayEffect(Effect::CheckMiss, Voice::None);
     P.SetPromptVisible(false);
-    P.ShowMessage(CheckMissedMessage(Lang(S)), GameName(Lang(S)));
+    P.ShowMessage(CheckMissedMessage(S.Language), GameName(S.Language));
     S.Mover = Side::Computer;
   } else {
     ++S.TablePos;

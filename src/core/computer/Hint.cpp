@@ -10,6 +10,7 @@
 
 #include "computer/QuietPorts.h"
 #include "model/CardNames.h"
+#include "model/Catalogue.h"
 #include "model/Texts.h"
 #include "rules/Game.h"
 
@@ -20,22 +21,15 @@ namespace {
 constexpr int kHighestLevel = 2;
 constexpr int kAce = 8;
 
-const char* const kHintTexts[2][15] = {
-    {"", "Подсказки здесь нет.", "Подсказка: младшая некозырная карта.",
-     "Подсказка: одни козыри — младший.", "Подсказка: все карты известны — расчёт эндшпиля.",
-     "Подсказка: крыть младшей картой той же масти.", "Подсказка: крыть младшим козырем.",
-     "Подсказка: побить нечем — брать.", "Подсказка: брать, козырного туза беречь.",
-     "Подсказка: перевести картой того же достоинства.",
-     "Подсказка: подкинуть младшую карту достоинства со стола.",
-     "Подсказка: подкинуть нечего — отбой.", "Подсказка: козыри беречь, пока есть колода — отбой.",
-     "Подсказка: больше подкидывать нельзя — отбой."},
-    {"", "No hint here.", "Hint: your lowest card outside the trumps.",
-     "Hint: only trumps — the lowest.", "Hint: every card is known — the endgame analysis.",
-     "Hint: cover with the lowest card of the suit.", "Hint: cover with the lowest trump.",
-     "Hint: nothing beats it — take.", "Hint: take; keep the trump ace for later.",
-     "Hint: transfer with a card of the same rank.",
-     "Hint: throw in your lowest card of a rank on the table.", "Hint: nothing to throw in — done.",
-     "Hint: keep the trumps while the stock lasts — done.", "Hint: the bout is full — done."},
+// The reasons by HintReason, from NotNow on (None shows nothing).
+constexpr TextId kHintTexts[13] = {
+    TextId::HintReason_NotNow,       TextId::HintReason_LeadLowest,
+    TextId::HintReason_LeadLowestTrump, TextId::HintReason_LeadEndgame,
+    TextId::HintReason_CoverSuit,    TextId::HintReason_CoverTrump,
+    TextId::HintReason_TakeNothing,  TextId::HintReason_TakeKeepAce,
+    TextId::HintReason_Transfer,     TextId::HintReason_ThrowIn,
+    TextId::HintReason_PassNothing,  TextId::HintReason_PassKeepTrumps,
+    TextId::HintReason_PassLimit,
 };
 
 bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
@@ -63,7 +57,7 @@ int UnseenCards(const GameState& s, const GameLog& log, TCard* out) {
 
 const char* HintText(int language, HintReason reason) {
   const int r = static_cast<int>(reason);
-  return r >= 0 && r < 15 ? kHintTexts[language == English ? English : Russian][r] : "";
+  return r >= 1 && r < 14 ? Text(language, kHintTexts[r - 1]) : "";
 }
 
 HintAdvice Game::Advise() const {

@@ -5,14 +5,22 @@
 
 namespace tarvik {
 
-// Names of cards for the review, the hint and the screen reader, in the
-// language of the flag (0 Russian, 1 English). A card outside the deck reads "?".
+// Names of cards for the review, the hint and the screen reader, in the language of
+// the stored number (model/Catalogue.h). A card outside the deck reads "?".
 
-// "девятка пик", "nine of spades"
-const char* RankName(int language, int rank);
-const char* SuitName(int language, int suit);  // "пик", "spades"
-void CardName(int language, const TCard& card, char* out, size_t size);
-// "9♠", "Т♥" / "A♥": the rank letter and the suit sign
+// The form a sentence puts a card's name in. English has one form; Russian and
+// Ukrainian decline the rank: the subject (nominative), the card played with
+// (covering, leading, transferring: instrumental), the card thrown in, drawn, laid
+// or picked (accusative). Each form is a row of the catalogue (Card.Rank*).
+enum class CardForm { Subject, With, Object };
+
+// "nine of spades"
+const char* RankName(int language, int rank, CardForm form = CardForm::Subject);
+const char* SuitName(int language, int suit);       // the suit after the rank ("spades")
+const char* SuitNameAlone(int language, int suit);  // the trump or a called suit
+void CardName(int language, const TCard& card, char* out, size_t size,
+              CardForm form = CardForm::Subject);
+// "9♠", "A♥": the rank's mark and the suit sign
 void CardShort(int language, const TCard& card, char* out, size_t size);
 
 // One byte per card for compact records: suit * 9 + rank; kNoCard for none.

@@ -35,29 +35,29 @@ constexpr Side Other(Side side) { return side == Side::Player ? Side::Computer :
 
 // The prompt line over the player's hand ("PromptCode").
 enum class Prompt : int32_t {
-  YourMove = 0,           // "Ваш ход!"
-  Defend = 1,             // "Отбивайтесь!"
-  ComputerTakes = 2,      // "Беру!"
-  ThrowIn = 3,            // "Подбрасывайте, если есть!"
-  ComputerTakesMore = 4,  // "Беру, давайте ещё!"
-  FirstRetreatFive = 5,   // "Первый отбой 5 карт!"
-  NoMoreCards = 6,        // "Больше карт нет!"
-  Retreat = 7,            // "Отбой!"
-  PlayerTakes = 8,        // "Берите!"
+  YourMove = 0,           // the player attacks
+  Defend = 1,             // the player defends
+  ComputerTakes = 2,      // the computer takes
+  ThrowIn = 3,            // the player may throw in
+  ComputerTakesMore = 4,  // the computer takes and asks for more
+  FirstRetreatFive = 5,   // the first bout holds five cards
+  NoMoreCards = 6,        // the bout is full
+  Retreat = 7,            // all beaten off
+  PlayerTakes = 8,        // the player must take
   GuessInFive = 9,        // the check game, five attempts
   GuessInThree = 10,      // the check game, three attempts
-  CallSuitOrPass = 11,    // "Закажите масть или пропустите!"
-  CallSuitOrMove = 12,    // "Закажите масть или ходите!"
+  CallSuitOrPass = 11,    // Czech: call a suit or pass
+  CallSuitOrMove = 12,    // Czech: call a suit or play
 };
 constexpr int kPromptCount = 13;
 
 // What the move button does, named by its caption ("ButtonCode").
 enum class Button : int32_t {
-  Move = 0,      // "Ход"
-  Take = 1,      // "Беру"
-  Retreat = 2,   // "Отбой"
-  TakeCard = 3,  // "Взять карту"
-  Pass = 4,      // "Пропустить"
+  Move = 0,      // play the selected card
+  Take = 1,      // the player takes
+  Retreat = 2,   // the attacker ends the bout
+  TakeCard = 3,  // Czech: draw a card
+  Pass = 4,      // Czech: pass
   Blank = 5,     // no caption: the check game
 };
 constexpr int kButtonCount = 6;

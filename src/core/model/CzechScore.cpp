@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "model/Catalogue.h"
 #include "model/Codes.h"
 
 namespace tarvik {
@@ -16,23 +17,11 @@ constexpr int kQueen = 6;
 constexpr int kStandardPoints[9] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
 constexpr int kPentagonPoints[9] = {0, 0, 0, 0, 10, 2, 20, 4, 11};
 
-struct Text {
-  const char* ru;
-  const char* en;
-  const char* In(int lang) const { return lang == English ? en : ru; }
-};
+using T = TextId;
 
-constexpr Text kDeal[2] = {{"Вы проиграли партию.", "You lost the deal."},
-                           {"Вы выиграли партию!", "You won the deal!"}};
-constexpr Text kMatch[2] = {{"Вы проиграли матч.", "You lost the match."},
-                            {"Вы выиграли матч!", "You won the match!"}};
-constexpr Text kJackLeft[2] = {{"Вы проиграли матч: у вас остался валет.",
-                                "You lost the match: a jack was left in your hand."},
-                               {"Вы выиграли матч: у компьютера остался валет.",
-                                "You won the match: a jack was left in the computer's hand."}};
-constexpr Text kPoints{"Очки: у вас %d, у компьютера %d.", "Points: you %d, the computer %d."};
-constexpr Text kGoesOn{"Матч идёт до 100 очков.", "The match goes to 100 points."};
-constexpr Text kNewMatch{"Новый матч начинается с нуля.", "A new match starts from 0."};
+constexpr T kDeal[2] = {T::CzechScore_DealLost, T::CzechScore_DealWon};
+constexpr T kMatch[2] = {T::CzechScore_MatchLost, T::CzechScore_MatchWon};
+constexpr T kJackLeft[2] = {T::CzechScore_JackLost, T::CzechScore_JackWon};
 
 }  // namespace
 
@@ -83,21 +72,21 @@ CzechScore ScoreCzechDeal(const GameState& s, int loser) {
 }
 
 void CzechResultText(int language, bool dealWon, const CzechScore& score, char* out, size_t size) {
-  const int lang = language == English ? English : Russian;
+  const int lang = language;
   if (score.byJack) {
-    std::snprintf(out, size, "%s %s", kJackLeft[score.match == MatchEnd::PlayerWon].In(lang),
-                  kNewMatch.In(lang));
+    std::snprintf(out, size, "%s %s", Text(lang, kJackLeft[score.match == MatchEnd::PlayerWon]),
+                  Text(lang, T::CzechScore_NewMatch));
     return;
   }
   char points[128];
-  std::snprintf(points, sizeof points, kPoints.In(lang), int(score.finalPlayer),
+  std::snprintf(points, sizeof points, Text(lang, T::CzechScore_Points), int(score.finalPlayer),
                 int(score.finalComp));
   if (score.match == MatchEnd::GoesOn)
-    std::snprintf(out, size, "%s\n%s %s", kDeal[dealWon ? 1 : 0].In(lang), points,
-                  kGoesOn.In(lang));
+    std::snprintf(out, size, "%s\n%s %s", Text(lang, kDeal[dealWon ? 1 : 0]), points,
+                  Text(lang, T::CzechScore_GoesOn));
   else
-    std::snprintf(out, size, "%s\n%s %s", kMatch[score.match == MatchEnd::PlayerWon].In(lang),
-                  points, kNewMatch.In(lang));
+    std::snprintf(out, size, "%s\n%s %s", Text(lang, kMatch[score.match == MatchEnd::PlayerWon]),
+                  points, Text(lang, T::CzechScore_NewMatch));
 }
 
 }  // namespace tarvik

@@ -3,33 +3,25 @@
 
 #include <cstdio>
 
+#include "model/Catalogue.h"
 #include "model/GameState.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr const char* kOpponent[2] = {" С вами играет ", " Opponent: "};
-
 constexpr int kStyleNameCount = 11;
-constexpr const char* kStyleNames[2][kStyleNameCount] = {
-    {"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал низкого уровня",
-     "профессионал среднего уровня", "профессионал высокого уровня", "эксперт низкого уровня",
-     "эксперт среднего уровня", "эксперт высокого уровня"},
-    {"child", "simpleton", "enthusiast", "aggressor", "sharper", "professional, low level",
-     "professional, medium level", "professional, high level", "expert, low level",
-     "expert, medium level", "expert, high level"},
+// By StyleNameIndex: the styles, then the professional's and the expert's levels.
+constexpr TextId kStyleNames[kStyleNameCount] = {
+    TextId::Style_Child,           TextId::Style_Simpleton,          TextId::Style_Enthusiast,
+    TextId::Style_Aggressor,       TextId::Style_Sharper,            TextId::Style_ProfessionalLow,
+    TextId::Style_ProfessionalMedium, TextId::Style_ProfessionalHigh, TextId::Style_ExpertLow,
+    TextId::Style_ExpertMedium,    TextId::Style_ExpertHigh,
 };
-
-constexpr const char* kStatTexts[2][3] = {
-    {"Выигрыш: ", "   Проигрыш: ", "   Ничьи: "},
-    {"Wins: ", "   Losses: ", "   Draws: "},
-};
+constexpr TextId kStatTexts[3] = {TextId::Status_Wins, TextId::Status_Losses, TextId::Status_Draws};
 
 constexpr int32_t kStatisticsWidth = 253;
 constexpr int32_t kClockWidth = 55;
-
-int LanguageIndex(const GameState& s) { return s.Language == English ? English : Russian; }
 
 // What snprintf writes for strings and whole numbers, without parsing a
 // format: the status texts are written after every game.
@@ -110,14 +102,13 @@ int StyleNameIndex(int style, int level) {
 
 void OpponentText(const GameState& s, char* out, int size) {
   const int index = StyleNameIndex(s.StyleGame, s.Level);
-  const int lang = LanguageIndex(s);
   TextOut text(out, size);
-  text.Put(kOpponent[lang]);
-  text.Put(kStyleNames[lang][index]);
+  text.Put(Text(s.Language, TextId::Status_Opponent));
+  text.Put(Text(s.Language, kStyleNames[index]));
 }
 
 const char* StyleName(int language, int index) {
-  return index >= 0 && index < kStyleNameCount ? kStyleNames[language == English ? English : Russian][index] : "";
+  return index >= 0 && index < kStyleNameCount ? Text(language, kStyleNames[index]) : "";
 }
 
 void StatisticsText(const GameState& s, char* out, int size) {
@@ -136,10 +127,9 @@ void StatisticsText(const GameState& s, char* out, int size) {
     for (int c = 0; c < 3; ++c) v[c] = p[c];
     suffix = "%";
   }
-  const auto& t = kStatTexts[LanguageIndex(s)];
   TextOut text(out, size);
   for (int c = 0; c < 3; ++c) {
-    text.Put(t[c]);
+    text.Put(Text(s.Language, kStatTexts[c]));
     text.Put(v[c]);
     text.Put(suffix);
   }

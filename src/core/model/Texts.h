@@ -3,12 +3,12 @@
 
 namespace tarvik {
 
-// Every fixed text the player sees, chosen by the language flag (0 Russian, 1 English).
-// A code or language outside its table yields "" rather than a stray pointer: codes can
-// come back from the save file and the settings store.
+// The fixed texts the engine and the window show by code, in the language of the stored
+// number (model/Catalogue.h). A code or language outside its table yields "" rather than
+// a stray pointer: codes can come back from the save file and the settings store.
 
 const char* GameTitle(Kind kind, Variant variant, int language);    // "" where not offered
-const char* GameName(int language);                                 // "Тарвик" / "Tarvik"
+const char* GameName(int language);  // the program's name
 const char* PromptText(int language, int code, bool letterSpaced);  // label codes 0..12
 const char* ButtonCaption(int language, int code);                  // button codes 0..5
 
@@ -86,7 +86,7 @@ enum class StatisticsSay {
 constexpr int kStatisticsSayCount = static_cast<int>(StatisticsSay::Unwritten) + 1;
 const char* StatisticsWindowText(int language, StatisticsSay say);
 
-// The six kind menus (index = the kind's code), both languages with the same items.
+// The six kind menus (index = the kind's code), every language with the same items.
 const char* KindMenuTitle(int language, int kind);
 int KindMenuItemCount(int kind);
 const char* KindMenuItemText(int language, int kind, int item);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "model/Catalogue.h"
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -59,8 +60,7 @@ TCard Game::DrawFromDeck() {
   }
   // Only an internal fault gets here: a correct deal never draws a 37th card.
   P.ShowWarning(
-      S.Language ? "A card was asked of an empty deck" : "Запрошена карта из пустой колоды",
-      S.Language ? "Tarvik" : "Тарвик");
+      Text(S.Language, TextId::Message_EmptyDeck), Text(S.Language, TextId::Game_Name));
   TCard c = S.Deck[0];
   ClearPresent(c);
   return c;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/Catalogue.h"
 #include "model/GameState.h"
 #include "model/StatusText.h"
 #include "model/Texts.h"
@@ -13,109 +14,26 @@ namespace tarvik {
 
 namespace {
 
-// Texts by [language]; %s are card lists or names.
-struct Text {
-  const char* ru;
-  const char* en;
-  const char* In(int lang) const { return lang == 1 ? en : ru; }
-};
+using T = TextId;
 
-constexpr Text kOpponent{"Соперник: %s", "Opponent: %s"};
-constexpr Text kSharperLevel[2] = {{" (низкий уровень)", " (low level)"},
-                                   {" (высокий уровень)", " (high level)"}};
-constexpr Text kRestoredFromSave{"Игра восстановлена из сохранения; запись начинается отсюда.",
-                                 "The game was restored from the saved game; the record starts "
-                                 "here."};
-constexpr Text kRestoredFromUndo{
-    "Ход отменён к точке до начала этой записи; запись начинается "
-    "отсюда.",
-    "A move was undone to a point before this record; the record "
-    "starts here."};
-constexpr Text kTrump{"Козырь: %s", "Trump: %s"};
-constexpr Text kTrumpCard{", козырная карта %s", ", the trump card %s"};
-constexpr Text kHands[2] = {{"Карты компьютера: %s", "Computer's cards: %s"},
-                            {"Ваши карты: %s", "Your cards: %s"}};
-constexpr Text kOnTable{"На столе: %s", "On the table: %s"};
-constexpr Text kFirst[2] = {{"Первым ходит компьютер.", "The computer moves first."},
-                            {"Первыми ходите вы.", "You move first."}};
-constexpr Text kBout[2] = {{"Кон %d: атакует компьютер", "Bout %d: the computer attacks"},
-                           {"Кон %d: атакуете вы", "Bout %d: you attack"}};
-constexpr Text kLead[2] = {{"Компьютер ходит %s", "The computer leads %s"},
-                           {"Вы ходите %s", "You lead %s"}};
-constexpr Text kThrowIn[2] = {{"Компьютер подкидывает %s", "The computer throws in %s"},
-                              {"Вы подкидываете %s", "You throw in %s"}};
-constexpr Text kTransfer[2] = {{"Компьютер переводит %s", "The computer transfers with %s"},
-                               {"Вы переводите %s", "You transfer with %s"}};
-constexpr Text kCover[2] = {{"Компьютер кроет %s", "The computer covers with %s"},
-                            {"Вы кроете %s", "You cover with %s"}};
-constexpr Text kPlays[2] = {{"Компьютер кладёт %s", "The computer plays %s"},
-                            {"Вы кладёте %s", "You play %s"}};
-constexpr Text kTakes[2] = {{"Компьютер берёт карты", "The computer takes the cards"},
-                            {"Вы берёте карты", "You take the cards"}};
-constexpr Text kRetreat{"Бито", "Beaten off"};
-constexpr Text kDraws[2] = {{"Компьютер добирает %s", "The computer draws %s"},
-                            {"Вы добираете %s", "You draw %s"}};
-constexpr Text kDrawsHidden{"Компьютер добирает карт: %d", "The computer draws %d cards"};
-constexpr Text kDrawsOneHidden{"Компьютер добирает карту", "The computer draws a card"};
-constexpr Text kSwap{"Катала подменил %s на %s из отбоя",
-                     "The sharper swapped %s for %s from the "
-                     "beaten cards"};
-constexpr Text kCalls[2] = {{"Компьютер заказывает %s", "The computer calls %s"},
-                            {"Вы заказываете %s", "You call %s"}};
-constexpr Text kResults[3] = {
-    {"Вы выиграли.", "You won."}, {"Вы проиграли.", "You lost."}, {"Ничья.", "A draw."}};
-constexpr Text kCheck[2] = {{"Проверка: карта каталы не угадана, засчитано поражение.",
-                             "Check game: no card of the sharper found, counted as a loss."},
-                            {"Проверка: карта каталы угадана, засчитана победа.",
-                             "Check game: a card of the sharper found, counted as a win."}};
-constexpr Text kCheckGuesses[2] = {
-    {"Проверка: вы назвали %s — карта каталы не угадана, засчитано поражение.",
-     "Check game: you picked %s — no card of the sharper found, counted as a loss."},
-    {"Проверка: вы назвали %s — карта каталы угадана, засчитана победа.",
-     "Check game: you picked %s — a card of the sharper found, counted as a win."}};
-constexpr Text kFull{"Запись заполнена; остаток игры не записан.",
-                     "The record is full; the rest of the game is not recorded."};
-constexpr Text kSummaryResult[4] = {{"Вы выиграли", "You won"},
-                                    {"Вы проиграли", "You lost"},
-                                    {"Ничья", "A draw"},
-                                    {"Игра не окончена", "The game is not finished"}};
-constexpr Text kSummaryBouts{" за %d %s", " in %d %s"};
-// After a loss to the sharper the check game has the last word.
-constexpr Text kSummaryCheckWon{"Вы выиграли по проверке", "You won by the check game"};
-constexpr Text kSummaryLostIn{" (проигрыш%s)", " (you had lost%s)"};
-constexpr Text kSummaryCheckMissed{" и не угадали при проверке", " and missed in the check game"};
-constexpr Text kNoCheat{"; катала не жульничал.", "; the sharper did not cheat."};
-constexpr Text kCheated{"; катала жульничал %d %s: ", "; the sharper cheated %d %s: "};
-// A swap in the summary: the card put in, then the card it replaced.
-constexpr Text kInPlaceOf{"%s вместо %s", "%s in place of %s"};
-const char* const kSuitsNominative[2][4] = {{"трефы", "пики", "бубны", "червы"},
-                                            {"clubs", "spades", "diamonds", "hearts"}};
-
-// The noun after a number: one, a few (2-4), many; English has one and many.
-const char* Plural(int lang, int n, const char* one, const char* few, const char* many) {
-  if (lang == 1) return n == 1 ? one : many;
-  const int t = n % 100, u = n % 10;
-  if (t >= 11 && t <= 14) return many;
-  if (u == 1) return one;
-  return u >= 2 && u <= 4 ? few : many;
-}
-const char* Times(int lang, int n) {
-  return lang == 1 ? Plural(lang, n, "time", "", "times") : Plural(lang, n, "раз", "раза", "раз");
-}
-const char* Bouts(int lang, int n) {
-  return lang == 1 ? Plural(lang, n, "bout", "", "bouts") : Plural(lang, n, "кон", "кона", "конов");
-}
-
-// A text cut at a fixed length may end inside a character: that part goes.
-void DropCutCharacter(char* text) {
-  size_t n = std::strlen(text);
-  size_t start = n;
-  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
-  if (start == 0) return;
-  const auto lead = static_cast<unsigned char>(text[start - 1]);
-  const size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (n - (start - 1) < need) text[start - 1] = 0;
-}
+// The sentences by side: [0] the computer, [1] the player. %s are card lists or names.
+constexpr T kHands[2] = {T::Review_CompHand, T::Review_PlayerHand};
+constexpr T kFirst[2] = {T::Review_CompFirst, T::Review_PlayerFirst};
+constexpr T kBout[2] = {T::Review_CompAttacks, T::Review_PlayerAttacks};
+constexpr T kLead[2] = {T::Review_CompLeads, T::Review_PlayerLeads};
+constexpr T kThrowIn[2] = {T::Review_CompThrowsIn, T::Review_PlayerThrowsIn};
+constexpr T kTransfer[2] = {T::Review_CompTransfers, T::Review_PlayerTransfers};
+constexpr T kCover[2] = {T::Review_CompCovers, T::Review_PlayerCovers};
+constexpr T kPlays[2] = {T::Review_CompLays, T::Review_PlayerLays};
+constexpr T kTakes[2] = {T::Review_CompTakes, T::Review_PlayerTakes};
+constexpr T kDraws[2] = {T::Review_CompDraws, T::Review_PlayerDraws};
+constexpr T kCalls[2] = {T::Review_CompCalls, T::Review_PlayerCalls};
+constexpr T kResults[3] = {T::Review_Won, T::Review_Lost, T::Review_Draw};
+// [1] a card of the sharper found, [0] none.
+constexpr T kCheck[2] = {T::Review_CheckMissed, T::Review_CheckGuessed};
+constexpr T kCheckGuesses[2] = {T::Review_CheckPickedMissed, T::Review_CheckPickedGuessed};
+constexpr T kSummaryResult[4] = {T::Review_SummaryWon, T::Review_SummaryLost,
+                                 T::Review_SummaryDraw, T::Review_SummaryUnfinished};
 
 // Fills a fixed line; text past its end is cut, at a character's start.
 class Writer {
@@ -136,9 +54,10 @@ class Writer {
       len_ = std::strlen(out_);
     }
   }
-  void Card(int lang, unsigned char code, bool fullName = false, bool commas = false) {
+  void Card(int lang, unsigned char code, bool fullName = false, bool commas = false,
+            CardForm form = CardForm::Subject) {
     char c[64];
-    Name(lang, code, fullName, c, sizeof c);
+    Name(lang, code, fullName, c, sizeof c, form);
     Add("%s%s", len_ == 0 ? "" : fullName || commas ? ", " : " ", c);
   }
   void Clear() {
@@ -147,9 +66,10 @@ class Writer {
   }
   bool Empty() const { return len_ == 0; }
   const char* Text() const { return out_; }
-  static void Name(int lang, unsigned char code, bool fullName, char* out, size_t size) {
+  static void Name(int lang, unsigned char code, bool fullName, char* out, size_t size,
+                   CardForm form = CardForm::Subject) {
     if (fullName)
-      CardName(lang, CardOfCode(code), out, size);
+      CardName(lang, CardOfCode(code), out, size, form);
     else
       CardShort(lang, CardOfCode(code), out, size);
   }
@@ -207,7 +127,7 @@ class Teller {
       i = Entry(i);
     }
     if (options_.from > 0 || options_.openOnly) return;
-    if (log_.Full()) Emit(ReviewLineKind::Note, kFull.In(lang_));
+    if (log_.Full()) Emit(ReviewLineKind::Note, "%s", Tr(T::Review_Full));
     ReviewLine summary;
     summary.kind = ReviewLineKind::Summary;
     ReviewSummary(log_, lang_, summary.text, sizeof summary.text);
@@ -239,15 +159,16 @@ class Teller {
     bout_ = false;
     if (!deal)
       Emit(ReviewLineKind::Note, "%s",
-           (head.a == 1 ? kRestoredFromUndo : kRestoredFromSave).In(lang_));
+           Tr(head.a == 1 ? T::Review_RestoredFromUndo : T::Review_RestoredFromSave));
     int trumpSuit = head.kind == LogKind::Deal ? head.c : -1;
     ++i;
     if (i < log_.Count() && log_.At(i).kind == LogKind::Setup) {
       const LogEntry& setup = log_.At(i);
       char opponent[128];
       Writer w(opponent, sizeof opponent);
-      w.Add(kOpponent.In(lang_), StyleName(lang_, setup.a));
-      if (setup.a == Sharper) w.Add("%s", kSharperLevel[setup.b ? 1 : 0].In(lang_));
+      w.Add(Tr(T::Review_Opponent), StyleName(lang_, setup.a));
+      if (setup.a == Sharper)
+        w.Add("%s", Tr(setup.b ? T::Review_SharperHigh : T::Review_SharperLow));
       Emit(ReviewLineKind::Note, "%s", opponent);
       firstMover_ = setup.c ? 1 : 0;
       ++i;
@@ -268,13 +189,13 @@ class Teller {
     if (trumpSuit >= 0 && trumpSuit < 4 && !czech_) {
       char trump[160];
       Writer t(trump, sizeof trump);
-      t.Add(kTrump.In(lang_), kSuitsNominative[lang_ == 1 ? 1 : 0][trumpSuit]);
-      if (lists[TrumpCard][0]) t.Add(kTrumpCard.In(lang_), lists[TrumpCard]);
+      t.Add(Tr(T::Review_Trump), SuitNameAlone(lang_, trumpSuit));
+      if (lists[TrumpCard][0]) t.Add(Tr(T::Review_TrumpCard), lists[TrumpCard]);
       Emit(ReviewLineKind::Note, "%s", trump);
     }
-    Emit(ReviewLineKind::Note, kHands[1].In(lang_), lists[PlayerHand]);
-    if (!options_.openOnly) Emit(ReviewLineKind::Note, kHands[0].In(lang_), lists[CompHand]);
-    if (deal) Emit(ReviewLineKind::Note, "%s", kFirst[firstMover_].In(lang_));
+    Emit(ReviewLineKind::Note, Tr(kHands[1]), lists[PlayerHand]);
+    if (!options_.openOnly) Emit(ReviewLineKind::Note, Tr(kHands[0]), lists[CompHand]);
+    if (deal) Emit(ReviewLineKind::Note, "%s", Tr(kFirst[firstMover_]));
     if (lists[AttackRow][0] || lists[DefenceRow][0]) {
       char table[2 * kList + 4];
       Writer t(table, sizeof table);
@@ -285,9 +206,9 @@ class Teller {
       if (bout) {
         bout_ = true;
         attacker_ = firstMover_;
-        Emit(ReviewLineKind::Bout, kBout[attacker_].In(lang_), ++bouts_);
+        Emit(ReviewLineKind::Bout, Tr(kBout[attacker_]), ++bouts_);
       }
-      Emit(bout ? ReviewLineKind::Move : ReviewLineKind::Note, kOnTable.In(lang_), table);
+      Emit(bout ? ReviewLineKind::Move : ReviewLineKind::Note, Tr(T::Review_OnTable), table);
     }
     return i;
   }
@@ -302,15 +223,14 @@ class Teller {
       case LogKind::Restored:
         return Position(i);
       case LogKind::Play:
-        Writer::Name(lang_, e.b, options_.fullNames, card, sizeof card);
-        Play(side, e.c, card);
+        Play(side, e.c, e.b);
         break;
       case LogKind::Take:
-        Emit(ReviewLineKind::Move, "%s", kTakes[side].In(lang_));
+        Emit(ReviewLineKind::Move, "%s", Tr(kTakes[side]));
         bout_ = false;
         break;
       case LogKind::Retreat:
-        if (bout_) Emit(ReviewLineKind::Move, "%s", kRetreat.In(lang_));
+        if (bout_) Emit(ReviewLineKind::Move, "%s", Tr(T::Review_Retreat));
         bout_ = false;
         break;
       case LogKind::Draw: {
@@ -321,36 +241,35 @@ class Teller {
         for (;
              k < log_.Count() && log_.At(k).kind == LogKind::Draw && (log_.At(k).a ? 1 : 0) == side;
              ++k)
-          w.Card(lang_, log_.At(k).b, options_.fullNames);
+          w.Card(lang_, log_.At(k).b, options_.fullNames, false, CardForm::Object);
         if (options_.openOnly && side == 0 && k - i == 1)
-          Emit(ReviewLineKind::Move, "%s", kDrawsOneHidden.In(lang_));
+          Emit(ReviewLineKind::Move, "%s", Tr(T::Review_CompDrawsOne));
         else if (options_.openOnly && side == 0)
-          Emit(ReviewLineKind::Move, kDrawsHidden.In(lang_), k - i);
+          Emit(ReviewLineKind::Move, Tr(T::Review_CompDrawsHidden), k - i);
         else
-          Emit(ReviewLineKind::Move, kDraws[side].In(lang_), cards);
+          Emit(ReviewLineKind::Move, Tr(kDraws[side]), cards);
         return k;
       }
       case LogKind::Swap:
         if (options_.openOnly) break;
         Short(lang_, e.b, card, sizeof card);
         Short(lang_, e.a, other, sizeof other);
-        Emit(ReviewLineKind::Swap, kSwap.In(lang_), card, other);
+        Emit(ReviewLineKind::Swap, Tr(T::Review_Swap), card, other);
         break;
       case LogKind::SuitCall:
-        Emit(ReviewLineKind::Move, kCalls[side].In(lang_),
-             kSuitsNominative[lang_ == 1 ? 1 : 0][e.b & 3]);
+        Emit(ReviewLineKind::Move, Tr(kCalls[side]), SuitNameAlone(lang_, e.b & 3));
         break;
       case LogKind::End:
-        if (e.a <= 2) Emit(ReviewLineKind::Result, "%s", kResults[e.a].In(lang_));
+        if (e.a <= 2) Emit(ReviewLineKind::Result, "%s", Tr(kResults[e.a]));
         break;
       case LogKind::Guess:
-        guesses_.Card(lang_, e.a, options_.fullNames, true);
+        guesses_.Card(lang_, e.a, options_.fullNames, true, CardForm::Object);
         break;
       case LogKind::Check:
         if (guesses_.Empty())
-          Emit(ReviewLineKind::Result, "%s", kCheck[side].In(lang_));
+          Emit(ReviewLineKind::Result, "%s", Tr(kCheck[side]));
         else
-          Emit(ReviewLineKind::Result, kCheckGuesses[side].In(lang_), guesses_.Text());
+          Emit(ReviewLineKind::Result, Tr(kCheckGuesses[side]), guesses_.Text());
         guesses_.Clear();
         break;
       case LogKind::Setup:
@@ -360,27 +279,35 @@ class Teller {
     return i + 1;
   }
 
-  void Play(int side, int pile, const char* card) {
+  // A played card: covering, leading and transferring name the card played with,
+  // throwing in and laying name it as the object.
+  void Play(int side, int pile, unsigned char code) {
+    auto card = [&](CardForm form) {
+      Writer::Name(lang_, code, options_.fullNames, card_, sizeof card_, form);
+      return card_;
+    };
     if (czech_) {
-      Emit(ReviewLineKind::Move, kPlays[side].In(lang_), card);
+      Emit(ReviewLineKind::Move, Tr(kPlays[side]), card(CardForm::Object));
       return;
     }
     if (pile == DefenceRow) {
-      Emit(ReviewLineKind::Move, kCover[side].In(lang_), card);
+      Emit(ReviewLineKind::Move, Tr(kCover[side]), card(CardForm::With));
       return;
     }
     if (!bout_) {
       bout_ = true;
       attacker_ = side;
-      Emit(ReviewLineKind::Bout, kBout[side].In(lang_), ++bouts_);
-      Emit(ReviewLineKind::Move, kLead[side].In(lang_), card);
+      Emit(ReviewLineKind::Bout, Tr(kBout[side]), ++bouts_);
+      Emit(ReviewLineKind::Move, Tr(kLead[side]), card(CardForm::With));
     } else if (side == attacker_) {
-      Emit(ReviewLineKind::Move, kThrowIn[side].In(lang_), card);
+      Emit(ReviewLineKind::Move, Tr(kThrowIn[side]), card(CardForm::Object));
     } else {
       attacker_ = side;  // the attack passes on
-      Emit(ReviewLineKind::Move, kTransfer[side].In(lang_), card);
+      Emit(ReviewLineKind::Move, Tr(kTransfer[side]), card(CardForm::With));
     }
   }
+
+  const char* Tr(T id) const { return Text(lang_, id); }
 
   const GameLog& log_;
   int lang_;
@@ -392,6 +319,7 @@ class Teller {
   int attacker_ = 0;
   int bouts_ = 0;
   int firstMover_ = 0;
+  char card_[64] = {};
   char guessText_[256] = {};
   Writer guesses_{guessText_, sizeof guessText_};  // the check game's cards, told at its end
 };
@@ -415,18 +343,18 @@ int SharperSwaps(const GameLog& log, unsigned char putIn[], unsigned char takenO
 }
 
 void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
-  const int lang = language == English ? English : Russian;
+  const int lang = language;
   const Counts c = CountGame(log);
   char bouts[64] = "";
   if (c.bouts > 0 && !c.czech && c.result != 3)
-    std::snprintf(bouts, sizeof bouts, kSummaryBouts.In(lang), c.bouts, Bouts(lang, c.bouts));
+    std::snprintf(bouts, sizeof bouts, PluralText(lang, T::Review_SummaryBouts, c.bouts), c.bouts);
   Writer w(out, size);
   if (c.check == 1) {
-    w.Add("%s", kSummaryCheckWon.In(lang));
-    if (bouts[0]) w.Add(kSummaryLostIn.In(lang), bouts);
+    w.Add("%s", Text(lang, T::Review_SummaryCheckWon));
+    if (bouts[0]) w.Add(Text(lang, T::Review_SummaryLostIn), bouts);
   } else {
-    w.Add("%s%s", kSummaryResult[c.result].In(lang), bouts);
-    if (c.check == 0) w.Add("%s", kSummaryCheckMissed.In(lang));
+    w.Add("%s%s", Text(lang, kSummaryResult[c.result]), bouts);
+    if (c.check == 0) w.Add("%s", Text(lang, T::Review_SummaryCheckMissed));
   }
 
   bool sharper = false;
@@ -439,23 +367,23 @@ void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
     return;
   }
   if (swaps == 0) {
-    w.Add("%s", kNoCheat.In(lang));
+    w.Add("%s", Text(lang, T::Review_NoCheat));
     return;
   }
-  w.Add(kCheated.In(lang), swaps, Times(lang, swaps));
+  w.Add(PluralText(lang, T::Review_Cheated, swaps), swaps);
   for (int k = 0; k < swaps && k < 16; ++k) {
     char a[16], b[16];
     Short(lang, outCards[k], a, sizeof a);
     Short(lang, in[k], b, sizeof b);
     w.Add("%s", k ? ", " : "");
-    w.Add(kInPlaceOf.In(lang), b, a);
+    w.Add(Text(lang, T::Review_InPlaceOf), b, a);
   }
   w.Add(".");
 }
 
 void BuildReview(const GameLog& log, int language, ReviewSink& sink, const ReviewOptions& options) {
   if (log.Empty()) return;
-  Teller(log, language == English ? English : Russian, sink, options).Run();
+  Teller(log, language, sink, options).Run();
 }
 
 }  // namespace tarvik

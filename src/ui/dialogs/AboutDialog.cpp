@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "dialogs/DialogParts.h"
+#include "table/Words.h"
 #include "model/Codes.h"
 
 #ifndef TARVIK_MAIL
@@ -37,7 +38,8 @@ constexpr int kGrowStepMs = 8;
 QUrl AboutDialog::MailLink() { return QUrl(QStringLiteral(TARVIK_MAIL)); }
 
 QUrl AboutDialog::WebPage(int language) {
-  return QUrl(language == English ? QStringLiteral(TARVIK_WEB_EN) : QStringLiteral(TARVIK_WEB_RU));
+  // The site has a Russian and an English page; every other language gets the English one.
+  return QUrl(language == Russian ? QStringLiteral(TARVIK_WEB_RU) : QStringLiteral(TARVIK_WEB_EN));
 }
 
 const QColor& AboutDialog::LinkColor() {
@@ -53,9 +55,8 @@ const QColor& AboutDialog::HoverColor() {
 AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl, QWidget* parent)
     : QDialog(parent), language_(language), openUrl_(std::move(openUrl)) {
   if (!openUrl_) openUrl_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  const bool english = language == English;
   MakeFixedDialog(this, 343, 192);
-  setWindowTitle(english ? QStringLiteral("About Tarvik") : QStringLiteral("О программе"));
+  setWindowTitle(Tr(language, TextId::About_Title));
   setMouseTracking(true);
 
   // Labels size to their text, as the designer's did: our font is not the
@@ -66,28 +67,20 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
     if (!text.isEmpty()) l->resize(std::max(l->sizeHint().width(), 1), h);
     return l;
   };
-  TitleLabel = label(
-      english ? QStringLiteral("The card game Tarvik") : QStringLiteral("Карточная игра в тарвика"),
-      95, 15, 188, 16);
+  TitleLabel = label(Tr(language, TextId::About_Game), 95, 15, 188, 16);
   QFont bold = font();
   bold.setBold(true);
   bold.setPixelSize(13);
   TitleLabel->setFont(bold);
   TitleLabel->resize(TitleLabel->sizeHint().width(), 16);
-  VersionLabel = label(english ? QStringLiteral("Version 2.5, 25 May 2002")
-                               : QStringLiteral("Версия 2.5, 25 мая 2002 г."),
-                       95, 33, 188, 13);
+  VersionLabel = label(Tr(language, TextId::About_Version), 95, 33, 188, 13);
 
   Image1 = label(QString(), 47, 35, 0, 0);
   Image1->setPixmap(QPixmap::fromImage(picture));
   Image1->setScaledContents(true);
 
-  EmailLabel =
-      label(english ? QStringLiteral("Write an e-mail") : QStringLiteral("Написать письмо"), 12, 73,
-            90, 13);
-  InternetLabel =
-      label(english ? QStringLiteral("Web page") : QStringLiteral("Страница в интернете"), 12, 90,
-            106, 13);
+  EmailLabel = label(Tr(language, TextId::About_Mail), 12, 73, 90, 13);
+  InternetLabel = label(Tr(language, TextId::About_Web), 12, 90, 106, 13);
   for (QLabel* link : {EmailLabel, InternetLabel}) {
     QFont f = link->font();
     f.setUnderline(true);
@@ -104,14 +97,10 @@ AboutDialog::AboutDialog(int language, const QImage& picture, UrlOpener openUrl,
   Bevel1->setFrameShadow(QFrame::Sunken);
   Bevel1->setGeometry(5, 113, 331, 2);
 
-  NoticeLabel = label(english ? QStringLiteral("This program is not a commercial product.")
-                              : QStringLiteral("Программа не является коммерческим продуктом."),
-                      12, 121, 264, 13);
-  MakerLabel = label(english ? QStringLiteral("\u00A9 The Tarvik developers")
-                             : QStringLiteral("\u00A9 Разработчики Тарвика"),
-                     12, 138, 289, 13);
+  NoticeLabel = label(Tr(language, TextId::About_Notice), 12, 121, 264, 13);
+  MakerLabel = label(Tr(language, TextId::About_Makers), 12, 138, 289, 13);
 
-  OkButton = new QPushButton(QStringLiteral("OK"), this);
+  OkButton = new QPushButton(Tr(language, TextId::About_OK), this);
   OkButton->setGeometry(256, 160, 75, 22);
   OkButton->setDefault(true);
   connect(OkButton, &QPushButton::clicked, this, &AboutDialog::OkButtonClick);

@@ -8,6 +8,7 @@
 #include "dialogs/DialogParts.h"
 #include "model/Codes.h"
 #include "table/CardArt.h"
+#include "table/Words.h"
 
 namespace tarvik::ui {
 
@@ -36,18 +37,16 @@ AppearanceDialog::AppearanceDialog(SettingsStore& store, int language, int picki
       store_(store),
       pickingBack_(pickingBack ? 1 : 0),
       applySettings_(std::move(applySettings)) {
-  const bool english = language == English;
   MakeFixedDialog(this, 402, 232);
   if (pickingBack_)
-    setWindowTitle(english ? QStringLiteral("Card back") : QStringLiteral("Рубашка"));
+    setWindowTitle(Tr(language, TextId::Appearance_CardBack));
   else
-    setWindowTitle(english ? QStringLiteral("Table background")
-                           : QStringLiteral("Фон карточного стола"));
+    setWindowTitle(Tr(language, TextId::Appearance_Background));
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton = new QPushButton(Tr(language, TextId::Appearance_OK), this);
   OKButton->setGeometry(234, 194, 75, 23);
   CancelButton =
-      new QPushButton(english ? QStringLiteral("Cancel") : QStringLiteral("Отмена"), this);
+      new QPushButton(Tr(language, TextId::Appearance_Cancel), this);
   CancelButton->setGeometry(320, 194, 75, 23);
   connect(OKButton, &QPushButton::clicked, this, &AppearanceDialog::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &AppearanceDialog::CancelButtonClick);

@@ -11,6 +11,7 @@
 
 #include "model/Codes.h"
 #include "table/DataFiles.h"
+#include "table/Words.h"
 
 namespace tarvik {
 
@@ -23,15 +24,12 @@ QPointer<HelpViewer>& OpenViewer() {
 
 }  // namespace
 
-QString HelpViewer::FileName(int language) {
-  return language == English ? QStringLiteral("velmora_eng.hlp")
-                             : QStringLiteral("velmora_rus.hlp");
-}
+QString HelpViewer::FileName(int language) { return QString::fromUtf8(HelpPage(language)); }
 
 int HelpViewer::FileLanguage(const QString& file, int language) {
   const QString name = QFileInfo(file).fileName();
-  if (name == FileName(English)) return English;
-  if (name == FileName(Russian)) return Russian;
+  for (int l = 0; l < kLanguageCount; ++l)
+    if (name == FileName(l)) return l;
   return language;
 }
 
@@ -39,8 +37,8 @@ HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
     : QDialog(parent), file_(file) {
   // F9 switches the game's language but keeps the help file: the frame
   // speaks the language of the page it shows.
-  const bool english = FileLanguage(file, language) == English;
-  setWindowTitle(english ? QStringLiteral("Tarvik - Help") : QStringLiteral("Тарвик - Справка"));
+  const int lang = FileLanguage(file, language);
+  setWindowTitle(ui::Tr(lang, TextId::Help_Title));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);
   resize(680, 560);
@@ -50,13 +48,11 @@ HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
 
-  back_ = new QPushButton(english ? QStringLiteral("Back") : QStringLiteral("Назад"), this);
+  back_ = new QPushButton(ui::Tr(lang, TextId::Help_Back), this);
   back_->setObjectName(QStringLiteral("backButton"));
-  home_ =
-      new QPushButton(english ? QStringLiteral("Contents") : QStringLiteral("Содержание"), this);
+  home_ = new QPushButton(ui::Tr(lang, TextId::Help_Contents), this);
   home_->setObjectName(QStringLiteral("homeButton"));
-  auto* close =
-      new QPushButton(english ? QStringLiteral("Close") : QStringLiteral("Закрыть"), this);
+  auto* close = new QPushButton(ui::Tr(lang, TextId::Help_Close), this);
   close->setObjectName(QStringLiteral("closeButton"));
   back_->setAutoDefault(false);
   home_->setAutoDefault(false);
@@ -83,8 +79,7 @@ HelpViewer::HelpViewer(const QString& file, int language, QWidget* parent)
     browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
     loaded_ = true;
   } else {
-    const QString text = english ? QStringLiteral("Help file not found: %1")
-                                 : QStringLiteral("Файл справки не найден: %1");
+    const QString text = ui::Tr(lang, TextId::Help_NotFound);
     browser_->setHtml(QStringLiteral("<p style=\"margin:24px; font-size:large\">%1</p>")
                           .arg(text.arg(info.absoluteFilePath()).toHtmlEscaped()));
     home_->setEnabled(false);

@@ -16,10 +16,13 @@
 #include "dialogs/DialogParts.h"
 #include "model/Codes.h"
 #include "store/Settings.h"
+#include "table/Words.h"
 
 namespace tarvik::ui {
 
 namespace {
+
+using T = TextId;
 
 // The first-run value of a setting: what "Reset all to defaults" shows.
 int32_t Default(const char* name) {
@@ -35,23 +38,20 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
                              std::function<void()> applySettings, QWidget* parent)
     : QDialog(parent),
       store_(store),
-      english_(language == English),
+      language_(language),
       applySettings_(std::move(applySettings)) {
   MakeFixedDialog(this, 402, 232);
-  setWindowTitle(Text("Параметры", "Options"));
+  setWindowTitle(Text(T::Options_Title));
 
   Pages = new QTabWidget(this);
   Pages->setGeometry(1, 0, 401, 192);
   Pages->tabBar()->setAttribute(Qt::WA_Hover);
-  const char* tabs[5][2] = {{"Игра", "Game"},
-                            {"Карты", "Cards"},
-                            {"Звук", "Sound"},
-                            {"Статистика", "Statistics"},
-                            {"Общие", "General"}};
+  const T tabs[5] = {T::Options_GameTab, T::Options_CardsTab, T::Options_SoundTab,
+                     T::Options_StatisticsTab, T::Options_GeneralTab};
   QWidget* pages[5];
   for (int i = 0; i < 5; ++i) {
     pages[i] = new QWidget;
-    Pages->addTab(pages[i], Text(tabs[i][0], tabs[i][1]));
+    Pages->addTab(pages[i], Text(tabs[i]));
   }
   BuildGamePage(pages[GamePage]);
   BuildCardsPage(pages[CardsPage]);
@@ -59,11 +59,11 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   BuildStatisticsPage(pages[StatisticsPage]);
   BuildCommonPage(pages[CommonPage]);
 
-  DefaultsButton = new QPushButton(Text("Всё по умолчанию", "Reset all to defaults"), this);
+  DefaultsButton = new QPushButton(Text(T::Options_Defaults), this);
   DefaultsButton->setGeometry(8, 201, 180, 23);
-  OKButton = new QPushButton(Text("\u041E\u041A", "OK"), this);
+  OKButton = new QPushButton(Text(T::Options_OK), this);
   OKButton->setGeometry(234, 201, 75, 23);
-  CancelButton = new QPushButton(Text("Отмена", "Cancel"), this);
+  CancelButton = new QPushButton(Text(T::Options_Cancel), this);
   CancelButton->setGeometry(320, 201, 75, 23);
   // Enter and Esc are the dialog's own keys, whatever has the focus.
   OKButton->setAutoDefault(false);
@@ -84,14 +84,11 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   CancelButton->setFocus();
 }
 
-QString OptionsDialog::Text(const char* russian, const char* english) const {
-  return QString::fromUtf8(english_ ? english : russian);
-}
+QString OptionsDialog::Text(TextId id) const { return Tr(language_, id); }
 
-QStringList OptionsDialog::Texts(std::initializer_list<const char*> russian,
-                                 std::initializer_list<const char*> english) const {
+QStringList OptionsDialog::Texts(std::initializer_list<TextId> ids) const {
   QStringList out;
-  for (const char* t : english_ ? english : russian) out << QString::fromUtf8(t);
+  for (const TextId id : ids) out << Text(id);
   return out;
 }
 
@@ -99,34 +96,33 @@ QStringList OptionsDialog::Texts(std::initializer_list<const char*> russian,
 
 void OptionsDialog::BuildGamePage(QWidget* page) {
   StyleGameRadioGroup = new RadioGroup(
-      Text("Стиль игры компьютера", "Computer's style"),
-      Texts({"дитя", "лох", "энтузиаст", "агрессор", "катала", "профессионал", "эксперт"},
-            {"Child", "Simpleton", "Enthusiast", "Aggressor", "Sharper", "Professional", "Expert"}),
+      Text(T::Options_Style),
+      Texts({T::Options_Style_Child, T::Options_Style_Simpleton, T::Options_Style_Enthusiast, T::Options_Style_Aggressor, T::Options_Style_Sharper, T::Options_Style_Professional, T::Options_Style_Expert}),
       2, page);
   StyleGameRadioGroup->setGeometry(6, 4, 236, 100);
   LevelRadioGroup =
-      new RadioGroup(Text("Уровень игры", "Skill level"),
-                     Texts({"низкий", "средний", "высокий"}, {"Low", "Medium", "High"}), 1, page);
+      new RadioGroup(Text(T::Options_Level),
+                     Texts({T::Options_CheatLevel_Low, T::Options_Level_Medium, T::Options_CheatLevel_High}), 1, page);
   LevelRadioGroup->setGeometry(250, 4, 138, 84);
   CheckingSharperCheckBox =
-      new QCheckBox(Text("Проверка на мухлёж каталы", "Catch the sharper cheating"), page);
+      new QCheckBox(Text(T::Options_CheckSharper), page);
   CheckingSharperCheckBox->setGeometry(14, 112, 228, 17);
-  LevelSharperRadioGroup = new RadioGroup(Text("Уровень мухлежа", "Cheating level"),
-                                          Texts({"низкий", "высокий"}, {"Low", "High"}), 1, page);
+  LevelSharperRadioGroup = new RadioGroup(Text(T::Options_CheatLevel),
+                                          Texts({T::Options_CheatLevel_Low, T::Options_CheatLevel_High}), 1, page);
   LevelSharperRadioGroup->setGeometry(250, 94, 138, 62);
 }
 
 void OptionsDialog::BuildCardsPage(QWidget* page) {
   TrumpLeftOrRightRadioGroup = new RadioGroup(
-      Text("Показ козырей", "Trumps"),
-      Texts({"козыри слева", "козыри справа"}, {"On the left", "On the right"}), 1, page);
+      Text(T::Options_Trumps),
+      Texts({T::Options_Trumps_Left, T::Options_Trumps_Right}), 1, page);
   TrumpLeftOrRightRadioGroup->setGeometry(6, 4, 186, 62);
   TrumpSuitOrOldRadioGroup =
-      new RadioGroup(Text("Сортировка карт", "Sort cards"),
-                     Texts({"по мастям", "по старшинству"}, {"By suit", "By rank"}), 1, page);
+      new RadioGroup(Text(T::Options_Sort),
+                     Texts({T::Options_Sort_Suit, T::Options_Sort_Rank}), 1, page);
   TrumpSuitOrOldRadioGroup->setGeometry(200, 4, 188, 62);
 
-  AnimationGroupBox = new QGroupBox(Text("Движение карт", "Card movement"), page);
+  AnimationGroupBox = new QGroupBox(Text(T::Options_Movement), page);
   AnimationGroupBox->setGeometry(6, 72, 382, 88);
   AnimationSpeedTrackBar = new QSlider(Qt::Horizontal, AnimationGroupBox);
   AnimationSpeedTrackBar->setRange(10, 90);
@@ -135,74 +131,71 @@ void OptionsDialog::BuildCardsPage(QWidget* page) {
   AnimationSpeedTrackBar->setTickPosition(QSlider::TicksBelow);
   AnimationSpeedTrackBar->setTickInterval(5);
   AnimationSpeedTrackBar->setGeometry(8, 16, 366, 26);
-  SlowLabel = new QLabel(Text("медленно", "Slow"), AnimationGroupBox);
+  SlowLabel = new QLabel(Text(T::Options_Slow), AnimationGroupBox);
   SlowLabel->setGeometry(10, 43, 120, 14);
-  FastLabel = new QLabel(Text("быстро", "Fast"), AnimationGroupBox);
+  FastLabel = new QLabel(Text(T::Options_Fast), AnimationGroupBox);
   FastLabel->setGeometry(252, 43, 120, 14);
   FastLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   AnimationCheckBox =
-      new QCheckBox(Text("включить движение карт", "Animate card movement"), AnimationGroupBox);
+      new QCheckBox(Text(T::Options_Animate), AnimationGroupBox);
   AnimationCheckBox->setGeometry(10, 63, 360, 17);
 }
 
 void OptionsDialog::BuildSoundPage(QWidget* page) {
-  EffectRadioGroup = new RadioGroup(Text("Эффекты", "Effects"),
-                                    Texts({"нет", "звук", "голос", "звук и голос"},
-                                          {"None", "Sounds", "Voice", "Sounds and voice"}),
+  EffectRadioGroup = new RadioGroup(Text(T::Options_Effects),
+                                    Texts({T::Options_Effects_None, T::Options_Effects_Sounds, T::Options_Effects_Voice, T::Options_Effects_Both}),
                                     1, page);
   EffectRadioGroup->setGeometry(6, 4, 186, 152);
-  VoiceOldRadioGroup = new RadioGroup(Text("Голос", "Voice"),
-                                      Texts({"взрослый", "ребёнок"}, {"Adult", "Child"}), 1, page);
+  VoiceOldRadioGroup = new RadioGroup(Text(T::Options_Voice),
+                                      Texts({T::Options_Voice_Adult, T::Options_Voice_Child}), 1, page);
   VoiceOldRadioGroup->setGeometry(200, 4, 188, 72);
-  VoiceSexRadioGroup = new RadioGroup(Text("Пол", "Gender"),
-                                      Texts({"мужской", "женский"}, {"Male", "Female"}), 1, page);
+  VoiceSexRadioGroup = new RadioGroup(Text(T::Options_Gender),
+                                      Texts({T::Options_Gender_Male, T::Options_Gender_Female}), 1, page);
   VoiceSexRadioGroup->setGeometry(200, 84, 188, 72);
 }
 
 void OptionsDialog::BuildStatisticsPage(QWidget* page) {
-  SightGroupBox = new QGroupBox(Text("Вид", "Display"), page);
+  SightGroupBox = new QGroupBox(Text(T::Options_Display), page);
   SightGroupBox->setGeometry(6, 4, 186, 62);
   StatisticaCheckBox =
-      new QCheckBox(Text("показывать статистику", "Show statistics"), SightGroupBox);
+      new QCheckBox(Text(T::Options_ShowStatistics), SightGroupBox);
   StatisticaCheckBox->setGeometry(8, 20, 174, 17);
-  ClearStatCheckBox = new QCheckBox(Text("обнулить статистику", "Clear statistics"), SightGroupBox);
+  ClearStatCheckBox = new QCheckBox(Text(T::Options_ClearStatistics), SightGroupBox);
   ClearStatCheckBox->setGeometry(8, 40, 174, 17);
   NumberOrPercentRadioGroup =
-      new RadioGroup(Text("Показ статистики", "Show as"),
-                     Texts({"в количестве", "в процентах"}, {"Numbers", "Percentages"}), 1, page);
+      new RadioGroup(Text(T::Options_ShowAs),
+                     Texts({T::Options_ShowAs_Numbers, T::Options_ShowAs_Percentages}), 1, page);
   NumberOrPercentRadioGroup->setGeometry(200, 4, 188, 62);
   StatisticaSeparateRadioGroup =
-      new RadioGroup(Text("Статистика", "Statistics"),
-                     Texts({"общая - сумма статистик всех видов игр",
-                            "раздельная - для каждого вида игры своя статистика"},
-                           {"Combined for all kinds of game", "Separate for each kind of game"}),
+      new RadioGroup(Text(T::Options_Statistics),
+                     Texts({T::Options_Statistics_Combined, T::Options_Statistics_Separate}),
                      1, page);
   StatisticaSeparateRadioGroup->setGeometry(6, 72, 382, 84);
 }
 
 void OptionsDialog::BuildCommonPage(QWidget* page) {
   SizeWindowGameCheckBox =
-      new QCheckBox(Text("Сохранять размер окна игры", "Remember the window size"), page);
+      new QCheckBox(Text(T::Options_WindowSize), page);
   SizeWindowGameCheckBox->setGeometry(16, 14, 360, 17);
   SaveGameCheckBox =
-      new QCheckBox(Text("Сохранять игру при выходе", "Save the game on exit"), page);
+      new QCheckBox(Text(T::Options_SaveOnExit), page);
   SaveGameCheckBox->setGeometry(16, 42, 360, 17);
-  StBarCheckBox = new QCheckBox(Text("Показывать полосу состояния", "Show the status bar"), page);
+  StBarCheckBox = new QCheckBox(Text(T::Options_StatusBar), page);
   StBarCheckBox->setGeometry(16, 70, 360, 17);
   CallNewGameCheckBox = new QCheckBox(
-      Text("При переключении на другой вид", "When switching to another kind of game,"), page);
+      Text(T::Options_NewDeal), page);
   CallNewGameCheckBox->setGeometry(16, 98, 360, 17);
   // The second line of the box's caption sits under its text.
   const int indent =
       style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, CallNewGameCheckBox) +
       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CallNewGameCheckBox);
-  CallNewGameLabel = new QLabel(Text("игры, раздавать карты заново", "deal the cards anew"), page);
+  CallNewGameLabel = new QLabel(Text(T::Options_NewDeal_Second), page);
   CallNewGameLabel->setGeometry(16 + indent, 115, 340, 15);
   // The caption's two lines are one sentence: the box is named by both.
   CallNewGameCheckBox->setAccessibleName(CallNewGameCheckBox->text() + u' ' +
                                          CallNewGameLabel->text());
   CardScaleCheckBox =
-      new QCheckBox(Text("Масштабировать карты по окну", "Scale the cards with the window"), page);
+      new QCheckBox(Text(T::Options_ScaleCards), page);
   CardScaleCheckBox->setGeometry(16, 138, 360, 17);
 }
 

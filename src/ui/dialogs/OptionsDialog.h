@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "model/TextIds.h"
 #include "ports/SettingsStore.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ class OptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // language: 0 Russian, 1 English. applySettings is the game's reload after OK.
+  // language: the stored number (model/Catalogue.h). applySettings is the game's reload after OK.
   OptionsDialog(SettingsStore& store, int language, std::function<void()> applySettings,
                  QWidget* parent = nullptr);
 
@@ -87,12 +88,11 @@ class OptionsDialog : public QDialog {
   void BuildSoundPage(QWidget* page);
   void BuildStatisticsPage(QWidget* page);
   void BuildCommonPage(QWidget* page);
-  QString Text(const char* russian, const char* english) const;
-  QStringList Texts(std::initializer_list<const char*> russian,
-                    std::initializer_list<const char*> english) const;
+  QString Text(TextId id) const;
+  QStringList Texts(std::initializer_list<TextId> ids) const;
 
   SettingsStore& store_;
-  const bool english_;
+  const int language_;
   std::function<void()> applySettings_;
   bool filling_ = false;  // the slider set at opening shows the store; nothing to store
 };

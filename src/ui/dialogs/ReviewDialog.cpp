@@ -16,11 +16,8 @@ namespace tarvik::ui {
 
 namespace {
 
-const Words kTitle{{"Разбор последней игры", "Review of the last game"}};
-const Words kNoGame{{"Ещё ни одна игра не закончена.", "No game has been finished yet."}};
-const Words kCopy{{"&Копировать", "&Copy"}};
-// Letters of their own: two buttons on one letter only take turns at the focus.
-const Words kClose{{"&Закрыть", "C&lose"}};
+// The copy and close buttons have letters of their own: two buttons on one letter only
+// take turns at the focus.
 
 constexpr const char* kRed = "#c00000";
 constexpr const char* kSwapBackground = "#ffe38a";
@@ -74,7 +71,7 @@ struct Collector : ReviewSink {
 
 }  // namespace
 
-QString ReviewDialog::Title(int language) { return kTitle.In(language); }
+QString ReviewDialog::Title(int language) { return Tr(language, TextId::ReviewWindow_Title); }
 
 ReviewDialog::ReviewDialog(const GameLog& log, int language, QWidget* parent) : QDialog(parent) {
   setWindowTitle(Title(language));
@@ -89,9 +86,9 @@ ReviewDialog::ReviewDialog(const GameLog& log, int language, QWidget* parent) : 
   SummaryLabel = new QLabel(this);
   SummaryLabel->setWordWrap(true);
   SummaryLabel->setTextFormat(Qt::RichText);
-  SummaryLabel->setText(log.Empty() ? kNoGame.In(language).toHtmlEscaped()
+  SummaryLabel->setText(log.Empty() ? Tr(language, TextId::ReviewWindow_NoGame).toHtmlEscaped()
                                     : QStringLiteral("<b>%1</b>").arg(Coloured(lines.summary)));
-  SummaryLabel->setAccessibleName(lines.summary.isEmpty() ? kNoGame.In(language) : lines.summary);
+  SummaryLabel->setAccessibleName(lines.summary.isEmpty() ? Tr(language, TextId::ReviewWindow_NoGame) : lines.summary);
 
   Lines = new QTextBrowser(this);
   Lines->setReadOnly(true);
@@ -99,9 +96,9 @@ ReviewDialog::ReviewDialog(const GameLog& log, int language, QWidget* parent) : 
   Lines->setHtml(html_);
   Lines->setAccessibleName(Title(language));
 
-  CopyButton = new QPushButton(kCopy.In(language), this);
+  CopyButton = new QPushButton(Tr(language, TextId::ReviewWindow_Copy), this);
   CopyButton->setEnabled(!log.Empty());
-  CloseButton = new QPushButton(kClose.In(language), this);
+  CloseButton = new QPushButton(Tr(language, TextId::ReviewWindow_Close), this);
   CloseButton->setDefault(true);
   connect(CopyButton, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(plain_); });

@@ -173,7 +173,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   for (int i = 0; i < 8; ++i) columns << Text(lang, Say::Games, i);
   Figures->setHorizontalHeaderLabels(columns);
   Figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  // A streak ("поражений: 12") on one line: its column is as wide as its
+  // A streak ("lost 12") on one line: its column is as wide as its
   // longest cell, the others share the rest.
   Figures->setWordWrap(false);
   Figures->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);

@@ -24,26 +24,9 @@ namespace tarvik::ui {
 
 namespace {
 
-const Words kTableName{{"Игровой стол", "Card table"}};
-const Words kHandName{{"Ваши карты: %1", "Your cards: %1"}};
-const Words kTableCards{{"На столе: %1", "On the table: %1"}};
-const Words kPileCards{{"В стопке: %1", "On the pile: %1"}};
-const Words kAttackCard{{"атака: %1", "attack: %1"}};
-const Words kGuessCard{{"догадка: %1", "guess: %1"}};
-const Words kHandCards{{"Ваши карты: %1", "Your cards: %1"}};
-const Words kNoCards{{"нет", "none"}};
-const Words kSuitInForce{{"Масть в игре: %1", "Suit in force: %1"}};
-const Words kDefenceCard{{"защита: %1", "cover: %1"}};
-const Words kHiddenCard{{"закрытая карта", "face-down card"}};
-const Words kCompCards{{"Карт у компьютера: %1", "Computer's cards: %1"}};
-const Words kStock{{"Карт в колоде: %1", "Cards in the stock: %1"}};
-const Words kTrump{{"Козырь: %1", "Trump: %1"}};
-const Words kTrumpCard{{"; козырная карта: %1", "; the trump card: %1"}};
-const Words kNoTrump{{"Козырь не назначен", "No trump"}};
-const char* const kSuitNames[2][4] = {{"трефы", "пики", "бубны", "червы"},
-                                      {"clubs", "spades", "diamonds", "hearts"}};
+using T = TextId;
 
-int Lang(const GameState& s) { return s.Language == English ? English : Russian; }
+int Lang(const GameState& s) { return s.Language; }
 
 QString Name(const GameState& s, const TCard& card) {
   char out[64];
@@ -164,7 +147,7 @@ class TableAccessible final : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       const GameState* s = Table()->State();
-      return kTableName.In(s ? Lang(*s) : 0);
+      return Tr(s ? Lang(*s) : 0, T::Reader_Table);
     }
     return QAccessibleWidget::text(t);
   }
@@ -244,7 +227,7 @@ QString PartAccessible::text(QAccessible::Text t) const {
     if (part_ == HandChild) {
       if (index_ >= s->PlayerCount) return {};
       // The reverse kind shows the player his own cards from the back.
-      if (s->VidGame == Reverse && !s->CheckMode) return kHiddenCard.In(lang);
+      if (s->VidGame == Reverse && !s->CheckMode) return Tr(lang, T::Reader_Hidden);
       return Name(*s, s->Piles[PlayerHand][index_]);
     }
     std::array<std::pair<int, int>, 2 * kPileSlots> cards;
@@ -252,28 +235,28 @@ QString PartAccessible::text(QAccessible::Text t) const {
     const auto [pile, slot] = cards[size_t(index_)];
     const QString card = Name(*s, s->Piles[pile][slot]);
     // The Czech pile is one row of played cards; the check game's row holds the guesses.
-    if (s->CheckMode) return kGuessCard.In(lang).arg(card);
+    if (s->CheckMode) return Tr(lang, T::Reader_Guess).arg(card);
     if (s->VidGame == Czech) return card;
-    return (pile == AttackRow ? kAttackCard : kDefenceCard).In(lang).arg(card);
+    return Tr(lang, pile == AttackRow ? T::Reader_Attack : T::Reader_Defence).arg(card);
   }
   switch (part_) {
     case HandChild:
-      return kHandName.In(lang).arg(s->PlayerCount);
+      return Tr(lang, T::Reader_Hand).arg(s->PlayerCount);
     case TableCardsChild:
-      return (s->VidGame == Czech && !s->CheckMode ? kPileCards : kTableCards)
-          .In(lang)
+      return Tr(lang, s->VidGame == Czech && !s->CheckMode ? T::Reader_PileCards
+                                                       : T::Reader_TableCards)
           .arg(childCount());
     case CompChild:
-      return kCompCards.In(lang).arg(s->CompCount);
+      return Tr(lang, T::Reader_CompCards).arg(s->CompCount);
     case StockChild:
-      return kStock.In(lang).arg(s->StockCount + (s->TrumpCardLies() ? 1 : 0));
+      return Tr(lang, T::Reader_Stock).arg(s->StockCount + (s->TrumpCardLies() ? 1 : 0));
     case TrumpChild: {
-      if (s->Trump < 0 || s->Trump > 3 || s->CheckMode) return kNoTrump.In(lang);
+      if (s->Trump < 0 || s->Trump > 3 || s->CheckMode) return Tr(lang, T::Reader_NoTrump);
       // In the Czech kind the suit is the one that must be followed, not a trump.
       if (s->VidGame == Czech)
-        return kSuitInForce.In(lang).arg(QString::fromUtf8(kSuitNames[lang][s->Trump]));
-      QString text = kTrump.In(lang).arg(QString::fromUtf8(kSuitNames[lang][s->Trump]));
-      if (s->TrumpCardLies()) text += kTrumpCard.In(lang).arg(Name(*s, s->Piles[TrumpCard][0]));
+        return Tr(lang, T::Reader_SuitInForce).arg(QString::fromUtf8(SuitNameAlone(lang, s->Trump)));
+      QString text = Tr(lang, T::Reader_Trump).arg(QString::fromUtf8(SuitNameAlone(lang, s->Trump)));
+      if (s->TrumpCardLies()) text += Tr(lang, T::Reader_TrumpCard).arg(Name(*s, s->Piles[TrumpCard][0]));
       return text;
     }
     case StatusChild:
@@ -467,11 +450,11 @@ QStringList TableWidget::PositionSummary() const {
     QStringList names;
     PartAccessible* list = a->Part(part);
     for (int i = 0; i < list->childCount(); ++i) names << a->Card(part, i)->text(QAccessible::Name);
-    return names.isEmpty() ? kNoCards.In(lang) : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? Tr(lang, T::Reader_NoCards) : names.join(QStringLiteral(", "));
   };
   QStringList lines;
   lines << a->Part(TrumpChild)->text(QAccessible::Name)
-        << kHandCards.In(lang).arg(cardsOf(HandChild));
+        << Tr(lang, T::Reader_HandCards).arg(cardsOf(HandChild));
   const QString table = a->Part(TableCardsChild)->text(QAccessible::Name);
   lines << table.left(table.lastIndexOf(u':') + 1) + u' ' + cardsOf(TableCardsChild)
         << a->Part(CompChild)->text(QAccessible::Name) << a->Part(StockChild)->text(QAccessible::Name);

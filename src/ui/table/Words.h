@@ -1,13 +1,11 @@
 #pragma once
 #include <QString>
 
+#include "model/Catalogue.h"
+
 namespace tarvik::ui {
 
-// A text of the window in Russian and English, picked by the game's language
-// (1 English, anything else Russian).
-struct Words {
-  const char* text[2];
-  QString In(int lang) const { return QString::fromUtf8(text[lang == 1 ? 1 : 0]); }
-};
+// A text of the catalogues in the game's language, for a widget.
+inline QString Tr(int language, TextId id) { return QString::fromUtf8(Text(language, id)); }
 
 }  // namespace tarvik::ui

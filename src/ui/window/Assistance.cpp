@@ -20,9 +20,8 @@ constexpr int kHintRaise = 14;  // pixels the hinted card rises out of the hand
 constexpr int kHintBlinks = 5;  // shown raised on the odd steps and at the end
 constexpr int kHintBlinkMs = 140;
 
-const Words kRetold[3] = {{{"Ход отменён", "Move undone"}},
-                          {{"Игра восстановлена", "Game restored"}},
-                          {{"Язык: русский", "Language: English"}}};
+const TextId kRetold[3] = {TextId::Reader_MoveUndone, TextId::Reader_GameRestored,
+                           TextId::Reader_LanguageNow};
 
 }  // namespace
 
@@ -136,7 +135,7 @@ void MainWindow::TellNewPosition(Retelling what, const std::function<void()>& ac
   announcedSerial_ = now.Serial();
   announcedCount_ = now.Count();
   if (!changed) return;
-  Table->Announce(kRetold[int(what)].In(S.Language));
+  Table->Announce(Tr(S.Language, kRetold[int(what)]));
   for (const QString& line : Table->PositionSummary()) Table->Announce(line);
 }
 

@@ -189,8 +189,6 @@ void MainWindow::SwitchLanguage(int language) {
     SetLanguageExtras(language);
   });
 }
-void MainWindow::SubRussianMenuClick() { SwitchLanguage(Russian); }
-void MainWindow::SubEnglishMenuClick() { SwitchLanguage(English); }
 
 void MainWindow::SetLanguageExtras(int language) {
   appTitle_ = Utf8(GameName(language));

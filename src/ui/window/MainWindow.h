@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ports/Random.h"
+#include "model/Catalogue.h"
 #include "rules/Game.h"
 #include "window/SystemClock.h"
 #include "ports/Presentation.h"
@@ -114,8 +115,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QAction* MStatistics = nullptr;  // Ctrl+T
   QAction* MHelp = nullptr;
   QAction* MAbout = nullptr;
-  QAction* SubRussianMenu = nullptr;
-  QAction* SubEnglishMenu = nullptr;
+  QAction* LanguageItems[kLanguageCount] = {};  // by the stored number
   QAction* KindItems[6][7] = {};
   QMenu* CallSuitMenu = nullptr;  // the Czech suit call, keys 3 to 6
   QAction* MCallSuit[4] = {};     // clubs, spades, diamonds, hearts
@@ -175,8 +175,6 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void MHintClick();
   void MReviewClick();
   void MStatisticsClick();
-  void SubRussianMenuClick();
-  void SubEnglishMenuClick();
   void KindClick(int kind, int item);
   void MoveButtonClick();
   void TrumpCrestButtonClick();

@@ -1,4 +1,4 @@
-// The game and help menus and the six kind menus, in both languages.
+// The game and help menus and the six kind menus, in the game's language.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -7,51 +7,25 @@
 #include <utility>
 
 #include "model/Texts.h"
+#include "table/Words.h"
 #include "window/MainWindow.h"
 
 namespace tarvik::ui {
 
 namespace {
 
-// Captions of the game and help menus: Russian, English.
-struct Caption {
-  const char* text[2];
-};
+using T = TextId;
 
-const Caption kGameMenu = {{"&Игра", "&Game"}};
-const Caption kHelpMenu = {{"&Справка", "&Help"}};
-const Caption kLanguageMenu = {{"&Язык", "&Language"}};
-const Caption kNewGame = {{"&Новая игра", "&New game"}};
-const Caption kUndo = {{"&Отменить ход", "&Undo move"}};
-const Caption kSave = {{"&Сохранить игру", "&Save game"}};
-const Caption kRestore = {{"&Восстановить игру", "&Restore game"}};
-const Caption kSuit = {{"&Рубашка...", "&Card back..."}};
-const Caption kBackground = {{"&Фон стола...", "&Background..."}};
-const Caption kOptions = {{"&Параметры...", "&Options..."}};
-const Caption kExit = {{"В&ыход", "&Exit"}};
-// Letters no other item of the menu uses; H and R are their keys, not their letters.
-const Caption kHint = {{"Подс&казка", "Hin&t"}};
-const Caption kReview = {{"Раз&бор последней игры...", "Re&view of the last game..."}};
-const Caption kStatistics = {{"С&татистика...", "Stat&istics..."}};
-const Caption kHelp = {{"В&ызов справки", "&Contents"}};
-const Caption kAbout = {{"&О программе", "&About Tarvik"}};
-const Caption kRussian = {{"&Русский", "&Russian"}};
 // The Czech suit call, keys 3 to 6 in the order of the suit buttons.
-const Caption kCallMenu = {{"&Заказать масть", "Ca&ll a suit"}};
-const Caption kCallItems[4] = {{{"&Трефы", "&Clubs"}},
-                               {{"&Пики", "&Spades"}},
-                               {{"&Бубны", "&Diamonds"}},
-                               {{"&Червы", "&Hearts"}}};
-const Caption kCallButtons[4] = {{{"Заказать трефы", "Call clubs"}},
-                                 {{"Заказать пики", "Call spades"}},
-                                 {{"Заказать бубны", "Call diamonds"}},
-                                 {{"Заказать червы", "Call hearts"}}};
-const Caption kEnglish = {{"&Английский", "&English"}};
+const T kCallItems[4] = {T::Menu_CallClubs, T::Menu_CallSpades, T::Menu_CallDiamonds,
+                         T::Menu_CallHearts};
+const T kCallButtons[4] = {T::Button_CallClubs, T::Button_CallSpades, T::Button_CallDiamonds,
+                           T::Button_CallHearts};
 
-// Every item with its two captions, for installing a language.
+// Every item with its caption, for installing a language.
 struct Captioned {
   QAction* action;
-  const Caption* caption;
+  T caption;
 };
 
 }  // namespace
@@ -105,10 +79,13 @@ void MainWindow::BuildMenus() {
   MAbout = item(HelpMenu, &MainWindow::MAboutClick, QKeySequence(Qt::Key_F6));
   HelpMenu->addSeparator();
   LanguageMenu = HelpMenu->addMenu(QString());
-  SubRussianMenu = item(LanguageMenu, &MainWindow::SubRussianMenuClick, QKeySequence());
-  SubEnglishMenu = item(LanguageMenu, &MainWindow::SubEnglishMenuClick, QKeySequence());
-  SubRussianMenu->setCheckable(true);
-  SubEnglishMenu->setCheckable(true);
+  // Each language under its own name, whichever is in use (po/languages).
+  for (int language = 0; language < kLanguageCount; ++language) {
+    QAction* a = LanguageMenu->addAction(QString::fromUtf8(LanguageMenuName(language)));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, language] { SwitchLanguage(language); });
+    LanguageItems[language] = a;
+  }
 
   for (int kind = 0; kind < kKindCount; ++kind) {
     KindMenus[kind] = bar->addMenu(QString());
@@ -126,45 +103,43 @@ void MainWindow::RefreshMenus() {
   // Runs after every handler too: a checkable item flips its own mark when
   // chosen, and the state decides what stays marked.
   const GameState& s = State();
-  const int lang = s.Language == English ? English : Russian;
+  const int lang = s.Language;
   const Captioned captioned[] = {
-      {GameMenu->menuAction(), &kGameMenu},
-      {HelpMenu->menuAction(), &kHelpMenu},
-      {LanguageMenu->menuAction(), &kLanguageMenu},
-      {MNewGame, &kNewGame},
-      {MUndo, &kUndo},
-      {MSaveGame, &kSave},
-      {MLoadGame, &kRestore},
-      {MSuit, &kSuit},
-      {MColorTable, &kBackground},
-      {MProperties, &kOptions},
-      {MExit, &kExit},
-      {MHint, &kHint},
-      {MReview, &kReview},
-      {MStatistics, &kStatistics},
-      {MHelp, &kHelp},
-      {MAbout, &kAbout},
-      {SubRussianMenu, &kRussian},
-      {SubEnglishMenu, &kEnglish},
+      {GameMenu->menuAction(), T::Menu_Game},
+      {HelpMenu->menuAction(), T::Menu_Help},
+      {LanguageMenu->menuAction(), T::Menu_Language},
+      {MNewGame, T::Menu_NewGame},
+      {MUndo, T::Menu_Undo},
+      {MSaveGame, T::Menu_Save},
+      {MLoadGame, T::Menu_Restore},
+      {MSuit, T::Menu_CardBack},
+      {MColorTable, T::Menu_Background},
+      {MProperties, T::Menu_Options},
+      {MExit, T::Menu_Exit},
+      {MHint, T::Menu_Hint},
+      {MReview, T::Menu_Review},
+      {MStatistics, T::Menu_Statistics},
+      {MHelp, T::Menu_Contents},
+      {MAbout, T::Menu_About},
   };
-  for (const Captioned& c : captioned) c.action->setText(QString::fromUtf8(c.caption->text[lang]));
-  CallSuitMenu->setTitle(QString::fromUtf8(kCallMenu.text[lang]));
+  for (const Captioned& c : captioned) c.action->setText(Tr(lang, c.caption));
+  CallSuitMenu->setTitle(Tr(lang, T::Menu_CallSuit));
   QToolButton* suitButtons[4] = {TrumpCrestButton, TrumpPickButton, TrumpBubButton,
                                  TrumpChervButton};
   const bool calling = s.VidGame == Czech && s.SuitCallOpen && !s.CheckMode;
   for (int suit = 0; suit < 4; ++suit) {
-    MCallSuit[suit]->setText(QString::fromUtf8(kCallItems[suit].text[lang]));
+    MCallSuit[suit]->setText(Tr(lang, kCallItems[suit]));
     MCallSuit[suit]->setEnabled(calling);
     // Set only on a change: each setting tells a screen reader the name changed.
-    const QString name = QString::fromUtf8(kCallButtons[suit].text[lang]);
+    const QString name = Tr(lang, kCallButtons[suit]);
     if (suitButtons[suit]->accessibleName() != name) {
       suitButtons[suit]->setAccessibleName(name);
       suitButtons[suit]->setToolTip(name);
     }
   }
 
-  SubEnglishMenu->setChecked(lang == English);
-  SubRussianMenu->setChecked(lang == Russian);
+  for (int language = 0; language < kLanguageCount; ++language)
+    LanguageItems[language]->setChecked(language == lang);
 
   const bool free = s.CheckMode == 0;
   for (QAction* a : {MUndo, MSaveGame, MLoadGame, MSuit, MColorTable, MProperties, MHint})
