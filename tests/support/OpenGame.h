@@ -18,6 +18,8 @@ class OpenGame : public Game {
   using Game::HintLine;
   using Game::LastHint;
   using Game::SearchesRun;
+  using Game::StopAtGameEnd;
+  using Game::EndResult;
 
   using Game::AddResult;
   using Game::Advise;

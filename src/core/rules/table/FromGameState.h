@@ -1,0 +1,19 @@
+#pragma once
+// Today's two-seat state as a Table: seat 0 is CompHand, seat 1 PlayerHand, so the two-seat
+// record layout maps onto seats unchanged.
+#include "model/GameState.h"
+#include "rules/table/RuleSet.h"
+#include "rules/table/Table.h"
+
+namespace tarvik::table {
+
+constexpr int kComputerSeat = CompHand;
+constexpr int kPlayerSeat = PlayerHand;
+
+// The card of a slot of today's 36-card piles (ranks six to ace).
+constexpr CardId CardOf(const TCard& c) { return MakeCard(c.Suit, c.Rank + kSix); }
+
+// The table of a game between two of the engine's actions.
+Table FromGameState(const GameState& s, const RuleSet& rules);
+
+}  // namespace tarvik::table

@@ -1,0 +1,44 @@
+// The entries: whose turn it is, the legal moves, and Apply.
+#include "rules/table/Moves.h"
+
+namespace tarvik::table {
+
+int ToAct(const Table& t, const RuleSet& rules) {
+  if (t.ended) return -1;
+  if (rules.czech) return t.mover;
+  if (t.attackCount == 0 || t.pileOpen) return t.attacker;
+  if (t.wrongCover || t.throwersDone) return t.defender;
+  if (t.attackCount > t.defenceCount && !t.defenderTakes) return t.defender;
+  return t.thrower;
+}
+
+int LegalMoves(const Table& t, const RuleSet& rules, int seat, Move* out) {
+  if (seat < 0 || seat >= t.seats || seat != ToAct(t, rules)) return 0;
+  return rules.czech ? CzechMoves(t, rules, seat, out) : BoutMoves(t, rules, seat, out);
+}
+
+bool Apply(Table& t, const RuleSet& rules, int seat, Move move, Events& events) {
+  Move legal[kMaxMoves];
+  const int n = LegalMoves(t, rules, seat, legal);
+  bool found = false;
+  for (int i = 0; i < n && !found; ++i) found = legal[i] == move;
+  if (!found) return false;
+  if (rules.czech) {
+    ApplyCzech(t, rules, seat, move, events);
+    return true;
+  }
+  ApplyBout(t, rules, seat, move, events);
+  // A thrower who has gone out hands his turn on.
+  if (!t.ended && t.place[t.thrower] != 0 && t.attackCount > 0) {
+    for (int k = 1; k < t.seats; ++k) {
+      const int s = (t.thrower + k) % t.seats;
+      if (t.place[s] == 0 && s != t.defender) {
+        t.thrower = static_cast<int8_t>(s);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace tarvik::table

@@ -1,0 +1,68 @@
+#include "rules/table/RuleSet.h"
+
+#include "model/Card.h"
+#include "rules/table/Table.h"
+
+namespace tarvik::table {
+
+RuleSet TwoSeatRules(Kind kind, Variant variant) {
+  RuleSet r;
+  r.kind = kind;
+  r.variant = variant;
+  r.seats = 2;
+  r.playerAndComputer = true;
+  r.deck = DeckFrom(kSix);
+  r.wholeDeckDeal = kind == Piled || kind == Road;
+  r.handSize = r.wholeDeckDeal ? 18 : 6;
+  r.fixedTrump = kind == Japanese ? Diamonds : -1;
+  r.throwIn = variant != Variant::Simple;
+  r.transfer = variant == Variant::Transfer;
+  r.piles = kind != Road && kind != Czech;
+  r.wrongCards = kind == Reverse;
+  r.roadChain = kind == Road;
+  if (kind == Japanese) {
+    r.playerCover = CoverRule::SpadesBySpades;
+    r.computerCover = CoverRule::WithinSuit;
+  }
+  // The player passes while fewer than five cards lie; the computer passes the player's lead
+  // to a hand of three, a transferred attack only to a hand two larger than the table.
+  r.playerTransferBelow = 5;
+  r.computerPassRoomOnLead = 1;
+  r.computerPassRoom = 2;
+  r.playerTakesAtOnce = true;
+  r.takerDraws = false;
+  r.playerCoverAtLimitEnds = true;
+  r.lastCover = LastCover::PlayerSeats;
+  if (kind == Czech) {
+    r.czech = true;
+    r.throwIn = r.transfer = false;
+    const bool version2 = variant == Variant::CzechVersion2;
+    if (version2) r.deck &= ~RankSet(kSix);  // version 2 plays without the sixes
+    r.handSize = variant == Variant::CzechVersion3 ? 6 : variant == Variant::CzechPharaoh ? 4 : 5;
+    CzechCards& c = r.czechCards;
+    c.drawTwo = static_cast<int8_t>(version2 ? kSix + 1 : kSix);
+    c.skip = static_cast<int8_t>(version2 ? kSix + 2 : kSix + 1);
+    c.wild = variant == Variant::CzechVersion3 ? kJack : kQueen;
+    c.again = kAce;
+    c.sixAlwaysMatches = variant == Variant::CzechPentagon;
+    c.aceCallsOnTrump = variant == Variant::CzechEnglish;
+    c.drawUntilFits = variant == Variant::CzechSimple;
+  }
+  return r;
+}
+
+RuleSet LargerTableRules(int seats, int lowestRank, Variant variant, LargerTableOptions options) {
+  RuleSet r;
+  r.kind = Plain;
+  r.variant = variant;
+  r.seats = static_cast<int8_t>(seats);
+  r.deck = DeckFrom(lowestRank);
+  r.throwIn = variant != Variant::Simple;
+  r.transfer = variant == Variant::Transfer;
+  r.firstBoutLimit = options.firstBoutOfFive ? 5 : 6;
+  r.playerTransferBelow = kMaxRow;
+  r.throwers = options.throwers;
+  return r;
+}
+
+}  // namespace tarvik::table
