@@ -14,6 +14,7 @@
 
 #include "HistoryChecks.h"
 #include "Scenario.h"
+#include "model/StatusText.h"
 #include "store/DataFolder.h"
 #include "store/HistoryFigures.h"
 #include "store/HistoryFile.h"
@@ -452,6 +453,55 @@ TEST(HistoryFile, EveryFinishedGameIsAddedWithItsLogAndNothingWithoutAFolder) {
   const GameLog last = HistoryLog(read.records[1]);
   EXPECT_TRUE(last.Ended());
   EXPECT_EQ(last.At(last.Count() - 1).a, 1) << "the log ends with the loss";
+}
+
+// The opponent kept is the one the status bar named: every style at every level.
+TEST(HistoryFile, EveryStyleAndLevelIsKeptAsTheStatusBarNamesIt) {
+  Folder folder;
+  std::vector<std::string> named;
+  for (int style = Child; style <= Expert; ++style)
+    for (int level = 0; level < 3; ++level) {
+      Scenario t(Plain, Variant::ThrowUp, style);
+      t.game.StoreSetting("Level", level);
+      t.s.Level = level;
+      t.game.SetHistoryFolder(folder.path.c_str());
+      char bar[128];
+      OpponentText(t.s, bar, sizeof bar);
+      named.push_back(bar);
+      t.Table(Side::Computer, Hearts, "6C", "", "", "");
+      t.game.CheckGameEnd();
+    }
+  Scenario reader;
+  reader.game.SetHistoryFolder(folder.path.c_str());
+  const HistoryRead read = reader.game.ReadHistory();
+  ASSERT_EQ(read.records.size(), named.size()) << "no game dropped as damaged";
+  for (size_t i = 0; i < named.size(); ++i) {
+    const std::string shown = StyleName(Russian, read.records[i].opponent);
+    EXPECT_FALSE(shown.empty()) << i;
+    EXPECT_EQ(named[i], " С вами играет " + shown) << "style " << i / 3 << ", level " << i % 3;
+  }
+}
+
+// A record written before the expert had its own index says 6; its log knows better.
+TEST(HistoryFile, AnOlderRecordOfAnExpertGameNamesTheExpert) {
+  const struct {
+    int kept, setup, read;
+  } cases[] = {{6, 10, 10}, {6, 8, 8}, {6, 6, 6}, {5, 9, 5}, {6, -1, 6}};
+  for (const auto& c : cases) {
+    Folder folder;
+    HistoryRecord r = Played(1700000000, Plain, Result::Loss);
+    r.opponent = uint8_t(c.kept);
+    if (c.setup >= 0) {
+      const uint8_t setup[] = {uint8_t(LogKind::Setup), uint8_t(c.setup), 0, 1};
+      r.log.insert(r.log.begin(), std::begin(setup), std::end(setup));
+    }
+    folder.Write(Bytes({r}));
+    Scenario t;
+    t.game.SetHistoryFolder(folder.path.c_str());
+    const HistoryRead read = t.game.ReadHistory();
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].opponent, c.read) << c.kept << " with setup " << c.setup;
+  }
 }
 
 TEST(HistoryFile, TheCheckGameAndTheCzechMatchAddTheirResults) {

@@ -10,7 +10,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr int kStyleNameCount = 11;
 // By StyleNameIndex: the styles, then the professional's and the expert's levels.
 constexpr TextId kStyleNames[kStyleNameCount] = {
     TextId::Style_Child,           TextId::Style_Simpleton,          TextId::Style_Enthusiast,

@@ -14,7 +14,8 @@ void WholePercentages(int64_t won, int64_t lost, int64_t draws, int64_t out[3]);
 void OpponentText(const GameState& s, char* out, int size);
 
 // The opponent's name by index: the style, the professional's three levels at 5, 6, 7, the
-// expert's at 8, 9, 10.
+// expert's at 8, 9, 10. The index is what the history keeps as the opponent.
+constexpr int kStyleNameCount = 11;
 const char* StyleName(int language, int index);
 int StyleNameIndex(int style, int level);
 

@@ -3,11 +3,29 @@
 
 #include <algorithm>
 
+#include "model/StatusText.h"
 #include "model/Texts.h"
 #include "rules/Game.h"
 #include "rules/GameReview.h"
 
 namespace tarvik {
+
+namespace {
+
+// Games against the expert were once kept as the professional's medium level
+// (6); the log's setup names the opponent as the status bar did.
+void MendOpponent(HistoryRecord& r) {
+  constexpr int kOldExpert = 6;
+  if (r.entry != HistoryEntry::Game || r.opponent != kOldExpert) return;
+  for (size_t i = 0; i + 4 <= r.log.size(); i += 4)
+    if (r.log[i] == uint8_t(LogKind::Setup)) {
+      if (r.log[i + 1] >= StyleNameIndex(Expert, 0) && r.log[i + 1] < kStyleNameCount)
+        r.opponent = r.log[i + 1];
+      return;
+    }
+}
+
+}  // namespace
 
 GameLog HistoryLog(const HistoryRecord& record) {
   GameLog log;
@@ -45,6 +63,7 @@ void Game::SetHistoryFolder(const char* folder) {
 HistoryRead Game::ReadHistory() const {
   if (!History) return {};
   HistoryRead read = History->Read();
+  for (HistoryRecord& r : read.records) MendOpponent(r);
   read.unwritten = historyUnwritten_;
   read.unwrittenWhy = historyUnwrittenWhy_;
   return read;
@@ -80,7 +99,7 @@ void Game::RecordGame(Result result, int check) {
   HistoryRecord r;
   r.kind = uint8_t(Code(S.VidGame));
   r.variant = uint8_t(Code(S.FormGame));
-  r.opponent = uint8_t(S.StyleGame + (S.StyleGame == Professional ? S.Level : 0));
+  r.opponent = uint8_t(StyleNameIndex(S.StyleGame, S.Level));
   r.sharperLevel = uint8_t(S.LevelSharper);
   r.result = uint8_t(Code(result));
   r.check = uint8_t(check);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/Codes.h"
+#include "model/StatusText.h"
 #include "store/DataFolder.h"
 #include "store/FileAccess.h"
 #include "store/Settings.h"
@@ -73,7 +74,7 @@ bool DecodePayload(const uint8_t* p, size_t size, HistoryRecord* r) {
     return true;
   }
   const bool czech = r->kind == Code(Czech);
-  return r->kind < kKindCount && KindOffers(r->kind, r->variant) && r->opponent < 8 &&
+  return r->kind < kKindCount && KindOffers(r->kind, r->variant) && r->opponent < kStyleNameCount &&
          r->sharperLevel < 2 && r->result < 3 && r->check < 3 && r->match < 3 &&
          (czech || (r->match == 0 && r->playerPoints == 0 && r->compPoints == 0)) &&
          (!czech || r->check == 0);

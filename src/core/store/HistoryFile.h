@@ -29,7 +29,7 @@ struct HistoryRecord {
   int64_t time = 0;         // seconds since 1970, UTC
   uint8_t kind = 0;         // Kind
   uint8_t variant = 0;      // Variant
-  uint8_t opponent = 0;     // style index of the status bar (0..7)
+  uint8_t opponent = 0;     // StyleNameIndex: the style, and the level where it has one
   uint8_t sharperLevel = 0;
   uint8_t result = 0;       // Result for the player, after the check game
   uint8_t check = 0;        // the check game: 0 none, 1 guessed, 2 missed
