@@ -14,6 +14,7 @@
 
 #include "HistoryChecks.h"
 #include "Scenario.h"
+#include "model/Catalogue.h"
 #include "model/StatusText.h"
 #include "store/DataFolder.h"
 #include "store/HistoryFigures.h"
@@ -478,7 +479,7 @@ TEST(HistoryFile, EveryStyleAndLevelIsKeptAsTheStatusBarNamesIt) {
   for (size_t i = 0; i < named.size(); ++i) {
     const std::string shown = StyleName(Russian, read.records[i].opponent);
     EXPECT_FALSE(shown.empty()) << i;
-    EXPECT_EQ(named[i], " С вами играет " + shown) << "style " << i / 3 << ", level " << i % 3;
+    EXPECT_EQ(named[i], Text(Russian, TextId::Status_Opponent) + shown) << "style " << i / 3 << ", level " << i % 3;
   }
 }
 
