@@ -82,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"trump_led", Side::Player, "10H 6S 8D", "9H", "10H -"},
         AnswerCase{"japanese_spade", Side::Player, "6D 7D 8C 6S", "9S", "-", Variant::ThrowUp,
                    Japanese},
+        AnswerCase{"japanese_no_trump_cover", Side::Player, "6H 9H 7C QS", "8C", "-",
+                   Variant::ThrowUp, Japanese},
+        AnswerCase{"japanese_within_suit", Side::Player, "6H 10C 7D", "8C", "10C -",
+                   Variant::ThrowUp, Japanese},
         AnswerCase{"transfer_or_cover", Side::Player, "8C 10S 6S JD", "8S", "8C 10S -",
                    Variant::Transfer},
         AnswerCase{"lead_any", Side::Computer, "9S 6S 7H QD", "", "9S 6S 7H QD"}),
@@ -116,6 +120,10 @@ TEST_P(ExpertGames, EndWithEveryCardInOnePlace) {
       }
       if (!played) t.game.MoveButtonClick();
       ASSERT_EQ(CheckCardInvariant(t.game, total), "") << "action " << actions;
+      // The Japanese computer covers only within the suit, never with a trump.
+      for (int i = 0; kind == Japanese && t.s.Mover == Side::Player && i < t.s.DefenceCount; ++i)
+        ASSERT_EQ(t.s.Piles[DefenceRow][i].Suit, t.s.Piles[AttackRow][i].Suit)
+            << "action " << actions << ": " << t.Defence() << " on " << t.Attack();
     }
     EXPECT_LT(actions, 3000) << "the game did not end";
   }
@@ -130,6 +138,27 @@ INSTANTIATE_TEST_SUITE_P(Expert, ExpertGames,
                                            std::pair{Road, Variant::ThrowUp},
                                            std::pair{Czech, Variant::CzechVersion1},
                                            std::pair{Czech, Variant::CzechPentagon}));
+
+// In the expert's playouts the player covers by his own rules: in the Japanese kind with a trump
+// as well, except on a spade, where the computer would cover only within the suit.
+TEST(ExpertPlayout, ThePlayerCoversByThePlayersRules) {
+  struct {
+    const char *lead, *player, *cover;  // cover "": the player takes
+  } const table[] = {{"8C", "9H 6S", "9H"}, {"8S", "9H 6S", ""}, {"8S", "9H 10S", "10S"}};
+  for (const auto& c : table) {
+    Scenario t(Japanese);
+    TestGame mirror;
+    // The computer throws in its other eight after a cover, so the cover stays in view.
+    t.Table(Side::Computer, Hearts, "8D 10D JC", c.player, c.lead, "", "6H", "AC AD");
+    t.s.MoveButtonVisible = 1;
+    t.game.playoutMirror_ = &mirror.game;
+    t.game.PlayoutStep();
+    EXPECT_EQ(t.Defence(), c.cover) << c.lead << " against " << c.player;
+    if (*c.cover == '\0') {
+      EXPECT_GE(t.SlotOf(PlayerHand, c.lead), 0) << c.lead << " not taken";
+    }
+  }
+}
 
 TEST(Expert, IsNamedInTheStatusBarAtEachLevel) {
   GameState s;

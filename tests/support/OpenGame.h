@@ -66,6 +66,8 @@ class OpenGame : public Game {
   using Game::Retreat;
   using Game::SearchAdvice;
   using Game::PlayerMayLay;
+  using Game::PlayoutStep;
+  using Game::playoutMirror_;
   using Game::SetGameKind;
   using Game::SharperDefence;
   using Game::ShowPrompt;

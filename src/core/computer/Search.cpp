@@ -59,9 +59,10 @@ bool Beats(const TCard& a, const TCard& b, int trump) {
   return a.Suit == trump && b.Suit != trump;
 }
 
-// Covering by the kind's rules: spades in the Japanese kind fall only to higher spades.
-bool Covers(const GameState& s, const TCard& card, const TCard& x) {
-  if (s.VidGame == Japanese && x.Suit == Spades && card.Suit != Spades) return false;
+// The computer's cover by the kind's rules: in the Japanese kind only within the suit, never
+// with a trump (the player's covers are CanBeat's).
+bool CompCovers(const GameState& s, const TCard& card, const TCard& x) {
+  if (s.VidGame == Japanese) return card.Suit == x.Suit && card.Rank > x.Rank;
   return Beats(card, x, s.Trump);
 }
 
@@ -361,7 +362,7 @@ int Game::Candidates(Choice choice, unsigned char* out) const {
   auto none = [&]() { out[n++] = kNoCard; };
   const int at = s.TablePos;
   const bool open = at >= 0 && at < kPileSlots && s.Has(AttackRow, at);
-  auto covers = [&](const TCard& c, int) { return open && Covers(s, c, s.Piles[AttackRow][at]); };
+  auto covers = [&](const TCard& c, int) { return open && CompCovers(s, c, s.Piles[AttackRow][at]); };
   const int led = s.Has(AttackRow, 0) ? s.Piles[AttackRow][0].Rank : -1;
   auto passes = [&](const TCard& c, int) { return c.Rank == led; };
 
@@ -532,7 +533,11 @@ void Game::PlayoutStep() {
     ComputerTurn();
     return;
   }
-  if (playoutMirror_) {
+  // The mirror plays the player's cards as the computer's, by the computer's rules; in the
+  // Japanese kind the player may cover with a trump where the computer may not, so his covers
+  // there are the rules' below.
+  const bool ownCover = s.VidGame == Japanese && s.Mover == Side::Computer;
+  if (playoutMirror_ && !ownCover) {
     const HintAdvice a = AdviseWith(*playoutMirror_);
     if (a.move == HintMove::MoveButton) {
       ComputerTurn();
