@@ -72,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(Bout, BoutLimit,
                          ::testing::Values(LimitCase{0, {5, 0}, false},
                                            LimitCase{1, {3, 2}, true}));
 
+// A table past the first bout's limit (only a damaged record could lay it) takes no further
+// card, covered or taken.
+TEST(Bout, NoThrowInPassesTheFirstBoutsLimit) {
+  for (const char* defence : {"9C 9D 9H 10C 10D 10S", "9C 9D 9H"}) {
+    Scenario t;
+    t.Table(Side::Player, Hearts, "QS KS AS JD", "7H JS", "7C 7D 7S 8C 8D 8H", defence, "AH",
+            kStock);
+    t.s.FirstBoutDone = 0;
+    t.Click("7H");
+    EXPECT_EQ(t.s.AttackCount, 6) << "on " << defence;
+    EXPECT_GE(t.SlotOf(PlayerHand, "7H"), 0);
+  }
+}
+
 // Simple form: only ranks of attack cards; throw-up: the covering cards' ranks too.
 class ThrowInForm : public ::testing::TestWithParam<int> {};
 

@@ -558,7 +558,7 @@ void Game::PlayoutStep() {
       return;
     }
     const bool covered = s.AttackCount == s.DefenceCount;
-    const bool room = covered ? s.AttackCount != s.BoutLimit && s.CompCount > 0
+    const bool room = covered ? s.AttackCount < s.BoutLimit && s.CompCount > 0
                               : s.AttackCount < s.BoutLimit &&
                                     s.AttackCount < s.CompCount + s.DefenceCount;
     const bool barred = (s.FormGame == Variant::Simple && s.AttackCount == 1) ||
@@ -747,7 +747,7 @@ int Game::PlayerCandidates(unsigned char* out) const {
       return n;
     }
     const bool covered = s.AttackCount == s.DefenceCount;
-    const bool room = covered ? s.AttackCount != limit && s.CompCount > 0
+    const bool room = covered ? s.AttackCount < limit && s.CompCount > 0
                               : s.AttackCount < limit && s.AttackCount < s.CompCount + s.DefenceCount;
     const bool barred = (s.FormGame == Variant::Simple && s.AttackCount == 1) ||
                         (s.VidGame == Road && s.DefenceCount < s.AttackCount);

@@ -70,9 +70,9 @@ void Game::PlayerAttacks(int slot) {
       answer();
   } else {
     const bool covered =
-        s.AttackCount == s.DefenceCount && s.AttackCount != s.BoutLimit && s.CompCount > 0;
+        s.AttackCount == s.DefenceCount && s.AttackCount < s.BoutLimit && s.CompCount > 0;
     // A computer that takes never faces more cards than it can take.
-    if (!covered && (s.AttackCount <= s.DefenceCount || s.AttackCount == s.BoutLimit ||
+    if (!covered && (s.AttackCount <= s.DefenceCount || s.AttackCount >= s.BoutLimit ||
                      s.AttackCount >= s.CompCount + s.DefenceCount))
       return;
     if (!CanThrowIn(slot)) {

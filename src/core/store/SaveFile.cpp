@@ -55,15 +55,15 @@ bool CzechTable(const SaveRecord& r, const int (&count)[kPileCount]) {
          r.TablePos == (attack > 0 ? attack - 1 : 0);
 }
 
-// A bout the rules can reach: no more than six attack cards (the sharper's
-// bouts reach six in the first bout too), each covering card on an attack
+// A bout the rules can reach: no more attack cards than the bout's limit
+// (five in the first bout, six later), each covering card on an attack
 // card and the pair in play behind the covered ones, an uncovered attack of
 // one rank (a lead with transfers, a pile, cards for a taker), and a side to
 // move that can: the computer never waits with an empty table (it leads at
 // once), and the player leads only from a hand that holds a card.
 bool BoutTable(const SaveRecord& r, const int (&count)[kPileCount]) {
   const int attack = count[AttackRow], defence = count[DefenceRow];
-  if (attack > 6 || defence > attack) return false;
+  if (attack > (r.FirstBoutDone == 1 ? 6 : 5) || defence > attack) return false;
   if (r.TablePos < defence || r.TablePos > attack) return false;
   if (defence == 0)
     for (int i = 1; i < attack; ++i)
