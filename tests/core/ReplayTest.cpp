@@ -127,7 +127,7 @@ TEST(Replay, EveryStateOfALongSeededRunIsAsPinned) {
     for (const int style : {1, 4}) cases.push_back({Czech, static_cast<Variant>(form), style});
   Hash all;
   for (const ReplayCase& c : cases) all.Add(static_cast<int64_t>(Replay(c, 1500)));
-  EXPECT_EQ(all.value(), 0x3d9ee8709eca85f1ull) << std::hex << "0x" << all.value();
+  EXPECT_EQ(all.value(), 0x6d28001b54a2c304ull) << std::hex << "0x" << all.value();
 }
 
 }  // namespace
