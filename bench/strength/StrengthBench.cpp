@@ -33,10 +33,9 @@ class BenchClock final : public Clock {
  public:
   int64_t seconds = 0;
   int64_t NowSeconds() override { return seconds; }
-  int64_t TimeOfDayMs() override {
+  int64_t SteadyMs() override {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() %
-           (24 * 3600 * 1000);
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
 };
 

@@ -135,7 +135,7 @@ TEST(StatusText, OpponentNamesEveryStyleAndLevel) {
   }
 }
 
-TEST(StatusText, ClockCountsElapsedTimeAlsoPastMidnight) {
+TEST(StatusText, ClockCountsElapsedTimeOnASteadyClock) {
   struct Case {
     int64_t start, now;
     const char* text;
@@ -146,14 +146,32 @@ TEST(StatusText, ClockCountsElapsedTimeAlsoPastMidnight) {
       {10 * h, 11 * h + 5000, " 01:00:05"},
       {5 * h, 5 * h + 999, " 00:00:00"},
       {12 * h, 12 * h + 59 * 60000 + 59999, " 00:59:59"},
-      {23 * h + 59 * 60000 + 50000, 5000, " 00:00:15"},
-      {22 * h, 21 * h, " 23:00:00"},
+      {23 * h, 48 * h + 15000, " 25:00:15"},  // past a day the hours go on
+      {22 * h, 21 * h, " 00:00:00"},           // a reading behind the start counts nothing
+      {-5000, 1000, " 00:00:06"},              // the clock's start is arbitrary
+      {0, INT64_MAX, " 99999:59:59"},
   };
   for (const Case& c : cases) {
     char text[kClockTextSize];
     ClockText(c.start, c.now, text);
     EXPECT_STREQ(text, c.text) << c.start << " " << c.now;
   }
+}
+
+// The window's clock counts from the session's start on the steady clock: the wall clock set
+// back (or on across midnight) does not move it.
+TEST(StatusText, SessionClockIgnoresTheWallClock) {
+  TestGame t;
+  t.clock.steadyMs = 7 * 3600 * 1000;
+  t.clock.seconds = 1'800'000'000;
+  t.game.StartSession();
+  char text[kClockTextSize];
+  t.game.SessionClockText(text);
+  EXPECT_STREQ(text, " 00:00:00");
+  t.clock.seconds -= 3600;  // the wall clock goes back an hour
+  t.clock.steadyMs += 65'000;
+  t.game.SessionClockText(text);
+  EXPECT_STREQ(text, " 00:01:05");
 }
 
 // The statistics text is written by hand (it runs after every game); it must

@@ -106,10 +106,10 @@ class MemoryStore : public SettingsStore {
 class FixedClock : public Clock {
  public:
   int64_t seconds = 1000000;
-  int64_t timeOfDayMs = 0;
+  int64_t steadyMs = 0;
   bool advance = false;  // each reading moves one second on: soak runs get variety
   int64_t NowSeconds() override { return advance ? seconds++ : seconds; }
-  int64_t TimeOfDayMs() override { return timeOfDayMs; }
+  int64_t SteadyMs() override { return steadyMs; }
 };
 
 }  // namespace tarvik::testing

@@ -57,7 +57,7 @@ class NoStore final : public SettingsStore {
 class StillClock final : public Clock {
  public:
   int64_t NowSeconds() override { return 0; }
-  int64_t TimeOfDayMs() override { return 0; }
+  int64_t SteadyMs() override { return 0; }
 };
 
 }  // namespace tarvik

@@ -224,11 +224,6 @@ double Unfinished(const GameState& s, bool forPlayer) {
   return 0.5 * (v < 0.1 ? 0.1 : v > 0.9 ? 0.9 : v);
 }
 
-int64_t Since(int64_t from, int64_t now) {
-  const int64_t d = now - from;
-  return d < 0 ? d + 24 * 3600 * 1000 : d;  // midnight passed
-}
-
 }  // namespace
 
 SearchBudget ExpertBudget(int level) { return kBudgets[level < 0 ? 0 : level > 2 ? 2 : level]; }
@@ -654,12 +649,12 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   SearchRandom rng(ViewSeed(S, seatHand, Log));
   const int rootTag = SearchWalk::Tag(!forPlayer, forPlayer ? PlayerChoice() : choice);
 
-  const int64_t start = Time.TimeOfDayMs();
+  const int64_t start = Time.SteadyMs();
   int64_t pumped = 0;
   int played = 0;
   GameState world = base;
   for (; played < budget.playouts; ++played) {
-    const int64_t spent = Since(start, Time.TimeOfDayMs());
+    const int64_t spent = Time.SteadyMs() - start;
     if (played > 0 && spent >= budget.capMs) break;
     if (spent - pumped >= kPumpMs) {
       P.LetEventsRun();  // repaints only: nothing the player does acts meanwhile

@@ -142,10 +142,10 @@ void StatusWidths(const GameState& s, int32_t windowWidth, int32_t widths[3]) {
 }
 
 void ClockText(int64_t startMs, int64_t nowMs, char out[kClockTextSize]) {
-  constexpr int64_t kDayMs = 24 * 3600 * 1000;
-  int64_t elapsed = (nowMs - startMs) % kDayMs;
-  if (elapsed < 0) elapsed += kDayMs;
-  const int64_t seconds = elapsed / 1000;
+  constexpr int64_t kMostHours = 99999;  // eleven years: the text always fits
+  const int64_t elapsed = nowMs > startMs ? nowMs - startMs : 0;
+  int64_t seconds = elapsed / 1000;
+  if (seconds / 3600 > kMostHours) seconds = kMostHours * 3600 + 3599;
   std::snprintf(out, kClockTextSize, " %02d:%02d:%02d", static_cast<int>(seconds / 3600),
                 static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
 }

@@ -25,8 +25,8 @@ void StatisticsText(const GameState& s, char* out, int size);
 // The three panel widths for a window of outer width `windowWidth`.
 void StatusWidths(const GameState& s, int32_t windowWidth, int32_t widths[3]);
 
-// Panel 2: " hh:nn:ss" elapsed from `startMs` to `nowMs` (milliseconds since
-// midnight). A `nowMs` below `startMs` means midnight has passed since.
+// Panel 2: " hh:nn:ss" elapsed from `startMs` to `nowMs` on a clock that never goes back
+// (Clock::SteadyMs); past a day the hours go on counting.
 constexpr int kClockTextSize = 16;
 void ClockText(int64_t startMs, int64_t nowMs, char out[kClockTextSize]);
 

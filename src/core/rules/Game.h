@@ -74,6 +74,8 @@ class Game {
   // --- The window (rules/Screen.cpp, rules/Sound.cpp)
   void SettingsApplied();             // a dialog changed the store
   void Resize(int W, int H, int CH);  // W, H outer size, CH client height
+  // The status bar's clock: " hh:nn:ss" since StartSession; at least 16 characters.
+  void SessionClockText(char* out) const;
   // The movements' sounds go through here: the reseed and the draws of every
   // sound keep the generator's sequence the same with or without a screen.
   void PlayEffect(Effect effect, Voice voice);

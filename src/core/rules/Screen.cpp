@@ -28,12 +28,16 @@ void Game::Measure(int W, int H, int CH) { ComputeLayout(S.L, W, H, CH); }
 
 void Game::StartSession() {
   SetGameKind(S.VidGame, S.FormGame, S.Language, false);
-  S.ClockStart = Time.TimeOfDayMs();
+  S.ClockStart = Time.SteadyMs();
   S.SelectedCard = -1;
   S.PlayerPoints = 0;
   S.CompPoints = 0;
   S.KeyNoTransfer = 0;
   S.KeepMover = 0;
+}
+
+void Game::SessionClockText(char* out) const {
+  ClockText(S.ClockStart, Time.SteadyMs(), out);
 }
 
 void Game::SetLanguage(int language) { SetGameKind(S.VidGame, S.FormGame, language, true); }

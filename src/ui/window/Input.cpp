@@ -197,7 +197,7 @@ void MainWindow::SetLanguageExtras(int language) {
 
 void MainWindow::ClockTick() {
   char text[kClockTextSize];
-  ClockText(S.ClockStart, clock_.TimeOfDayMs(), text);
+  game_.SessionClockText(text);
   SetFittedText(StatusPanels[2], Utf8(text));
 }
 
