@@ -3,13 +3,16 @@
 // player uses (the card under the pointer, Up, the move button, the suit buttons). Prints
 // win/loss/draw percentages with 95 % intervals, and the search's decision times.
 //
-//   strength_bench [--games N] [--kinds plain,transfer,piled,japanese,road,czech]
+//   strength_bench [--games N] [--kinds plain,transfer,piled,japanese,road,reverse,czech,pentagon]
 //                  [--players random,lowest,prohint,hint]
 //                  [--opponents child,simpleton,enthusiast,aggressor,sharper,pro0,pro1,pro2,
 //                               expert0,expert1,expert2]
 //                  [--seed S]
 //
-// Run by hand; ./test does not run it. A Czech cell counts matches to 100 points.
+// Run by hand; ./test runs only a few pentagon matches (that every deal ends). A Czech cell
+// counts matches to 100 points. A game or match cut at its bound of actions is counted apart,
+// and then the exit status is 1: a deal that does not end is a fault of the rules or of the
+// player here.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -79,8 +82,15 @@ constexpr const char* kPlayerNames[] = {"random", "lowest", "prohint", "hint"};
 
 struct Tally {
   int won = 0, lost = 0, draws = 0;
+  int unfinished = 0;  // cut at the bound of actions
   int hintMisses = 0;  // a hinted move the inputs did not carry out
 };
+
+// Bounds: actions in one deal, deals in one match.
+constexpr int kDealActions = 20000;
+constexpr int kMatchDeals = 400;
+// Actions into one Czech deal after which the player takes cards although one fits.
+constexpr int kPatience = 300;
 
 struct Table {
   QuietPresentation pres;
@@ -91,6 +101,7 @@ struct Table {
   GameState& s = game.S;
   std::vector<double>* times = nullptr;      // the computer's searches
   std::vector<double>* hintTimes = nullptr;  // the hint's
+  int dealActions = 0;                       // the player's actions in this deal so far
 
   Table(const KindCell& k, const Opponent& o) {
     game.CreateSettingsKey();
@@ -143,9 +154,23 @@ struct Table {
   // One action of a simple player: a card the rules take, else the button.
   void SimpleStep(Player p, Tally& tally) {
     (void)tally;
+    const bool dragging = s.VidGame == Czech && dealActions > kPatience;
+    const bool varies = p == Player::Random || dragging;
     if (s.SuitCallOpen) {
-      game.CallSuit(random.Next() % 4);
+      game.CallSuit(varies ? random.Next() % 4 : MostHeldSuit());
       return;
+    }
+    // A Czech deal that drags on: the player varies his play, as a player would: half the time
+    // he takes a card although one fits, else any card that fits or the button. One who always
+    // sheds his lowest card while he can is sent the same few cards round for ever: in the
+    // pentagon version the computer follows only the suit in force, the cards of the other
+    // suits stay in the hands, and the lowest player neither draws the queen that would change
+    // the suit nor plays his own; a random player who draws no more than he must keeps a deal
+    // going for tens of thousands of moves.
+    if (dragging && random.Next() % 2 == 0 && s.MoveButtonVisible) {
+      const int before = Signature();
+      Button();
+      if (Signature() != before) return;  // nothing to draw: play on
     }
     std::vector<int> legal;
     for (int i = 0; i < s.PlayerCount; ++i)
@@ -153,7 +178,7 @@ struct Table {
     const bool defending = s.VidGame != Czech && s.Mover == Side::Computer;
     int pick = -1;
     if (!legal.empty()) {
-      if (p == Player::Random) {
+      if (varies) {
         const int r = static_cast<int>(random.Next() % (legal.size() + 1));
         pick = r < static_cast<int>(legal.size()) ? legal[r] : -1;
       } else {
@@ -171,6 +196,18 @@ struct Table {
       Up(pick);
     }
     if (Signature() == before) Button();
+  }
+
+  // The suit of which the hand holds most, for a suit call.
+  int MostHeldSuit() const {
+    int held[4] = {};
+    for (int i = 0; i < s.PlayerCount; ++i)
+      if (s.Piles[PlayerHand][i].Suit >= 0 && s.Piles[PlayerHand][i].Suit < 4)
+        ++held[s.Piles[PlayerHand][i].Suit];
+    int suit = 0;
+    for (int k = 1; k < 4; ++k)
+      if (held[k] > held[suit]) suit = k;
+    return suit;
   }
 
   void HintStep(Player p, Tally& tally) {
@@ -204,13 +241,27 @@ struct Table {
     const int stat = Code(s.VidGame);
     const int w0 = s.Stat[stat][0], l0 = s.Stat[stat][1], d0 = s.Stat[stat][2];
     game.NewDeal();
-    for (int actions = 0; actions < 20000; ++actions) {
+    const int deal0 = s.GamesEnded;
+    int deal = deal0;
+    dealActions = 0;
+    for (;;) {
       if (s.Stat[stat][0] != w0 || s.Stat[stat][1] != l0 || s.Stat[stat][2] != d0) break;
+      if (s.GamesEnded != deal) {
+        deal = s.GamesEnded;
+        dealActions = 0;
+      }
+      if (dealActions >= kDealActions || deal - deal0 >= kMatchDeals) {
+        ++tally.unfinished;
+        return;
+      }
+      ++dealActions;
       if (s.VidGame == Czech && s.Mover != Side::Player) {
         Button();
         continue;
       }
-      if (p == Player::Hint || p == Player::ProHint)
+      // A hint that keeps a Czech deal going round gives way to varied play as well.
+      const bool dragging = s.VidGame == Czech && dealActions > kPatience;
+      if ((p == Player::Hint || p == Player::ProHint) && !dragging)
         HintStep(p, tally);
       else
         SimpleStep(p, tally);
@@ -253,7 +304,7 @@ void Percentile(std::vector<double>& both, const char* what) {
 int Main(int argc, char** argv) {
   int games = 200;
   int64_t seed = 1000000;
-  std::string kinds = "plain,transfer,piled,japanese,road,czech";
+  std::string kinds = "plain,transfer,piled,japanese,road,czech,pentagon";
   std::string players = "random,lowest,prohint,hint";
   std::string opponents = "child,simpleton,enthusiast,aggressor,sharper,pro0,pro1,pro2,expert0,expert1,expert2";
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -263,6 +314,7 @@ int Main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--opponents")) opponents = argv[i + 1];
     else if (!std::strcmp(argv[i], "--seed")) seed = std::atoll(argv[i + 1]);
   }
+  int unfinished = 0;
   std::printf("%d games a cell (Czech: matches to 100), the player's win / loss / draw %%, "
               "95 %% interval of the wins\n",
               games);
@@ -299,13 +351,18 @@ int Main(int argc, char** argv) {
                     n ? 100.0 * tally.draws / n : 0.0, n, (Now() - t0) / 1000);
         if (p == Player::Hint || p == Player::ProHint)
           std::printf(", hinted moves not carried out: %d", tally.hintMisses);
+        if (tally.unfinished > 0) {
+          std::printf(", UNFINISHED: %d", tally.unfinished);
+          unfinished += tally.unfinished;
+        }
         std::printf(")\n");
+        std::fflush(stdout);
         Percentile(hintTimes, "hint");
       }
       Percentile(expertTimes, "expert");
     }
   }
-  return 0;
+  return unfinished > 0 ? 1 : 0;
 }
 
 }  // namespace
