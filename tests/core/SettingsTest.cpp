@@ -38,14 +38,14 @@ TEST(Settings, FirstRunWritesEveryValueOnceAndASecondStartRewritesNothing) {
   TestGame t;
   t.game.CreateSettingsKey();
   EXPECT_TRUE(t.store.exists);
-  EXPECT_EQ(t.store.values.size(), 30u + 18u);
+  EXPECT_EQ(t.store.values.size(), 32u + 18u);
   const std::pair<const char*, int32_t> firstRun[] = {
       {"StyleGame", 5},       {"Level", 1},     {"CheckingSharper", 1}, {"TrumpSuitOrOld", 1},
       {"AnimationSpeed", 30}, {"Animation", 1}, {"Statistica", 1},      {"SizeWindowGame", 1},
       {"Height", 437},        {"Width", 600},   {"SaveGame", 1},        {"StBar", 1},
       {"Suit", 36},           {"Suit1", 0},     {"PanelColor", 0},      {"CallNewGame", 1},
       {"Language", 0},        {"Sound", 0},     {"StatMy", 0},          {"StatNobodys_c", 0},
-      {"StatComp_road", 0},   {"CardScale", 0},
+      {"StatComp_road", 0},   {"CardScale", 0}, {"StatisticsWidth", 0}, {"StatisticsHeight", 0},
   };
   for (const auto& [name, value] : firstRun) {
     ASSERT_TRUE(t.store.values.count(name)) << name;
@@ -154,7 +154,7 @@ TEST_P(DamagedStore, ReadsAsFirstRunAndIsMended) {
   EXPECT_EQ(t.store.writes, 1);
   EXPECT_EQ(t.s.Level, 2);
   EXPECT_EQ(t.s.Stat[3][1], 9);
-  EXPECT_EQ(t.store.values.size(), 48u);
+  EXPECT_EQ(t.store.values.size(), 50u);
   // Mended for good: the next load reads it back and writes nothing.
   t.store.writes = 0;
   t.game.LoadSettings();

@@ -85,7 +85,7 @@ TEST_F(QtSettingsStoreTest, FirstRunCreatesTheFileAtTheTopLevelOfTheConfigFolder
         "\nStatNobodys_c=0\n", "\nStatComp_road=0\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   QSettings raw(QString::fromStdString(ConfigFile().string()), QSettings::IniFormat);
-  EXPECT_EQ(raw.allKeys().size(), 48);
+  EXPECT_EQ(raw.allKeys().size(), 50);
   EXPECT_TRUE(raw.childGroups().isEmpty());
 
   g.game.LoadSettings();

@@ -14,8 +14,8 @@ struct SettingInfo {
   int32_t Min, Max;
 };
 
-// The 30 settings, in the order the first run writes them.
-constexpr int kSettingCount = 30;
+// The 32 settings, in the order the first run writes them.
+constexpr int kSettingCount = 32;
 constexpr int32_t kIntMax = 2147483647;
 constexpr int32_t kIntMin = -kIntMax - 1;
 inline constexpr SettingInfo kSettings[kSettingCount] = {
@@ -50,6 +50,9 @@ inline constexpr SettingInfo kSettings[kSettingCount] = {
     {"CallNewGame", 1, 0, 1},
     // 1: the table is drawn magnified to fill the window (0 keeps the fixed card size).
     {"CardScale", 0, 0, 1},
+    // The statistics window's size when it was last closed (0: its own first size).
+    {"StatisticsWidth", 0, 0, 32767},
+    {"StatisticsHeight", 0, 0, 32767},
 };
 
 // The statistics counters: [kind][0 won, 1 lost, 2 draws]. The Czech draws
