@@ -3,7 +3,9 @@
 // game's review after a restart.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QFontMetrics>
 #include <QTableWidget>
@@ -28,6 +31,7 @@
 #include "Fixture.h"
 #include "dialogs/ReviewDialog.h"
 #include "dialogs/StatisticsDialog.h"
+#include "model/StatusText.h"
 #include "rules/GameHistory.h"
 #include "store/DataFolder.h"
 #include "window/MainWindow.h"
@@ -36,6 +40,7 @@
 namespace tarvik::testing {
 namespace {
 
+using ui::FiguresTable;
 using ui::StatisticsDialog;
 using ui::StatisticsInput;
 
@@ -225,6 +230,157 @@ TEST(StatisticsDialog, NamesWhyAGameOfThisRunWasNotKept) {
   }
 }
 
+// A history of several opponents, levels and kinds: the record against each
+// and the best games.
+HistoryRecord Against(int opponent, Kind kind, Result result, int bouts, int match = 0) {
+  HistoryRecord r = Played(1700000000 + bouts * 60, kind, result, match);
+  r.opponent = uint8_t(opponent);
+  r.bouts = uint16_t(bouts);
+  return r;
+}
+
+StatisticsInput Opponents(int language) {
+  StatisticsInput in;
+  in.language = language;
+  in.history.status = HistoryStatus::Ok;
+  const int expertHigh = StyleNameIndex(Expert, 2), proLow = StyleNameIndex(Professional, 0);
+  HistoryRecord czechWin = Against(StyleNameIndex(Expert, 0), Czech, Result::Win, 0, 1);
+  czechWin.playerPoints = 31;
+  czechWin.compPoints = 102;
+  HistoryRecord checkWin = Against(Sharper, Plain, Result::Win, 2);
+  checkWin.check = 1;  // a check game won: no game of two bouts was won at the table
+  in.history.records = {Against(proLow, Plain, Result::Win, 1),  // before the reset: forgotten
+                        Played(1700000001, Plain, Result::Win),
+                        Against(expertHigh, Plain, Result::Win, 11),
+                        Against(expertHigh, Plain, Result::Loss, 25),
+                        Against(expertHigh, Piled, Result::Win, 6),
+                        Against(Child, Road, Result::Draw, 31),
+                        Against(proLow, Japanese, Result::Loss, 14),
+                        czechWin,
+                        Against(StyleNameIndex(Expert, 0), Czech, Result::Loss, 0),  // the match goes on
+                        checkWin};
+  in.history.records[1].entry = HistoryEntry::Cleared;
+  return in;
+}
+
+QString Said(QTableWidget* table, int row, int column) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
+  QAccessibleInterface* cell = a && a->tableInterface() ? a->tableInterface()->cellAt(row, column) : nullptr;
+  return cell ? cell->text(QAccessible::Name) : QString();
+}
+
+TEST(StatisticsDialog, AScreenReaderHearsTheRowAndTheColumnOfEveryFigure) {
+  const struct {
+    int language;
+    const char* won;
+    const char* never;
+  } cases[] = {{Russian, "Простой, Выигрыши: 5", "Дорожный, Выигрыши, %: —"},
+               {English, "Plain, Won: 5", "Road, Win %: —"}};
+  for (const auto& c : cases) {
+    StatisticsDialog d(Known(c.language));
+    d.show();
+    EXPECT_EQ(Said(d.Figures, Code(Plain), 1), QString::fromUtf8(c.won));
+    EXPECT_EQ(Said(d.Figures, Code(Road), 4), QString::fromUtf8(c.never)) << "never played: no 0%";
+    for (int row = 0; row <= kKindCount; ++row)
+      for (int col = 0; col < d.Figures->columnCount(); ++col) {
+        const QString said = Said(d.Figures, row, col);
+        EXPECT_TRUE(said.startsWith(d.Figures->verticalHeaderItem(row)->text()) &&
+                    said.contains(d.Figures->horizontalHeaderItem(col)->text()) &&
+                    said.endsWith(d.Figures->item(row, col)->text()))
+            << said.toStdString();
+      }
+    EXPECT_EQ(Said(d.Opponents, StyleNameIndex(Expert, 2), 0).isEmpty(), false);
+  }
+}
+
+// Games, won, lost, drawn and win % against each opponent at each level, over
+// all kinds or one; a Czech deal counts when it ends the match.
+TEST(StatisticsDialog, TheRecordAgainstEachOpponentAtEachLevel) {
+  StatisticsDialog d(Opponents(English));
+  d.show();
+  auto row = [&](int opponent) {
+    QStringList cells;
+    for (int col = 0; col < 5; ++col) cells << d.Opponents->item(opponent, col)->text();
+    return cells.join(' ').toStdString();
+  };
+  const int expertHigh = StyleNameIndex(Expert, 2), expertLow = StyleNameIndex(Expert, 0);
+  const int proLow = StyleNameIndex(Professional, 0);
+  EXPECT_EQ(d.Opponents->verticalHeaderItem(expertHigh)->text(), "expert, high level");
+  const struct {
+    int choice;  // 0 every kind, then the kinds
+    int opponent;
+    const char* figures;
+  } cases[] = {{0, expertHigh, "3 2 1 0 66%"},  // as the status bar shows 2 of 3 {0, expertLow, "1 1 0 0 100%"},
+               {0, Child, "1 0 0 1 0%"},      {0, proLow, "1 0 1 0 0%"},
+               {0, Sharper, "1 1 0 0 100%"},  {0, StyleNameIndex(Professional, 1), "0 0 0 0 —"},
+               {1 + Code(Plain), expertHigh, "2 1 1 0 50%"},
+               {1 + Code(Piled), expertHigh, "1 1 0 0 100%"},
+               {1 + Code(Plain), proLow, "0 0 0 0 —"},
+               {1 + Code(Czech), expertLow, "1 1 0 0 100%"}};
+  for (const auto& c : cases) {
+    d.OpponentKind->setCurrentIndex(c.choice);
+    EXPECT_EQ(row(c.opponent), c.figures) << d.OpponentKind->currentText().toStdString() << " / "
+                                          << d.Opponents->verticalHeaderItem(c.opponent)->text().toStdString();
+  }
+}
+
+TEST(StatisticsDialog, TheBestGamesSinceTheStatisticsWereCleared) {
+  const struct {
+    int language;
+    const char* lines[3];
+  } cases[] = {
+      {English,
+       {"Fewest bouts to a win: 6 (Piled tarvik - throw-in, ", "Longest game, bouts: 31 (Road tarvik - throw-in, ",
+        "Biggest Czech match win: you 31, the computer 102 (by 71) (Czech tarvik - version 1, "}},
+      {Russian,
+       {"Меньше всего конов до победы: 6 (", "Самая долгая игра, конов: 31 (",
+        "Самая крупная победа в партии чешского тарвика: вы 31, компьютер 102 (разница 71) ("}}};
+  for (const auto& c : cases) {
+    StatisticsDialog d(Opponents(c.language));
+    const QStringList lines = d.RecordsLabel->text().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(lines[i].startsWith(QString::fromUtf8(c.lines[i]))) << lines[i].toStdString();
+    EXPECT_TRUE(lines[0].contains(c.language == English ? "against the expert, high level"
+                                                        : "соперник — эксперт высокого уровня"))
+        << lines[0].toStdString();
+  }
+  StatisticsInput none;
+  none.language = English;
+  StatisticsDialog empty(none);
+  EXPECT_EQ(empty.RecordsLabel->text().split('\n').filter("no game yet").size(), 3);
+}
+
+// Whatever the font, no word of a header is cut and every figure is whole:
+// the headers wrap and the table scrolls instead.
+TEST(StatisticsDialog, ALargerFontWrapsTheHeadersAndCutsNoWord) {
+  const QFont before = QApplication::font();
+  for (qreal grow : {1.0, 1.6, 2.2})
+    for (int language : {Russian, English}) {
+      QFont big = before;
+      big.setPointSizeF(before.pointSizeF() * grow);
+      QApplication::setFont(big);
+      StatisticsDialog d(Known(language));
+      d.resize(700, 600);
+      d.show();
+      QApplication::processEvents();
+      for (FiguresTable* table : {d.Figures, d.Opponents}) {
+        const QFontMetrics heads(table->horizontalHeader()->font());
+        for (int col = 0; col < table->columnCount(); ++col) {
+          const QString title = table->horizontalHeaderItem(col)->text();
+          for (const QString& word : title.split(' '))
+            EXPECT_GE(table->columnWidth(col), heads.horizontalAdvance(word))
+                << word.toStdString() << " at " << grow;
+          const QRect wrapped = heads.boundingRect(QRect(0, 0, table->columnWidth(col) - 4, 1 << 16),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, title);
+          EXPECT_GE(table->horizontalHeader()->height(), wrapped.height()) << title.toStdString();
+        }
+      }
+      EXPECT_GE(d.Games->height(), 4 * d.Games->fontMetrics().height()) << "the games keep their room";
+    }
+  QApplication::setFont(before);
+}
+
 // Enter on a game of the list opens its review; a cleared mark opens nothing.
 TEST(StatisticsDialog, EnterOnAGameOpensItsReview) {
   StatisticsInput in = Known(English);
@@ -301,6 +457,52 @@ TEST_F(StatisticsWindow, TheLastGameOfTheHistoryIsReviewedAfterARestart) {
   EXPECT_EQ(f.MStatistics->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
+// Clearing from the window asks first; "Cancel" keeps everything, "Clear" sets
+// every counter to 0, marks the history and shows the window anew. The window
+// opens at the size it was left at.
+TEST_F(StatisticsWindow, ClearsTheStatisticsAfterAskingAndKeepsItsSize) {
+  ASSERT_EQ(HistoryFile(DataFolder()).Append(Played(1700000000, Plain, Result::Win)), HistoryStatus::Ok);
+  {
+    QtSettingsStore store;
+    store.Write("StatMy", 7);
+    store.Write("StatComp_p", 2);
+  }
+  ui::MainWindow f;
+  for (bool clear : {false, true}) {
+    SCOPED_TRACE(clear);
+    EXPECT_TRUE(Opens<StatisticsDialog>(f, f.MStatistics, [&](StatisticsDialog& d) {
+      ASSERT_TRUE(d.ResetButton->isVisible());
+      QString asked;
+      QTimer::singleShot(0, &d, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = box->text();
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == (clear ? "Clear" : "Cancel")) b->click();
+      });
+      d.ResetButton->click();
+      EXPECT_TRUE(asked.startsWith("Clear the statistics of every kind?")) << asked.toStdString();
+      EXPECT_EQ(d.Figures->item(Code(Plain), 1)->text(), clear ? "0" : "7");
+      EXPECT_EQ(d.Figures->item(kKindCount, 0)->text(), clear ? "0" : "9");
+      EXPECT_EQ(d.Games->topLevelItemCount(), clear ? 2 : 1) << "the game stays, below a mark";
+      d.resize(clear ? 760 : 700, clear ? 560 : 500);
+    }));
+    EXPECT_EQ(f.Engine().State().Stat[Code(Plain)][0], clear ? 0 : 7);
+    EXPECT_EQ(f.Engine().State().Stat[Code(Piled)][1], clear ? 0 : 2);
+    EXPECT_EQ(f.StatusPanels[1]->text().contains("Wins: 0"), clear) << f.StatusPanels[1]->text().toStdString();
+  }
+  const HistoryRead read = f.Engine().ReadHistory();
+  ASSERT_EQ(read.records.size(), 2u);
+  EXPECT_EQ(read.records.back().entry, HistoryEntry::Cleared);
+  EXPECT_TRUE(Opens<StatisticsDialog>(f, f.MStatistics, [](StatisticsDialog& d) {
+    EXPECT_EQ(d.size(), QSize(760, 560));
+  }));
+  QtSettingsStore store;
+  int32_t width = 0;
+  EXPECT_TRUE(store.Read("StatisticsWidth", &width));
+  EXPECT_EQ(width, 760);
+}
+
 // Pictures for the record of this work: the window after a mixed history in
 // both languages, and a review opened from its list.
 TEST(StatisticsDialog, Screenshots) {
@@ -368,7 +570,25 @@ TEST(StatisticsDialog, Screenshots) {
     StatisticsDialog d(in);
     d.show();
     QApplication::processEvents();
-    d.grab().save(folder + QStringLiteral("statistics-%1.png").arg(language ? "en" : "ru"));
+    const char* lang = language ? "en" : "ru";
+    d.grab().save(folder + QStringLiteral("statistics-%1.png").arg(lang));
+    for (int page : {1, 2}) {
+      d.Pages->setCurrentIndex(page);
+      QApplication::processEvents();
+      d.grab().save(folder + QStringLiteral("statistics-%1-page%2.png").arg(lang).arg(page + 1));
+    }
+    // A larger font: the headers wrap and the table scrolls, no word is cut.
+    const QFont before = QApplication::font();
+    QFont big = before;
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    QApplication::setFont(big);
+    {
+      StatisticsDialog large(in);
+      large.show();
+      QApplication::processEvents();
+      large.grab().save(folder + QStringLiteral("statistics-%1-large-font.png").arg(lang));
+    }
+    QApplication::setFont(before);
     // A game against the sharper, opened from the list.
     for (int row = 0; row < d.Games->topLevelItemCount(); ++row) {
       const HistoryRecord* r = d.RecordAt(row);

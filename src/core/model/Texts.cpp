@@ -184,7 +184,7 @@ int CheckedKindItem(Kind kind, Variant variant) {
 }
 
 // The window's texts stand in the catalogue in the order of StatisticsSay.
-static_assert(static_cast<int>(T::Statistics_Unwritten) - static_cast<int>(T::Statistics_Title) ==
+static_assert(static_cast<int>(T::Statistics_CellSays) - static_cast<int>(T::Statistics_Title) ==
               kStatisticsSayCount - 1);
 
 const char* StatisticsWindowText(int language, StatisticsSay say) {

@@ -82,8 +82,13 @@ enum class StatisticsSay {
   ClearedRow, NoGames, Damaged, NotRegular, TooLarge, Failed, Review, Close,
   // a game of this run the file refused, with the reason (FileProblemText)
   Unwritten,
+  // the pages, the kind over the record against each opponent, the records
+  PageKinds, PageOpponents, PageRecords, OpponentKind, FewestBouts, LongestGame, BiggestMatchWin,
+  MatchPoints, RecordGame, NoRecord,
+  // clearing the statistics, and one cell of a table as a screen reader hears it
+  Reset, ResetAsk, ResetYes, ResetNo, CellSays,
 };
-constexpr int kStatisticsSayCount = static_cast<int>(StatisticsSay::Unwritten) + 1;
+constexpr int kStatisticsSayCount = static_cast<int>(StatisticsSay::CellSays) + 1;
 const char* StatisticsWindowText(int language, StatisticsSay say);
 
 // The six kind menus (index = the kind's code), every language with the same items.

@@ -92,6 +92,9 @@ class Game {
   HistoryRead ReadHistory() const;  // Missing while none is kept
   const char* HistoryPath() const;  // "" while none is kept
   void StatisticsCleared();         // the counters were cleared: the figures start afresh
+  // The statistics window's reset: every counter to 0, the mark in the history,
+  // the status bar anew.
+  void ResetStatistics();
 
  private:
   // The engine's tests reach every operation.

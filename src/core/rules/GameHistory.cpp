@@ -77,6 +77,12 @@ void Game::StatisticsCleared() {
   AddToHistory(mark);
 }
 
+void Game::ResetStatistics() {
+  ClearStatistics();
+  StatisticsCleared();
+  LoadSettings();
+}
+
 void Game::AddToHistory(HistoryRecord& record) {
   if (!History) return;
   record.time = Time.NowSeconds();

@@ -6,10 +6,7 @@ namespace tarvik {
 namespace {
 
 void Add(KindFigures& f, Result r) {
-  ++f.games;
-  f.wins += r == Result::Win;
-  f.losses += r == Result::Loss;
-  f.draws += r == Result::Draw;
+  f.Tally::Add(r);
   // A draw ends both kinds of streak and starts its own.
   f.current = f.current.length > 0 && f.current.result == r ? Streak{f.current.length + 1, r}
                                                              : Streak{1, r};
@@ -19,7 +16,31 @@ void Add(KindFigures& f, Result r) {
   f.recent.push_back(r);
 }
 
+// The record's game if it beats what `best` holds (`more`: a larger value beats).
+void Offer(BestGame& best, const HistoryRecord& r, int value, bool more) {
+  if (best.set && (more ? value <= best.value : value >= best.value)) return;
+  best = {true, value, r.time, r.kind, r.variant, r.opponent, r.playerPoints, r.compPoints};
+}
+
+void OfferBest(BestGames& best, const HistoryRecord& r) {
+  if (r.kind == Code(Czech)) {
+    if (r.match == 1) Offer(best.biggestMatchWin, r, r.compPoints - r.playerPoints, true);
+    return;
+  }
+  if (r.bouts == 0) return;
+  Offer(best.longestGame, r, r.bouts, true);
+  if (r.result == uint8_t(Code(Result::Win)) && r.check == 0)
+    Offer(best.fewestBoutsToWin, r, r.bouts, false);
+}
+
 }  // namespace
+
+void Tally::Add(Result r) {
+  ++games;
+  wins += r == Result::Win;
+  losses += r == Result::Loss;
+  draws += r == Result::Draw;
+}
 
 bool CountedResult(const HistoryRecord& r, Result* result) {
   if (r.entry != HistoryEntry::Game || r.result > 2) return false;
@@ -49,10 +70,16 @@ HistoryFigures ComputeFigures(const std::vector<HistoryRecord>& records) {
       m.lastCompPoints = r.compPoints;
       m.lastTime = r.time;
     }
+    if (r.entry != HistoryEntry::Game || r.kind >= kKindCount) continue;
+    OfferBest(f.best, r);
     Result result;
-    if (r.kind >= kKindCount || !CountedResult(r, &result)) continue;
+    if (!CountedResult(r, &result)) continue;
     Add(f.kinds[r.kind], result);
     Add(f.all, result);
+    if (r.opponent < kStyleNameCount) {
+      f.opponents[r.kind][r.opponent].Add(result);
+      f.opponents[kKindCount][r.opponent].Add(result);
+    }
   }
   return f;
 }

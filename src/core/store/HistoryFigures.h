@@ -1,11 +1,13 @@
 #pragma once
 // The statistics window's figures drawn from the history: streaks, the last
-// results of each kind, the Czech matches. The counters of the settings store
+// results of each kind, the Czech matches, the record against each opponent
+// and the best games. The counters of the settings store
 // stay the source of the totals the status bar shows.
 #include <cstdint>
 #include <vector>
 
 #include "model/Codes.h"
+#include "model/StatusText.h"
 #include "store/HistoryFile.h"
 
 namespace tarvik {
@@ -17,8 +19,12 @@ struct Streak {
   Result result = Result::Win;
 };
 
-struct KindFigures {
+struct Tally {
   int games = 0, wins = 0, losses = 0, draws = 0;
+  void Add(Result r);
+};
+
+struct KindFigures : Tally {
   Streak current;
   int longestWins = 0, longestLosses = 0;
   std::vector<Result> recent;  // the last results, oldest first, at most kRecentResults
@@ -32,10 +38,28 @@ struct CzechMatches {
   int64_t lastTime = 0;
 };
 
+// One game that holds a record: what it was and when.
+struct BestGame {
+  bool set = false;  // no game holds it yet
+  int value = 0;     // bouts, or the points a match was won by
+  int64_t time = 0;
+  uint8_t kind = 0, variant = 0, opponent = 0;
+  int playerPoints = 0, compPoints = 0;
+};
+
+struct BestGames {
+  BestGame fewestBoutsToWin;  // outside the Czech kind, the check game's wins aside
+  BestGame longestGame;       // most bouts, outside the Czech kind
+  BestGame biggestMatchWin;   // the Czech match won by the most points
+};
+
 struct HistoryFigures {
   KindFigures kinds[kKindCount];
   KindFigures all;  // every kind, in the order played
   CzechMatches czech;
+  // [kind, or kKindCount for every kind][opponent by StyleNameIndex]
+  Tally opponents[kKindCount + 1][kStyleNameCount];
+  BestGames best;  // the first game to reach a record keeps it
 };
 
 // The result a game added to the counters: the game's own outside the Czech

@@ -1,12 +1,18 @@
 #include "dialogs/StatisticsDialog.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -54,8 +60,10 @@ QString ResultText(const HistoryRecord& r, int language) {
   return text;
 }
 
-QTableWidgetItem* Cell(const QString& text, bool bold = false) {
+// A cell of figures; a screen reader hears its row and its column with it.
+QTableWidgetItem* Cell(const QString& text, const QString& said, bool bold = false) {
   auto* item = new QTableWidgetItem(text);
+  item->setData(Qt::AccessibleTextRole, said);
   item->setTextAlignment(Qt::AlignCenter);
   if (bold) {
     QFont f = item->font();
@@ -85,21 +93,24 @@ class GamesList : public QTreeWidget {
 
 // --- The chart
 
-ResultsChart::ResultsChart(const HistoryFigures& figures, int language, QWidget* parent)
-    : QWidget(parent) {
+ResultsChart::ResultsChart(int language, QWidget* parent) : QWidget(parent) {
+  for (int k = 0; k < kKindCount; ++k) names_[k] = KindName(k, language);
+  empty_ = Text(language, Say::ChartEmpty);
+  setAccessibleName(Text(language, Say::ChartTitle).arg(kRecentResults));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ResultsChart::Show(const HistoryFigures& figures) {
   QStringList told;
   for (int k = 0; k < kKindCount; ++k) {
     rows_[k] = figures.kinds[k].recent;
-    names_[k] = KindName(k, language);
     int w = 0, l = 0, d = 0;
     for (Result r : rows_[k]) (r == Result::Win ? w : r == Result::Loss ? l : d) += 1;
     told << QStringLiteral("%1: %2/%3/%4").arg(names_[k]).arg(w).arg(l).arg(d);
   }
-  empty_ = Text(language, Say::ChartEmpty);
-  setAccessibleName(Text(language, Say::ChartTitle).arg(kRecentResults));
   // The bars in words, for a screen reader: won/lost/drawn of each kind.
   setAccessibleDescription(told.join(QStringLiteral("; ")));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  update();
 }
 
 QSize ResultsChart::sizeHint() const { return {120 + kRecentResults * 9, kKindCount * 22 + 4}; }
@@ -151,81 +162,189 @@ void ResultsChart::paintEvent(QPaintEvent*) {
   }
 }
 
+// --- A table of figures
+
+FiguresTable::FiguresTable(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows, columns, parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::TabFocus);
+  // A streak ("lost 12") stays on one line: its column takes its width.
+  setWordWrap(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+int FiguresTable::WholeHeight() const {
+  return horizontalHeader()->height() + verticalHeader()->length() + 2 * frameWidth() + 2;
+}
+
+QSize FiguresTable::sizeHint() const { return {QTableWidget::sizeHint().width(), WholeHeight()}; }
+
+void FiguresTable::resizeEvent(QResizeEvent* event) {
+  QTableWidget::resizeEvent(event);
+  FitColumns();
+}
+
+void FiguresTable::changeEvent(QEvent* event) {
+  QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitColumns();
+}
+
+void FiguresTable::FitColumns() {
+  QHeaderView* head = horizontalHeader();
+  const QFontMetrics heads(head->font());
+  const int pad = heads.averageCharWidth() * 2 + 4;
+  const int n = columnCount();
+  if (n == 0) return;
+  std::vector<int> need(size_t(n), 0);
+  int total = 0;
+  for (int c = 0; c < n; ++c) {
+    // No word of a header is cut: the header wraps between its words instead.
+    const QTableWidgetItem* h = horizontalHeaderItem(c);
+    int w = 0;
+    if (h)
+      for (const QString& word : h->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        w = std::max(w, heads.horizontalAdvance(word));
+    for (int r = 0; r < rowCount(); ++r)
+      if (QTableWidgetItem* cell = item(r, c)) {
+        // A bold cell follows the table's font too.
+        QFont f = font();
+        const QVariant own = cell->data(Qt::FontRole);
+        if (own.isValid() && own.value<QFont>().bold()) {
+          f.setBold(true);
+          if (own.value<QFont>() != f) cell->setFont(f);
+        }
+        w = std::max(w, QFontMetrics(f).horizontalAdvance(cell->text()));
+      }
+    need[size_t(c)] = w + pad;
+    total += need[size_t(c)];
+  }
+  // What the columns need first; what is left is shared. Past the edge the table scrolls.
+  const bool scrolls = WholeHeight() > height();
+  const int room = width() - verticalHeader()->sizeHint().width() - 2 * frameWidth() -
+                   (scrolls ? verticalScrollBar()->sizeHint().width() : 0) - 1;
+  const int extra = std::max(0, room - total);
+  int lines = heads.height();
+  for (int c = 0; c < n; ++c) {
+    const int w = need[size_t(c)] + extra / n + (c < extra % n ? 1 : 0);
+    setColumnWidth(c, w);
+    if (const QTableWidgetItem* h = horizontalHeaderItem(c))
+      lines = std::max(lines, heads.boundingRect(QRect(0, 0, w - pad, 1 << 16),
+                                                 Qt::AlignCenter | Qt::TextWordWrap, h->text())
+                                  .height());
+  }
+  head->setFixedHeight(lines + heads.height() / 2 + 4);
+  updateGeometry();
+}
+
 // --- The window
 
 QString StatisticsDialog::Title(int language) { return Text(language, Say::Title); }
+
+namespace {
+
+// The win percentage as the status bar shows it in its percent mode; "—" before any game.
+QString WinPercent(int64_t won, int64_t lost, int64_t draws) {
+  if (won + lost + draws == 0) return QStringLiteral("—");
+  int64_t percent[3];
+  WholePercentages(won, lost, draws, percent);
+  return QString::number(percent[0]) + QLatin1Char('%');
+}
+
+QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+// The figures of one row: games, won, lost, drawn, win % (then what the caller adds).
+QStringList TallyCells(int64_t won, int64_t lost, int64_t draws) {
+  return {QString::number(won + lost + draws), QString::number(won), QString::number(lost),
+          QString::number(draws), WinPercent(won, lost, draws)};
+}
+
+void FillRow(QTableWidget* table, int row, const QStringList& cells, int language, bool bold) {
+  const QString name = table->verticalHeaderItem(row)->text();
+  for (int col = 0; col < cells.size(); ++col) {
+    const QString said = Text(language, Say::CellSays)
+                             .arg(name, table->horizontalHeaderItem(col)->text(), cells[col]);
+    table->setItem(row, col, Cell(cells[col], said, bold));
+  }
+}
+
+}  // namespace
 
 StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
     : QDialog(parent), language_(in.language) {
   const int lang = in.language;
   setWindowTitle(Title(lang));
   setModal(true);
-  resize(820, 640);
-  const HistoryFigures figures = ComputeFigures(in.history.records);
+  setSizeGripEnabled(true);
+  // Its first size grows with a larger font.
+  const qreal grow = std::max(1.0, fontMetrics().height() / 17.0);
+  resize(in.size.isEmpty() ? QSize(qRound(820 * grow), qRound(700 * grow)) : in.size);
 
-  // Per kind, then all kinds: the counters' totals, the history's streaks.
-  Figures = new QTableWidget(kKindCount + 1, 8, this);
+  // Page 1: per kind, then all kinds: the counters' totals, the history's streaks.
+  Figures = new FiguresTable(kKindCount + 1, 8, this);
   Figures->setAccessibleName(Title(lang));
-  Figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Figures->setSelectionMode(QAbstractItemView::NoSelection);
-  Figures->setFocusPolicy(Qt::TabFocus);
   QStringList columns, rows;
   for (int i = 0; i < 8; ++i) columns << Text(lang, Say::Games, i);
   Figures->setHorizontalHeaderLabels(columns);
-  Figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  // A streak ("lost 12") on one line: its column is as wide as its
-  // longest cell, the others share the rest.
-  Figures->setWordWrap(false);
-  Figures->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
-  Figures->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
-  Figures->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 3 + 8);
-  Figures->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  int64_t total[3] = {};
-  for (int row = 0; row <= kKindCount; ++row) {
-    const bool all = row == kKindCount;
-    int64_t c[3];
-    for (int i = 0; i < 3; ++i) {
-      c[i] = all ? total[i] : std::max<int32_t>(in.counters[row][i], 0);
-      if (!all) total[i] += c[i];
-    }
-    const KindFigures& f = all ? figures.all : figures.kinds[row];
-    rows << (all ? Text(lang, Say::AllKinds) : KindName(row, lang));
-    // The win percentage as the status bar shows it in its percent mode.
-    int64_t percent[3];
-    WholePercentages(c[0], c[1], c[2], percent);
-    const QString cells[8] = {QString::number(c[0] + c[1] + c[2]),
-                              QString::number(c[0]),
-                              QString::number(c[1]),
-                              QString::number(c[2]),
-                              QString::number(percent[0]) + QLatin1Char('%'),
-                              StreakText(f.current, lang),
-                              QString::number(f.longestWins),
-                              QString::number(f.longestLosses)};
-    for (int col = 0; col < 8; ++col) Figures->setItem(row, col, Cell(cells[col], all));
-  }
+  for (int k = 0; k < kKindCount; ++k) rows << KindName(k, lang);
+  rows << Text(lang, Say::AllKinds);
   Figures->setVerticalHeaderLabels(rows);
-  Figures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Figures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Figures->setFixedHeight(Figures->horizontalHeader()->minimumHeight() +
-                          Figures->verticalHeader()->defaultSectionSize() * (kKindCount + 1) + 4);
-
-  // The Czech matches: won and lost from the counters (a match is what they count).
-  QString czech = Text(lang, Say::Matches)
-                      .arg(std::max<int32_t>(in.counters[Code(Czech)][0], 0))
-                      .arg(std::max<int32_t>(in.counters[Code(Czech)][1], 0));
-  if (figures.czech.last)
-    czech += QLatin1Char(' ') + Text(lang, Say::LastMatch)
-                                    .arg(When(figures.czech.lastTime))
-                                    .arg(figures.czech.lastPlayerPoints)
-                                    .arg(figures.czech.lastCompPoints)
-                                    .arg(Text(lang, figures.czech.lastWon ? Say::MatchWon : Say::MatchLost));
-  if (in.playerPoints != 0 || in.compPoints != 0)
-    czech += QLatin1Char(' ') + Text(lang, Say::CurrentMatch).arg(in.playerPoints).arg(in.compPoints);
-  CzechLabel = new QLabel(czech, this);
+  CzechLabel = new QLabel(this);
   CzechLabel->setWordWrap(true);
-
   auto* chartTitle = new QLabel(Text(lang, Say::ChartTitle).arg(kRecentResults), this);
-  Chart = new ResultsChart(figures, lang, this);
+  Chart = new ResultsChart(lang, this);
+  auto* kindsPage = new QWidget(this);
+  auto* kindsLayout = new QVBoxLayout(kindsPage);
+  // The table as tall as its rows, scrolled when the window is short of room.
+  Figures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+  kindsLayout->addWidget(Figures);
+  kindsLayout->addWidget(CzechLabel);
+  kindsLayout->addStretch(1);
+
+  // Page 2: the record against each opponent, over all kinds or one.
+  OpponentKind = new QComboBox(this);
+  OpponentKind->addItem(Text(lang, Say::AllKinds));
+  for (int k = 0; k < kKindCount; ++k) OpponentKind->addItem(KindName(k, lang));
+  auto* kindLabel = new QLabel(Text(lang, Say::OpponentKind), this);
+  kindLabel->setBuddy(OpponentKind);
+  Opponents = new FiguresTable(kStyleNameCount, 5, this);
+  Opponents->setAccessibleName(Plain(Text(lang, Say::PageOpponents)));
+  QStringList opponentColumns, opponents;
+  for (int i = 0; i < 5; ++i) opponentColumns << Text(lang, Say::Games, i);
+  Opponents->setHorizontalHeaderLabels(opponentColumns);
+  for (int i = 0; i < kStyleNameCount; ++i) opponents << QString::fromUtf8(StyleName(lang, i));
+  Opponents->setVerticalHeaderLabels(opponents);
+  connect(OpponentKind, &QComboBox::currentIndexChanged, this, [this] { ShowOpponents(); });
+  auto* opponentsPage = new QWidget(this);
+  auto* opponentsLayout = new QVBoxLayout(opponentsPage);
+  auto* kindRow = new QHBoxLayout;
+  kindRow->addWidget(kindLabel);
+  kindRow->addWidget(OpponentKind);
+  kindRow->addStretch(1);
+  opponentsLayout->addLayout(kindRow);
+  opponentsLayout->addWidget(Opponents, 1);
+
+  // Page 3: the best games, and the last results as a chart.
+  RecordsLabel = new QLabel(this);
+  RecordsLabel->setWordWrap(true);
+  RecordsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Reached by Tab, so a screen reader reads it.
+  RecordsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  RecordsLabel->setFocusPolicy(Qt::StrongFocus);
+  auto* recordsPage = new QWidget(this);
+  auto* recordsLayout = new QVBoxLayout(recordsPage);
+  recordsLayout->addWidget(RecordsLabel);
+  recordsLayout->addSpacing(8);
+  recordsLayout->addWidget(chartTitle);
+  recordsLayout->addWidget(Chart);
+  recordsLayout->addStretch(1);
+
+  Pages = new QTabWidget(this);
+  Pages->addTab(kindsPage, Text(lang, Say::PageKinds));
+  Pages->addTab(opponentsPage, Text(lang, Say::PageOpponents));
+  Pages->addTab(recordsPage, Text(lang, Say::PageRecords));
 
   // The games, newest first; a mark where the statistics were cleared.
   auto* gamesTitle = new QLabel(Text(lang, Say::GamesTitle), this);
@@ -239,6 +358,92 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   QStringList heads;
   for (int i = 0; i < 7; ++i) heads << Text(lang, Say::Date, i);
   Games->setHeaderLabels(heads);
+  // Every column as wide as its contents; the list scrolls sideways rather than cut them.
+  Games->header()->setStretchLastSection(true);
+  connect(Games, &QTreeWidget::itemDoubleClicked, this, [this] { OpenReview(); });
+  auto* gamesPane = new QWidget(this);
+  auto* gamesLayout = new QVBoxLayout(gamesPane);
+  gamesLayout->setContentsMargins(0, 4, 0, 0);
+  gamesLayout->addWidget(gamesTitle);
+  gamesLayout->addWidget(Games, 1);
+  gamesTitle->setBuddy(Games);
+
+  // The pages take what they need, the games the rest; the player may move the line.
+  Split = new QSplitter(Qt::Vertical, this);
+  Split->addWidget(Pages);
+  Split->addWidget(gamesPane);
+  Split->setStretchFactor(0, 0);
+  Split->setStretchFactor(1, 1);
+  Split->setChildrenCollapsible(false);
+
+  NoteLabel = new QLabel(this);
+  NoteLabel->setWordWrap(true);
+  ResetButton = new QPushButton(Text(lang, Say::Reset), this);
+  ReviewButton = new QPushButton(Text(lang, Say::Review), this);
+  CloseButton = new QPushButton(Text(lang, Say::Close), this);
+  CloseButton->setDefault(true);
+  connect(ResetButton, &QPushButton::clicked, this, &StatisticsDialog::AskReset);
+  connect(ReviewButton, &QPushButton::clicked, this, &StatisticsDialog::OpenReview);
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(NoteLabel, 1);
+  buttons->addWidget(ResetButton);
+  buttons->addWidget(ReviewButton);
+  buttons->addWidget(CloseButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Split, 1);
+  layout->addLayout(buttons);
+  Show(in);
+  Games->setFocus();
+}
+
+void StatisticsDialog::Show(const StatisticsInput& in) {
+  const int lang = in.language;
+  figures_ = ComputeFigures(in.history.records);
+  int64_t total[3] = {};
+  for (int row = 0; row <= kKindCount; ++row) {
+    const bool all = row == kKindCount;
+    int64_t c[3];
+    for (int i = 0; i < 3; ++i) {
+      c[i] = all ? total[i] : std::max<int32_t>(in.counters[row][i], 0);
+      if (!all) total[i] += c[i];
+    }
+    const KindFigures& f = all ? figures_.all : figures_.kinds[row];
+    QStringList cells = TallyCells(c[0], c[1], c[2]);
+    cells << StreakText(f.current, lang) << QString::number(f.longestWins)
+          << QString::number(f.longestLosses);
+    FillRow(Figures, row, cells, lang, all);
+  }
+  Figures->FitColumns();
+
+  // The Czech matches: won and lost from the counters (a match is what they count).
+  QString czech = Text(lang, Say::Matches)
+                      .arg(std::max<int32_t>(in.counters[Code(Czech)][0], 0))
+                      .arg(std::max<int32_t>(in.counters[Code(Czech)][1], 0));
+  if (figures_.czech.last)
+    czech += QLatin1Char(' ') + Text(lang, Say::LastMatch)
+                                    .arg(When(figures_.czech.lastTime))
+                                    .arg(figures_.czech.lastPlayerPoints)
+                                    .arg(figures_.czech.lastCompPoints)
+                                    .arg(Text(lang, figures_.czech.lastWon ? Say::MatchWon : Say::MatchLost));
+  if (in.playerPoints != 0 || in.compPoints != 0)
+    czech += QLatin1Char(' ') + Text(lang, Say::CurrentMatch).arg(in.playerPoints).arg(in.compPoints);
+  CzechLabel->setText(czech);
+  Chart->Show(figures_);
+  ShowOpponents();
+
+  const BestGames& best = figures_.best;
+  const BestGame& match = best.biggestMatchWin;
+  RecordsLabel->setText(
+      Best(Say::FewestBouts, best.fewestBoutsToWin, QString::number(best.fewestBoutsToWin.value)) +
+      QLatin1Char('\n') +
+      Best(Say::LongestGame, best.longestGame, QString::number(best.longestGame.value)) +
+      QLatin1Char('\n') +
+      Best(Say::BiggestMatchWin, match,
+           Text(lang, Say::MatchPoints).arg(match.playerPoints).arg(match.compPoints).arg(match.value)));
+
+  Games->clear();
   records_.assign(in.history.records.rbegin(), in.history.records.rend());
   QList<QTreeWidgetItem*> items;
   for (const HistoryRecord& r : records_) {
@@ -265,11 +470,8 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
     items << item;
   }
   Games->addTopLevelItems(items);
-  Games->header()->setStretchLastSection(false);
   for (int col = 0; col < 7; ++col) Games->resizeColumnToContents(col);
-  Games->header()->setSectionResizeMode(1, QHeaderView::Stretch);
   if (!items.isEmpty()) Games->setCurrentItem(items.front());
-  connect(Games, &QTreeWidget::itemDoubleClicked, this, [this] { OpenReview(); });
 
   // What went wrong with the file, if anything.
   const QString path = in.historyPath;
@@ -290,41 +492,66 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
     note += Text(lang, Say::Unwritten)
                 .arg(path, QString::fromUtf8(FileProblemText(lang, in.history.unwrittenWhy)));
   }
-  NoteLabel = new QLabel(note, this);
-  NoteLabel->setWordWrap(true);
+  NoteLabel->setText(note);
   NoteLabel->setVisible(!note.isEmpty());
-
-  ReviewButton = new QPushButton(Text(lang, Say::Review), this);
   ReviewButton->setEnabled(std::any_of(records_.begin(), records_.end(), [](const HistoryRecord& r) {
     return r.entry == HistoryEntry::Game;
   }));
-  CloseButton = new QPushButton(Text(lang, Say::Close), this);
-  CloseButton->setDefault(true);
-  connect(ReviewButton, &QPushButton::clicked, this, &StatisticsDialog::OpenReview);
-  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+}
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NoteLabel, 1);
-  buttons->addWidget(ReviewButton);
-  buttons->addWidget(CloseButton);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Figures);
-  layout->addWidget(CzechLabel);
-  layout->addSpacing(4);
-  layout->addWidget(chartTitle);
-  layout->addWidget(Chart);
-  layout->addSpacing(4);
-  layout->addWidget(gamesTitle);
-  layout->addWidget(Games, 1);
-  layout->addLayout(buttons);
-  gamesTitle->setBuddy(Games);
-  Games->setFocus();
+void StatisticsDialog::ShowOpponents() {
+  // Item 0 is every kind, then the kinds in their order.
+  const int choice = std::max(0, OpponentKind->currentIndex());
+  const int kind = choice == 0 ? kKindCount : choice - 1;
+  for (int o = 0; o < kStyleNameCount; ++o) {
+    const Tally& t = figures_.opponents[kind][o];
+    FillRow(Opponents, o, TallyCells(t.wins, t.losses, t.draws), language_, false);
+  }
+  Opponents->FitColumns();
+}
+
+QString StatisticsDialog::Best(StatisticsSay say, const BestGame& best, const QString& value) const {
+  const int lang = language_;
+  if (!best.set) return Text(lang, say).arg(Text(lang, Say::NoRecord));
+  const QString game = Text(lang, Say::RecordGame)
+                           .arg(QString::fromUtf8(GameTitle(static_cast<Kind>(best.kind),
+                                                            static_cast<Variant>(best.variant), lang)),
+                                When(best.time), QString::fromUtf8(StyleName(lang, best.opponent)));
+  return Text(lang, say).arg(value) + QStringLiteral(" (") + game + QLatin1Char(')');
+}
+
+void StatisticsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ResetButton->setVisible(bool(Clear));
+  if (sized_) return;
+  sized_ = true;
+  // A size kept from a larger screen is brought within this one.
+  if (const QScreen* screen = this->screen()) {
+    const QSize room = screen->availableGeometry().size();
+    if (width() > room.width() || height() > room.height())
+      resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  }
+  // The pages as tall as they want, up to 3/5 of the window; the games the rest.
+  const int total = Split->height();
+  const int pages = std::min(Pages->sizeHint().height(), total * 3 / 5);
+  Split->setSizes({pages, total - pages});
 }
 
 const HistoryRecord* StatisticsDialog::RecordAt(int row) const {
   if (row < 0 || row >= int(records_.size())) return nullptr;
   const HistoryRecord& r = records_[size_t(row)];
   return r.entry == HistoryEntry::Game ? &r : nullptr;
+}
+
+void StatisticsDialog::AskReset() {
+  if (!Clear) return;
+  QMessageBox ask(QMessageBox::Question, Title(language_), Text(language_, Say::ResetAsk),
+                  QMessageBox::NoButton, this);
+  QPushButton* yes = ask.addButton(Text(language_, Say::ResetYes), QMessageBox::AcceptRole);
+  ask.setDefaultButton(ask.addButton(Text(language_, Say::ResetNo), QMessageBox::RejectRole));
+  ask.exec();
+  if (ask.clickedButton() != yes) return;
+  Show(Clear());
 }
 
 void StatisticsDialog::OpenReview() {

@@ -8,6 +8,7 @@
 #include "dialogs/ReviewDialog.h"
 #include "table/Words.h"
 #include "dialogs/StatisticsDialog.h"
+#include "window/WindowParts.h"
 #include "rules/GameHistory.h"
 #include "rules/GameReview.h"
 #include "window/MainWindow.h"
@@ -39,8 +40,7 @@ void MainWindow::OpenReview() {
   review.exec();
 }
 
-void MainWindow::OpenStatistics() {
-  PrepareDialog();
+StatisticsInput MainWindow::StatisticsNow() const {
   StatisticsInput input;
   std::memcpy(input.counters, S.Stat, sizeof input.counters);
   input.history = game_.ReadHistory();
@@ -48,8 +48,23 @@ void MainWindow::OpenStatistics() {
   input.playerPoints = S.PlayerPoints;
   input.compPoints = S.CompPoints;
   input.language = S.Language;
+  return input;
+}
+
+void MainWindow::OpenStatistics() {
+  PrepareDialog();
+  StatisticsInput input = StatisticsNow();
+  input.size = QSize(ReadOr(*store_, "StatisticsWidth", 0), ReadOr(*store_, "StatisticsHeight", 0));
   StatisticsDialog statistics(input, this);
+  statistics.Clear = [this] {
+    game_.ResetStatistics();
+    return StatisticsNow();
+  };
   statistics.exec();
+  // The size it was left at is the size it opens at next.
+  const char* const names[] = {"StatisticsWidth", "StatisticsHeight"};
+  const int32_t values[] = {statistics.width(), statistics.height()};
+  if (store_->Exists()) store_->WriteMany(names, values, 2);
 }
 
 void MainWindow::ShowHint(int slot, const char* reason) {

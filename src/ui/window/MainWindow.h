@@ -32,6 +32,7 @@ class SoundPlayer;
 namespace tarvik::ui {
 
 class Animator;
+struct StatisticsInput;
 
 // The main window: owns the game, its table surface, the controls on the
 // table, both menus and the status bar, and shows the game for the rules.
@@ -234,6 +235,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void TellNewPosition(Retelling what, const std::function<void()>& action);
   void OpenReview();
   void OpenStatistics();
+  StatisticsInput StatisticsNow() const;
   void RaiseHintCard(int slot);
   void DrawHintCard(int slot);
   void FlashMoveButton();
