@@ -249,6 +249,69 @@ TEST(LargerTable, EmptyHandsLeaveTheLastHolderLosesAndLastCardsTogetherDraw) {
   }
 }
 
+// --- The two-seat kinds' differences, seat 0 the computer, seat 1 the player
+
+struct TwoSeatCase {
+  const char* what;
+  Kind kind;
+  Variant variant;
+  const char *comp, *player, *attack, *defence;
+  int attacker, seat;
+  Move move;
+  bool legal;
+};
+
+TEST(TwoSeatRules, EachKindsDifferencesHoldForTheRightSeat) {
+  const Move take{MoveKind::Take}, done{MoveKind::Done};
+  auto pile = [](const char* card) { return Move{MoveKind::Pile, ParseCard(card)}; };
+  const TwoSeatCase cases[] = {
+      {"Japanese: no trump on a spade", Japanese, Variant::ThrowUp, "9C", "6D JS", "10S", "", 0, 1,
+       Play("6D"), false},
+      {"Japanese: the player's trump on a club", Japanese, Variant::ThrowUp, "9C", "6D", "10C", "",
+       0, 1, Play("6D"), true},
+      {"Japanese: the computer covers within the suit only", Japanese, Variant::ThrowUp, "6D JC",
+       "9H", "10C", "", 1, 0, Play("6D"), false},
+      {"Japanese: a higher card of the suit", Japanese, Variant::ThrowUp, "6D JC", "9H", "10C", "",
+       1, 0, Play("JC"), true},
+      {"plain: the computer covers with a trump", Plain, Variant::ThrowUp, "6D JC", "9H", "10C", "",
+       1, 0, Play("6D"), true},
+      {"reverse: a card that does not beat may be laid", Reverse, Variant::ThrowUp, "9C", "7H",
+       "10C", "", 0, 1, Play("7H"), true},
+      {"plain: it may not", Plain, Variant::ThrowUp, "9C", "7H", "10C", "", 0, 1, Play("7H"),
+       false},
+      {"road: a throw-in beats the last covering card", Road, Variant::ThrowUp, "9H", "7C 9C", "6C",
+       "8C", 1, 1, Play("9C"), true},
+      {"road: not a card of a rank on the table", Road, Variant::ThrowUp, "9H", "6S 9C", "6C", "8C",
+       1, 1, Play("6S"), false},
+      {"simple: one card a bout", Plain, Variant::Simple, "9H JH", "6S 9C", "6C", "8C", 1, 1,
+       Play("6S"), false},
+      {"simple: the attacker ends it", Plain, Variant::Simple, "9H JH", "6S 9C", "6C", "8C", 1, 1,
+       done, true},
+      {"transfer to a computer holding enough", Plain, Variant::Transfer, "7S 8S", "6S KH", "6C",
+       "", 0, 1, Pass("6S"), true},
+      {"no transfer to a computer of one card", Plain, Variant::Transfer, "7S", "6S KH", "6C", "",
+       0, 1, Pass("6S"), false},
+      {"the computer passes the lead back to three cards", Plain, Variant::Transfer, "6S 9H",
+       "7S 8S KH", "6C", "", 1, 0, Pass("6S"), true},
+      {"not to two", Plain, Variant::Transfer, "6S 9H", "7S 8S", "6C", "", 1, 0, Pass("6S"), false},
+      {"a pile of one rank", Plain, Variant::ThrowUp, "7S 8S 9S", "6C 6S KH", "", "", 1, 1,
+       pile("6C"), true},
+      {"no pile of a single card", Plain, Variant::ThrowUp, "7S 8S 9S", "6C 7H KH", "", "", 1, 1,
+       pile("6C"), false},
+      {"no piles on the road", Road, Variant::ThrowUp, "7S 8S 9S", "6C 6S KH", "", "", 1, 1,
+       pile("6C"), false},
+      {"the player takes", Plain, Variant::ThrowUp, "9C", "7H", "10C", "", 0, 1, take, true},
+  };
+  for (const TwoSeatCase& c : cases) {
+    const RuleSet rules = TwoSeatRules(c.kind, c.variant);
+    Table t = TableOf(rules, {c.comp, c.player}, Diamonds, c.attacker, "AD", "7D");
+    t.computerSeats = 1;
+    for (CardId card : ParseCards(c.attack)) t.attack[t.attackCount++] = card;
+    for (CardId card : ParseCards(c.defence)) t.defence[t.defenceCount++] = card;
+    EXPECT_EQ(IsLegal(t, rules, c.seat, c.move), c.legal) << c.what;
+  }
+}
+
 // --- Whole random games through LegalMoves and Apply alone
 
 CardSet EveryCard(const Table& t) {

@@ -3,6 +3,17 @@
 
 namespace tarvik::table {
 
+namespace {
+
+// Who is asked next, for the prompt line.
+void Prompt(const Table& t, const RuleSet& rules, Events& events) {
+  if (!t.ended)
+    events.Add(Event{EventKind::Prompt, kNoCard, Place::Hand, Place::Hand,
+                     static_cast<int8_t>(ToAct(t, rules)), -1, 0});
+}
+
+}  // namespace
+
 int ToAct(const Table& t, const RuleSet& rules) {
   if (t.ended) return -1;
   if (rules.czech) return t.mover;
@@ -25,6 +36,7 @@ bool Apply(Table& t, const RuleSet& rules, int seat, Move move, Events& events) 
   if (!found) return false;
   if (rules.czech) {
     ApplyCzech(t, rules, seat, move, events);
+    Prompt(t, rules, events);
     return true;
   }
   ApplyBout(t, rules, seat, move, events);
@@ -38,6 +50,7 @@ bool Apply(Table& t, const RuleSet& rules, int seat, Move move, Events& events) 
       }
     }
   }
+  Prompt(t, rules, events);
   return true;
 }
 
