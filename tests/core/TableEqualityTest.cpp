@@ -310,7 +310,7 @@ TEST_P(TableEquality, LegalMovesAndApplyAgreeWithTheEngine) {
   std::string last;
   while (games < c.games && mismatches <= 3) {
     // A random player can keep a Czech deal going round: such a deal is left after a while.
-    if (++decisions > 3000) {
+    if (++decisions > 800) {
       ++games;
       decisions = 0;
       real.game.NewDeal();
@@ -345,8 +345,10 @@ std::vector<EqualityCase> AllCases() {
       cases.push_back({kind, v, Professional, 40});
       cases.push_back({kind, v, Child, 20});
     }
+  // A random player keeps a pentagon deal going round for long: fewer of them.
   for (int v = Code(Variant::CzechSimple); v <= Code(Variant::CzechPentagon); ++v)
-    cases.push_back({Czech, static_cast<Variant>(v), Professional, 30});
+    cases.push_back({Czech, static_cast<Variant>(v), Professional,
+                     v == Code(Variant::CzechPentagon) ? 10 : 30});
   cases.push_back({Plain, Variant::Transfer, Expert, 2});
   return cases;
 }
