@@ -745,6 +745,27 @@ TEST_F(WindowTest, ShortcutKeysReachTheirCommandsWhileTheMoveButtonHasTheFocus) 
   EXPECT_TRUE(messages.empty());
 }
 
+// Ctrl+S says that the game was saved: in the status bar for a moment, and to
+// the screen reader; then the bar names the opponent again.
+TEST_F(WindowTest, SavingSaysSoInTheStatusBarAndToTheScreenReader) {
+  for (int language : {Russian, English}) {
+    SCOPED_TRACE(language);
+    QFile::remove(SaveDat());
+    SeedQuick({{"Language", language}});
+    MainWindow& f = Start();
+    const QString opponent = f.StatusPanels[0]->text();
+    const QString saved = QString::fromUtf8(GameSavedMessage(language));
+    EXPECT_EQ(saved, language == Russian ? QStringLiteral("Игра сохранена.") : QStringLiteral("The game is saved."));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(SaveDat()));
+    EXPECT_EQ(f.StatusPanels[0]->text(), saved);
+    EXPECT_EQ(f.Table->LastAnnouncement(), saved);
+    EXPECT_TRUE(messages.empty());
+    f.NoteTimer->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.StatusPanels[0]->text() == opponent; }));
+  }
+}
+
 TEST_F(WindowTest, EachSuitButtonCallsItsSuitLeftToRight) {
   SeedQuick({{"VidGame", Code(Czech)},
              {"FormGame", 9},

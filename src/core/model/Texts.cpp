@@ -119,6 +119,7 @@ const char* ResultMessage(int language, Result result) {
 const char* SaveOpenMessage(int language) { return Text(language, T::Message_SaveOpen); }
 const char* SaveReadMessage(int language) { return Text(language, T::Message_SaveRead); }
 const char* SaveCreateMessage(int language) { return Text(language, T::Message_SaveCreate); }
+const char* GameSavedMessage(int language) { return Text(language, T::Message_GameSaved); }
 const char* SaveTakenOverMessage(int language) { return Text(language, T::Message_SaveTakenOver); }
 const char* SaveTakeoverFailedMessage(int language) {
   return Text(language, T::Message_SaveTakeoverFailed);

@@ -31,6 +31,7 @@ const char* HistoryUnsavedMessage(int language);
 const char* SaveOpenMessage(int language);    // the file cannot be opened
 const char* SaveReadMessage(int language);    // the slot is short or damaged
 const char* SaveCreateMessage(int language);  // the file cannot be written
+const char* GameSavedMessage(int language);   // Ctrl+S wrote the game
 // Where save.dat lives: "{from}", "{to}" and "{reason}" stand for the folders
 // and the system's reason.
 const char* SaveTakenOverMessage(int language);   // copied from the working folder, said once

@@ -55,6 +55,9 @@ class Presentation {
   virtual int PointerX() = 0;                  // window coordinates
   virtual void SetHandCursor(bool hand) = 0;
 
+  // A short word that something was done (the game saved): seen for a moment, and heard.
+  virtual void ShowNote(const char* text) { (void)text; }
+
   // The hint: marks the card in the player's hand slot (-1 the move button, -2 nothing) and
   // shows the reason in the prompt line, leaving the prompt codes as they are.
   virtual void ShowHint(int slot, const char* reason) {

@@ -208,7 +208,7 @@ class Game {
   void ShowStatistics();
 
   // --- Save, restore and undo (rules/SaveGame.cpp)
-  void WriteSaveFile(int slot);
+  bool WriteSaveFile(int slot);  // true when the game was written
   void ReadSaveFile(int slot);
   // Puts a checked record on the table with everything a restore does after
   // reading the file. False, with nothing changed, for a short or damaged record.

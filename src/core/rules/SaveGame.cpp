@@ -96,18 +96,18 @@ bool Game::RestoreRecord(const uint8_t* data, size_t size) {
   return true;
 }
 
-void Game::WriteSaveFile(int slot) {
-  if (slot != 0 && slot != 1) return;
-  if (slot == 0 && !UndoPoints) return;
+bool Game::WriteSaveFile(int slot) {
+  if (slot != 0 && slot != 1) return false;
+  if (slot == 0 && !UndoPoints) return false;
   if (!saveFolderUsable_) {
     if (slot == 1) {
       P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
-      return;
+      return false;
     }
     EncodeRecord(S, undoInMemory_);
     undoInMemoryHeld_ = true;
     LogUndoPoint();
-    return;
+    return true;
   }
   const char* path = SavePath(false).c_str();
   const char* temp = SavePath(true).c_str();
@@ -122,7 +122,7 @@ void Game::WriteSaveFile(int slot) {
       (old.result == FileRead::Ok && !WritableRegularFile(path))) {
     // There but not ours to write (a read-only file, one we cannot read).
     P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
-    return;
+    return false;
   }
   const bool ours = old.result == FileRead::Ok && old.fileSize <= kSaveFileSize;
   EncodeRecord(S, file + slot * kRecordSize);
@@ -137,10 +137,12 @@ void Game::WriteSaveFile(int slot) {
   if (written == FileWrite::FolderRefused && old.result == FileRead::Ok &&
       WriteInPlace(path, file, sizeof file))
     written = FileWrite::Ok;
-  if (written != FileWrite::Ok)
+  if (written != FileWrite::Ok) {
     P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
-  else if (slot == 0)
-    LogUndoPoint();
+    return false;
+  }
+  if (slot == 0) LogUndoPoint();
+  return true;
 }
 
 void Game::ReadSaveFile(int slot) {
@@ -176,7 +178,7 @@ void Game::UndoClick() {
 }
 
 void Game::MSaveGameClick() {
-  if (!S.CheckMode) WriteSaveFile(1);
+  if (!S.CheckMode && WriteSaveFile(1)) P.ShowNote(GameSavedMessage(S.Language));
 }
 
 void Game::MLoadGameClick() {

@@ -92,6 +92,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QLabel* PlayLabel = nullptr;
   QStatusBar* GameStatusBar = nullptr;
   QLabel* StatusPanels[3] = {};
+  QTimer* NoteTimer = nullptr;  // while it runs, the opponent's panel shows a note
   QTimer* ClockTimer = nullptr;
   // Runs once a new size has rested: the art drawn sharp at that size a
   // picture per turn, then the table with it (until then resampled art serves).
@@ -158,6 +159,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   int PointerX() override;
   void SetHandCursor(bool hand) override;
   void ShowHint(int slot, const char* reason) override;
+  void ShowNote(const char* text) override;
 
   // Menu commands and controls
   void MNewGameClick();
@@ -281,6 +283,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   int announcedCount_ = 0;
   bool newsHeld_ = false;  // TellNewPosition speaks for the news of its action
   bool statisticsWanted_ = false;  // a result was shown: its figures are spoken when shown
+  QString opponentText_;           // the status bar's panel 0, under a note
+  static constexpr int kNoteMs = 4000;
 };
 
 }  // namespace tarvik::ui

@@ -210,11 +210,26 @@ void MainWindow::SetStatusTexts(const char* opponent, const char* statistics, in
     StatusPanels[i]->setVisible(widths[i] > 0);
     x += std::max(widths[i], 0);
   }
-  SetFittedText(StatusPanels[0], Utf8(opponent));
+  opponentText_ = Utf8(opponent);
+  SetFittedText(StatusPanels[0], NoteTimer && NoteTimer->isActive() ? StatusPanels[0]->text()
+                                                                    : opponentText_);
   SetFittedText(StatusPanels[1], Utf8(statistics));
   SetFittedText(StatusPanels[2], StatusPanels[2]->text());
   // The first figures shown after a result are the ones it changed.
   if (std::exchange(statisticsWanted_, false) && widths[1] > 0) AnnounceStatistics(Utf8(statistics));
+}
+
+void MainWindow::ShowNote(const char* text) {
+  const QString note = Utf8(text);
+  // In the opponent's panel for a few seconds, then the opponent again.
+  if (!NoteTimer) {
+    NoteTimer = new QTimer(this);
+    NoteTimer->setSingleShot(true);
+    connect(NoteTimer, &QTimer::timeout, this, [this] { SetFittedText(StatusPanels[0], opponentText_); });
+  }
+  SetFittedText(StatusPanels[0], note);
+  NoteTimer->start(kNoteMs);
+  Table->Announce(note);
 }
 
 void MainWindow::SetStatusBarVisible(bool visible) { GameStatusBar->setVisible(visible); }
