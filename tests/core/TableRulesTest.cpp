@@ -426,7 +426,11 @@ uint64_t GameMoves(const RuleSet& rules) {
       const int seat = ToAct(t, rules);
       const int n = LegalMoves(t, rules, seat, moves);
       ev.Clear();
-      Apply(t, rules, seat, moves[rng() % n], ev);
+      EXPECT_TRUE(n > 0 && Apply(t, rules, seat, moves[rng() % n], ev));
+      if (EveryCard(t) != rules.deck) {
+        ADD_FAILURE() << "a card lost or doubled in game " << game;
+        return total;
+      }
     }
   }
   return total;

@@ -272,7 +272,9 @@ int BoutMoves(const Table& t, const RuleSet& rules, int seat, Move* out) {
   return n;
 }
 
-void ApplyBout(Table& t, const RuleSet& rules, int seat, Move move, Events& ev) {
+namespace {
+
+void ApplyBoutMove(Table& t, const RuleSet& rules, int seat, Move move, Events& ev) {
   const bool player = !t.IsComputer(seat);
   switch (move.kind) {
     case MoveKind::Play:
@@ -367,6 +369,24 @@ void ApplyBout(Table& t, const RuleSet& rules, int seat, Move move, Events& ev) 
     default:
       return;
   }
+}
+
+// A thrower who has gone out hands his turn to the next; with nobody left to throw in, the
+// bout ends once the defender has answered.
+void HandOnTurn(Table& t, const RuleSet& rules, Events& ev) {
+  if (t.ended || t.attackCount == 0 || IsThrower(t, rules, t.thrower)) return;
+  if (ThrowerCount(t, rules) > 0) {
+    t.thrower = static_cast<int8_t>(NextThrower(t, rules, t.thrower));
+    return;
+  }
+  if (t.defenderTakes || t.attackCount == t.defenceCount) EndBout(t, rules, ev);
+}
+
+}  // namespace
+
+void ApplyBout(Table& t, const RuleSet& rules, int seat, Move move, Events& ev) {
+  ApplyBoutMove(t, rules, seat, move, ev);
+  HandOnTurn(t, rules, ev);
 }
 
 }  // namespace tarvik::table

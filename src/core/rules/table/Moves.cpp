@@ -40,16 +40,6 @@ bool Apply(Table& t, const RuleSet& rules, int seat, Move move, Events& events) 
     return true;
   }
   ApplyBout(t, rules, seat, move, events);
-  // A thrower who has gone out hands his turn on.
-  if (!t.ended && t.place[t.thrower] != 0 && t.attackCount > 0) {
-    for (int k = 1; k < t.seats; ++k) {
-      const int s = (t.thrower + k) % t.seats;
-      if (t.place[s] == 0 && s != t.defender) {
-        t.thrower = static_cast<int8_t>(s);
-        break;
-      }
-    }
-  }
   Prompt(t, rules, events);
   return true;
 }
