@@ -112,7 +112,13 @@ namespace {
 
 using namespace art;
 
-const char* const kRankText[9] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+// Faces go by the card's value, two to ace: 2..10, then 11 the jack to 14 the ace.
+constexpr int kJack = 11, kQueen = 12, kKing = 13, kAce = 14;
+
+const char* ValueText(int value) {
+  static const char* const text[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+  return text[value - 2];
+}
 
 QFont LetterFont() {
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -156,20 +162,20 @@ void Mirrored(QPainter& p, Body body) {
   p.restore();
 }
 
-void PaintCornerIndex(QPainter& p, int suit, int rank) {
+void PaintCornerIndex(QPainter& p, int suit, int value) {
   const QColor ink = SuitInk(suit);
   Mirrored(p, [&] {
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    const bool wide = rank == 4;
-    p.drawPath(FittedText(QString::fromLatin1(kRankText[rank]),
+    const bool wide = value == 10;
+    p.drawPath(FittedText(QString::fromLatin1(ValueText(value)),
                           QRectF(wide ? 1.6 : 2.5, 4, wide ? 12.6 : 11, 10.5), wide ? 0.78 : 1.0));
     FillSuit(p, suit, QRectF(4.0, 17.5, 8, 8.5), ink);
   });
 }
 
 // Pip centres of the number cards, laid out on two columns and a centre line.
-void PaintPips(QPainter& p, int suit, int rank) {
+void PaintPips(QPainter& p, int suit, int value) {
   const double L = 22.0, C = 35.5, R = 49.0;
   const double top = 19.0, bottom = 77.0, mid = 48.0;
   const double q1 = top + (bottom - top) / 3, q2 = top + 2 * (bottom - top) / 3;
@@ -179,14 +185,20 @@ void PaintPips(QPainter& p, int suit, int rank) {
   Pip pips[10];
   int n = 0;
   auto add = [&](double x, double y) { pips[n++] = {x, y}; };
-  if (rank <= 2) {  // 6, 7, 8: three rows
+  if (value <= 3) {  // 2, 3: down the centre line
+    add(C, top), add(C, bottom);
+    if (value == 3) add(C, mid);
+  } else if (value <= 5) {  // 4, 5: the four corners
+    for (double y : {top, bottom}) add(L, y), add(R, y);
+    if (value == 5) add(C, mid);
+  } else if (value <= 8) {  // 6, 7, 8: three rows
     for (double y : {top, mid, bottom}) add(L, y), add(R, y);
-    if (rank >= 1) add(C, (top + mid) / 2);
-    if (rank >= 2) add(C, (mid + bottom) / 2);
+    if (value >= 7) add(C, (top + mid) / 2);
+    if (value >= 8) add(C, (mid + bottom) / 2);
   } else {  // 9, 10: four rows
     for (double y : {top, q1, q2, bottom}) add(L, y), add(R, y);
-    if (rank == 3) add(C, mid);
-    if (rank == 4) add(C, (top + q1) / 2), add(C, (q2 + bottom) / 2);
+    if (value == 9) add(C, mid);
+    if (value == 10) add(C, (top + q1) / 2), add(C, (q2 + bottom) / 2);
   }
   const double w = 13.0, h = 14.0;
   for (int i = 0; i < n; ++i) {
@@ -296,7 +308,7 @@ void Cap(QPainter& p, double cx, double base, int suit) {
 // One half of a court card: the letter in the panel's far corner (away from
 // the card's own index), the suit under it, and a bust of the figure with its
 // rank's headdress.
-void CourtHalf(QPainter& p, int suit, int rank, const QRectF& panel) {
+void CourtHalf(QPainter& p, int suit, int value, const QRectF& panel) {
   const QColor ink = SuitInk(suit);
   const double mid = 48.0;
   const double cx = 31.5;
@@ -304,17 +316,17 @@ void CourtHalf(QPainter& p, int suit, int rank, const QRectF& panel) {
 
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
-  p.drawPath(FittedText(QString::fromLatin1(kRankText[rank]),
+  p.drawPath(FittedText(QString::fromLatin1(ValueText(value)),
                         QRectF(panel.right() - 11.5, panel.top() + 3.0, 9.5, 12.5)));
   FillSuit(p, suit, QRectF(panel.right() - 10.5, panel.top() + 18.5, 7.5, 8), ink);
 
   // hair behind the head: long for the queen, short for the others
-  const QColor hair = rank == 6 ? QColor(0xE0, 0xB0, 0x3A)
-                      : rank == 7 ? QColor(0xCF, 0xCB, 0xC3)
-                                  : QColor(0x7A, 0x48, 0x22);
+  const QColor hair = value == kQueen  ? QColor(0xE0, 0xB0, 0x3A)
+                      : value == kKing ? QColor(0xCF, 0xCB, 0xC3)
+                                       : QColor(0x7A, 0x48, 0x22);
   p.setPen(QPen(kLine, 0.5));
   p.setBrush(hair);
-  if (rank == 6) {
+  if (value == kQueen) {
     QPainterPath h;
     h.moveTo(cx - 6.5, headY - 2);
     h.cubicTo(cx - 8.5, headY + 5, cx - 8, headY + 9, cx - 9.5, headY + 12);
@@ -351,7 +363,7 @@ void CourtHalf(QPainter& p, int suit, int rank, const QRectF& panel) {
   p.setPen(QPen(kLine, 0.6));
   p.setBrush(kSkin);
   p.drawEllipse(QPointF(cx, headY), headR * 0.9, headR);
-  if (rank == 7) {
+  if (value == kKing) {
     QPainterPath beard;
     beard.moveTo(cx - 4.6, headY + 0.5);
     beard.cubicTo(cx - 4.5, headY + 6, cx - 1.5, headY + 8.5, cx, headY + 9);
@@ -368,12 +380,12 @@ void CourtHalf(QPainter& p, int suit, int rank, const QRectF& panel) {
   p.drawLine(QPointF(cx - 1.1, headY + 2.4), QPointF(cx + 1.1, headY + 2.4));
 
   const double crownBase = headY - headR + 1.8;
-  if (rank == 7) Crown(p, cx, crownBase, suit);
-  if (rank == 6) Tiara(p, cx, crownBase, suit);
-  if (rank == 5) Cap(p, cx, crownBase + 0.5, suit);
+  if (value == kKing) Crown(p, cx, crownBase, suit);
+  if (value == kQueen) Tiara(p, cx, crownBase, suit);
+  if (value == kJack) Cap(p, cx, crownBase + 0.5, suit);
 }
 
-void PaintCourt(QPainter& p, int suit, int rank) {
+void PaintCourt(QPainter& p, int suit, int value) {
   const QRectF panel(14.5, 6.5, 42, 83);
   const QColor ink = SuitInk(suit);
   p.setPen(Qt::NoPen);
@@ -381,7 +393,7 @@ void PaintCourt(QPainter& p, int suit, int rank) {
   p.drawRect(panel);
   p.save();
   p.setClipRect(panel);
-  Mirrored(p, [&] { CourtHalf(p, suit, rank, panel); });
+  Mirrored(p, [&] { CourtHalf(p, suit, value, panel); });
   p.restore();
   // the halves meet on a fine line; the frame goes on last so it stays crisp
   p.setPen(QPen(ink, 0.6));
@@ -393,19 +405,19 @@ void PaintCourt(QPainter& p, int suit, int rank) {
   p.drawRect(panel);
 }
 
-void PaintFace(QPainter& p, int suit, int rank) {
+void PaintFace(QPainter& p, int suit, int value) {
   PaintCardBlank(p);
-  if (rank <= 4) PaintPips(p, suit, rank);
-  else if (rank <= 7) PaintCourt(p, suit, rank);
+  if (value <= 10) PaintPips(p, suit, value);
+  else if (value < kAce) PaintCourt(p, suit, value);
   else PaintAce(p, suit);
-  PaintCornerIndex(p, suit, rank);
+  PaintCornerIndex(p, suit, value);
 }
 
-QImage MakeFace(int suit, int rank, qreal dpr) {
+QImage MakeFace(int suit, int value, qreal dpr) {
   QImage im = NewImage(kCardW, kCardH, dpr);
   QPainter p(&im);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintFace(p, suit, rank);
+  PaintFace(p, suit, value);
   return im;
 }
 
@@ -435,11 +447,11 @@ QImage MakePicture(qreal dpr) {
   QPainter p(&im);
   p.setRenderHint(QPainter::Antialiasing);
   struct Fanned {
-    int suit, rank;
+    int suit, value;
     double angle;
   };
   // king of clubs, ace of diamonds, queen of hearts, ace of spades
-  const Fanned cards[] = {{0, 7, -33}, {2, 8, -11}, {3, 6, 11}, {1, 8, 33}};
+  const Fanned cards[] = {{0, kKing, -33}, {2, kAce, -11}, {3, kQueen, 11}, {1, kAce, 33}};
   const double scale = 0.66;
   for (const Fanned& c : cards) {
     p.save();
@@ -447,7 +459,7 @@ QImage MakePicture(qreal dpr) {
     p.rotate(c.angle);
     p.scale(scale, scale);
     p.translate(-kCardW / 2.0, -kCardH - 12);
-    PaintFace(p, c.suit, c.rank);
+    PaintFace(p, c.suit, c.value);
     p.restore();
   }
   return im;
@@ -462,6 +474,7 @@ const QImage& NullImage() {
 
 struct CardArt::Pictures {
   QVector<QImage> cards = QVector<QImage>(36 + kBackDesigns);
+  QVector<QImage> lowFaces = QVector<QImage>(4 * kLowFacesPerSuit);
   QVector<QImage> lying = QVector<QImage>(kBackDesigns);
   QVector<QImage> icons = QVector<QImage>(4);
   QVector<QImage> backgrounds = QVector<QImage>(kBackgrounds);
@@ -509,9 +522,24 @@ const QImage& CardArt::Card(int index) const {
   QImage& card = cards[index];
   if (card.isNull()) {
     if (model_) card = Resample(model_->Card(index), dpr_);
-    else card = index < 36 ? MakeFace(index / 9, index % 9, dpr_) : MakeBack(index - 36, dpr_);
+    else card = index < 36 ? MakeFace(index / 9, index % 9 + 6, dpr_) : MakeBack(index - 36, dpr_);
   }
   return card;
+}
+const QImage& CardArt::Face(int suit, int value) const {
+  if (suit < 0 || suit > 3 || value < 2 || value > kAce) return NullImage();
+  if (value >= 6) return Card(suit * 9 + value - 6);
+  return LowFace(suit * kLowFacesPerSuit + value - 2);
+}
+const QImage& CardArt::LowFace(int index) const {
+  QVector<QImage>& faces = pictures_->lowFaces;
+  if (index < 0 || index >= faces.size()) return NullImage();
+  QImage& face = faces[index];
+  if (face.isNull()) {
+    if (model_) face = Resample(model_->LowFace(index), dpr_);
+    else face = MakeFace(index / kLowFacesPerSuit, index % kLowFacesPerSuit + 2, dpr_);
+  }
+  return face;
 }
 const QImage& CardArt::LyingBack(int index) const {
   QVector<QImage>& lying = pictures_->lying;
@@ -557,6 +585,7 @@ bool CardArt::DrawOneLike(const CardArt& shown) const {
   using Getter = const QImage& (CardArt::*)(int) const;
   const std::pair<QVector<QImage> Pictures::*, Getter> sets[] = {
       {&Pictures::cards, &CardArt::Card},
+      {&Pictures::lowFaces, &CardArt::LowFace},
       {&Pictures::lying, &CardArt::LyingBack},
       {&Pictures::icons, &CardArt::SuitIcon},
       {&Pictures::backgrounds, &CardArt::Background},

@@ -19,6 +19,13 @@ class CardArt {
 
   // IList: 0..35 faces (Suit * 9 + Rank), 36..49 the 14 backs, 71 x 96.
   const QImage& Card(int index) const;
+  // The face of any card of a deck of up to 52, by its value: 2..10, 11 the
+  // jack, 12 the queen, 13 the king, 14 the ace; the six to the ace are the
+  // very pictures Card hands out. The twos to fives have no Card index: a
+  // back's index read from a stored game must never show a face.
+  const QImage& Face(int suit, int value) const;
+  // The same by the rank of a 13-rank deck, 0 the two to 12 the ace.
+  const QImage& FaceOfRank13(int suit, int rank) const { return Face(suit, rank + 2); }
   // IList1: the same 14 backs lying on their side, 96 x 71.
   const QImage& LyingBack(int index) const;
   // IList2: suit icons 18 x 18, index = suit.
@@ -43,6 +50,10 @@ class CardArt {
 
  private:
   struct Pictures;
+  static constexpr int kLowFacesPerSuit = 4;  // the two to the five
+
+  // suit * kLowFacesPerSuit + value - 2
+  const QImage& LowFace(int index) const;
 
   qreal dpr_;
   // Copies share the pictures: one drawn for any of them is there for all.
