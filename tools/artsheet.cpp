@@ -61,6 +61,15 @@ QImage Sheet(const CardArt& art) {
   return sheet;
 }
 
+// The 52 faces, a suit to a row, the two to the ace.
+QImage Faces52(const CardArt& art) {
+  QImage out = Canvas(13 * 76 + 15, 4 * 101 + 15, art.DevicePixelRatio());
+  QPainter p(&out);
+  for (int s = 0; s < 4; ++s)
+    for (int v = 2; v <= 14; ++v) p.drawImage(QPoint(10 + (v - 2) * 76, 10 + s * 101), art.Face(s, v));
+  return out;
+}
+
 // The ten, the court cards and the ace of every suit, and the game's picture,
 // three times over, to judge the details.
 QImage Closeup() {
@@ -183,6 +192,7 @@ int main(int argc, char** argv) {
   const CardArt art(dpr);
   bool ok = Sheet(art).save(dir + "/sheet.png");
   ok = Backgrounds(art).save(dir + "/backgrounds.png") && ok;
+  ok = Faces52(art).save(dir + "/faces52.png") && ok;
   ok = Closeup().save(dir + "/closeup.png") && ok;
   ok = BacksCloseup().save(dir + "/backs.png") && ok;
   ok = Picker(art, true).save(dir + "/picker_backs.png") && ok;
