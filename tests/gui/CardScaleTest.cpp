@@ -202,6 +202,43 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScaledWindow,
                          ::testing::Values(WindowCase{800, 600, 1}, WindowCase{1280, 1024, 1},
                                            WindowCase{1280, 1024, 0}, WindowCase{600, 457, 0}));
 
+// With the cards scaled the window may grow past the fixed table's 1280 x 1024,
+// to a maximised window on a large screen, and the table fills it; with cards
+// of a fixed size the limits stay. Un-maximising gives back the size it had.
+TEST_F(CardScaleTest, AScaledTableFillsAWindowOfAnySizeAndComesBackFromMaximised) {
+  const struct {
+    int cardScale;
+    QSize asked, got;
+  } cases[] = {{1, {1600, 1200}, {1600, 1200}}, {1, {1920, 1080}, {1920, 1080}},
+               {0, {1600, 1200}, {1280, 1024}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cardScale);
+    Seed({{"CardScale", c.cardScale}, {"Width", 800}, {"Height", 600}, {"SizeWindowGame", 1},
+          {"SizeStateWindow", 0}, {"Animation", 0}, {"AnimationSpeed", 10}});
+    MainWindow& f = Start();
+    const QSize before = f.size();
+    // What a window manager does when it maximises the window on a screen of that size.
+    f.resize(c.asked - QSize(f.OuterWidth() - f.width(), f.OuterHeight() - f.height()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(f.OuterWidth(), f.OuterHeight()), c.got) << f.screen()->availableGeometry().width();
+    EXPECT_EQ(f.Table->width(), f.width());
+    if (c.cardScale == 1) {
+      EXPECT_DOUBLE_EQ(f.Table->Scale(), ExpectedScale());
+      // The magnified layout reaches the window's edge, or its foot.
+      const QRect drawn = f.Table->ToWidget(QRect(0, 0, S().L.W - (f.OuterWidth() - f.width()), S().L.CH));
+      EXPECT_TRUE(std::abs(drawn.right() + 1 - f.Table->width()) <= 2 ||
+                  std::abs(drawn.bottom() + 1 - f.Table->height()) <= 2)
+          << drawn.right() << " " << drawn.bottom() << " in " << f.Table->width() << "x" << f.Table->height();
+    }
+    f.resize(before);
+    f.showMaximized();
+    QCoreApplication::processEvents();
+    f.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), before);
+  }
+}
+
 TEST_F(CardScaleTest, KeyboardPlayPutsThePointerOnTheSelectedCard) {
   SeedLargest();
   MainWindow& f = Start();

@@ -293,7 +293,8 @@ void MainWindow::MExitClick() {
 void MainWindow::ApplySettings() {
   if (S.DealRunning) return;
   game_.SettingsApplied();
-  // The scale option takes the new size at once.
+  // The scale option lifts or sets the window's limits, and takes the new size at once.
+  ApplyLimits();
   if (WantedScale() != Table->Scale())
     FormResize();
   else
@@ -329,9 +330,15 @@ int MainWindow::OuterWidth() const { return width() + FrameExtra().width(); }
 int MainWindow::OuterHeight() const { return height() + FrameExtra().height(); }
 int MainWindow::ClientHeight() const { return height() - MenuBarHeight(); }
 
+QSize MainWindow::MaxOuterSize() const {
+  // Cards of a fixed size keep the table's own limits; scaled ones fill any window.
+  return S.CardScale == 0 ? QSize(kMaxW, kMaxH) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void MainWindow::SetOuterSize(int W, int H) {
-  W = std::clamp(W, kMinW, kMaxW);
-  H = std::clamp(H, kMinH, kMaxH);
+  const QSize most = MaxOuterSize();
+  W = std::clamp(W, kMinW, most.width());
+  H = std::clamp(H, kMinH, most.height());
   const QSize extra = FrameExtra();
   sizedExtra_ = extra;
   resize(W - extra.width(), H - extra.height());
@@ -355,7 +362,8 @@ void MainWindow::FollowFrame() {
 void MainWindow::ApplyLimits() {
   const QSize extra = FrameExtra();
   const QSize minSize(kMinW - extra.width(), kMinH - extra.height());
-  const QSize maxSize(kMaxW - extra.width(), kMaxH - extra.height());
+  const QSize most = MaxOuterSize();
+  const QSize maxSize = S.CardScale == 0 ? most - extra : most;
   if (minimumSize() != minSize) setMinimumSize(minSize);
   if (maximumSize() != maxSize) setMaximumSize(maxSize);
 }

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   int OuterHeight() const;
   int ClientHeight() const;
   void SetOuterSize(int W, int H);
+  QSize MaxOuterSize() const;  // the largest outer size the window may be given
 
   const QString& HelpFile() const { return helpFile_; }
   const QString& ApplicationTitle() const { return appTitle_; }
