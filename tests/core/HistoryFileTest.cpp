@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 #include "HistoryChecks.h"
 #include "Scenario.h"
@@ -19,6 +20,7 @@
 #include "store/DataFolder.h"
 #include "store/HistoryFigures.h"
 #include "store/HistoryFile.h"
+#include "store/Settings.h"
 
 namespace tarvik::testing {
 namespace {
@@ -503,6 +505,92 @@ TEST(HistoryFile, AnOlderRecordOfAnExpertGameNamesTheExpert) {
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0].opponent, c.read) << c.kept << " with setup " << c.setup;
   }
+}
+
+// A kill at the end of a game, after the history took the game and before
+// the counters did: the next start counts it, so the statistics and the
+// history agree (and the game's review is in the list). Without a kill, or
+// with a history older than the counters' mark, nothing is counted twice.
+struct KillCase {
+  const char* name;
+  const char* player;  // the hands at the end: who has shed
+  const char* comp;
+  bool killed;         // the counters' write never reached the store
+  bool markless;       // the store holds no mark of what it counted (an older version's)
+  int32_t won, lost, drawn;  // the counters after the next start
+};
+
+class KillAtTheEnd : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(KillAtTheEnd, LeavesTheCountersAndTheHistoryAgreeingAtTheNextStart) {
+  const KillCase& c = GetParam();
+  Folder folder;
+  std::unordered_map<std::string, int32_t, MemoryStore::NameHash, std::equal_to<>> disk;
+  {
+    Scenario t;
+    t.game.StoreSetting("StatMy", 5);  // games from before
+    t.game.LoadSettings();
+    t.game.SetHistoryFolder(folder.path.c_str());
+    t.game.StartSession();  // as the program starts
+    if (c.markless) t.store.values.erase(kHistoryCountedName);
+    const auto before = t.store.values;
+    t.Table(Side::Computer, Hearts, c.comp, c.player, "", "");
+    t.game.CheckGameEnd();
+    disk = c.killed ? before : t.store.values;
+  }
+  Scenario next;
+  next.store.values = disk;
+  next.game.SetHistoryFolder(folder.path.c_str());
+  next.game.LoadSettings();
+  next.game.StartSession();
+  const int32_t* counters = next.s.Stat[Code(Plain)];
+  EXPECT_EQ(counters[0], c.won);
+  EXPECT_EQ(counters[1], c.lost);
+  EXPECT_EQ(counters[2], c.drawn);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(next.store.values[kCounters[Code(Plain)][i].Name], counters[i]);
+  EXPECT_EQ(HistoryFile(folder.path.string()).Read().records.size(), 1u);
+
+  // A second start finds nothing more to count.
+  Scenario again;
+  again.store.values = next.store.values;
+  again.game.SetHistoryFolder(folder.path.c_str());
+  again.game.LoadSettings();
+  again.game.StartSession();
+  EXPECT_EQ(again.s.Stat[Code(Plain)][0], c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoryFile, KillAtTheEnd,
+    ::testing::Values(KillCase{"WinKilledBetweenTheWrites", "", "6C", true, false, 6, 0, 0},
+                      KillCase{"LossKilledBetweenTheWrites", "6C 7C", "", true, false, 5, 1, 0},
+                      KillCase{"DrawKilledBetweenTheWrites", "", "", true, false, 5, 0, 1},
+                      KillCase{"WinNotKilled", "", "6C", false, false, 6, 0, 0},
+                      KillCase{"LossNotKilled", "6C 7C", "", false, false, 5, 1, 0},
+                      KillCase{"HistoryOlderThanTheMark", "", "6C", true, true, 5, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The games a start counts are counted as the end of a game counts them:
+// a Czech deal only when it ends its match, a cleared mark starts afresh.
+TEST(HistoryFile, TheStartCountsTheMissedGamesAsTheirEndsWouldHave) {
+  Folder folder;
+  const HistoryRecord counted = Played(1, Road, Result::Win);
+  HistoryRecord caught = Played(6, Plain, Result::Win);
+  caught.check = 1;
+  folder.Write(Bytes({counted, Played(2, Plain, Result::Win), ClearedMark(3),
+                      Played(4, Czech, Result::Win, 0), Played(5, Czech, Result::Loss, 2), caught,
+                      Played(7, Road, Result::Draw), Played(8, Czech, Result::Win, 1)}));
+  Scenario t;
+  t.game.StoreSetting("StatMy_road", 9);
+  t.game.StoreSetting("StatComp", 4);
+  t.game.StoreSetting(kHistoryCountedName, HistoryTag(counted));
+  t.game.LoadSettings();
+  t.game.SetHistoryFolder(folder.path.c_str());
+  t.game.StartSession();
+  std::ostringstream counters;
+  for (int k = 0; k < kKindCount; ++k)
+    counters << t.s.Stat[k][0] << "/" << t.s.Stat[k][1] << "/" << t.s.Stat[k][2] << " ";
+  // plain, piled, reverse, Japanese, Czech, road
+  EXPECT_EQ(counters.str(), "1/0/0 0/0/0 0/0/0 0/0/0 1/1/0 0/0/1 ");
 }
 
 TEST(HistoryFile, TheCheckGameAndTheCzechMatchAddTheirResults) {

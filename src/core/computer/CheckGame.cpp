@@ -66,8 +66,8 @@ void Game::CheckGuess(int slot) {
   }
   S.CheckMode = 0;
   LastGame.Add(LogKind::Check, won);
-  AddResult(won, lost, 0);
-  RecordGame(won ? Result::Win : Result::Loss, won ? 1 : 2);
+  const int32_t tag = RecordGame(won ? Result::Win : Result::Loss, won ? 1 : 2);
+  AddResult(won, lost, 0, tag);
   LoadSettings();
   ShowStatistics();
   NewDeal();

@@ -319,12 +319,14 @@ void Game::CzechComputerTurn() {
 void Game::CountPoints(int loser) {
   const CzechScore score = ScoreCzechDeal(S, loser);
   // One match is one result; both start the next from 0.
-  if (score.match != MatchEnd::GoesOn) {
-    AddResult(score.match == MatchEnd::PlayerWon, score.match == MatchEnd::PlayerLost, 0);
+  if (score.match != MatchEnd::GoesOn)
     LastMatch = {score.match == MatchEnd::PlayerWon ? 1 : 2, score.finalPlayer, score.finalComp};
-  }
   S.PlayerPoints = score.player;
   S.CompPoints = score.comp;
+  // The deal into the history first, then the counters with the record they
+  // count: a kill between the two is mended at the next start.
+  const int32_t tag = RecordGame(loser ? Result::Loss : Result::Win);
+  AddResult(score.match == MatchEnd::PlayerWon, score.match == MatchEnd::PlayerLost, 0, tag);
 }
 
 }  // namespace tarvik

@@ -46,7 +46,7 @@ class Game {
   void CreateSettingsKey(int32_t language = Russian);
   void Measure(int W, int H, int CH);  // the layout of the window's first size
   void LoadSettings();                 // the working copies from the store
-  void StartSession();                 // title, status clock, points and marks from zero
+  void StartSession();  // title, status clock, points and marks from zero; games the counters missed
   void NewDeal();                      // also the "new game" command (rules/Deal.cpp)
 
   // --- The player's input (rules/PlayerMoves.cpp, rules/Kinds.cpp, rules/Czech.cpp)
@@ -159,7 +159,7 @@ class Game {
   int CzechChooseCard(int pile, int slot);
   int CzechCardEffect(int byHuman);
   void CzechComputerTurn();
-  void CountPoints(int loser);
+  void CountPoints(int loser);  // the points, the history and the counters
   void DrawFor(int hand);
   void PlayOnPile(int hand, int slot);
   void OpenSuitCall();
@@ -203,7 +203,9 @@ class Game {
 
   // --- Settings and statistics (rules/Settings.cpp, rules/Screen.cpp)
   void StoreSetting(const char* name, int32_t value);
-  void AddResult(int won, int lost, int draws);
+  // One write for the kind's three counters and, with a tag, the record of
+  // the history they now count.
+  void AddResult(int won, int lost, int draws, int32_t historyTag = 0);
   void ClearStatistics();
   void ShowStatistics();
 
@@ -246,8 +248,12 @@ class Game {
   bool historyWarned_ = false;
   HistoryStatus historyUnwritten_ = HistoryStatus::Ok;  // the last append that failed
   FileProblem historyUnwrittenWhy_ = FileProblem::None;
-  void RecordGame(Result result, int check = 0);  // check: 1 guessed, 2 missed
-  void AddToHistory(HistoryRecord& record);        // stamped with the time
+  // The finished game into the history; its tag (HistoryTag), 0 when not kept.
+  int32_t RecordGame(Result result, int check = 0);  // check: 1 guessed, 2 missed
+  int32_t AddToHistory(HistoryRecord& record);       // stamped with the time
+  // The history is written before the counters, so a kill between the two
+  // leaves games the counters lack; the next start counts them.
+  void CountUnrecordedGames();
 
   // --- The hint (computer/Hint.cpp)
   HintAdvice Advise() const;  // the professional's rules from the player's seat

@@ -83,16 +83,17 @@ bool Game::CheckGameEnd() {
   }
   S.SelectedCard = -1;
 
+  // The history first, then the counters with the record they count: a kill
+  // between the two is mended at the next start (CountUnrecordedGames).
   if (czech && !draw) {
     CountPoints(loss);
-    RecordGame(win ? Result::Win : Result::Loss);
     LoadSettings();
     ShowPrompt(S.PromptCode, S.ButtonCode);
     ShowStatistics();
     NewDeal();
   } else {
-    AddResult(win, loss, draw);
-    RecordGame(win ? Result::Win : loss ? Result::Loss : Result::Draw);
+    const int32_t tag = RecordGame(win ? Result::Win : loss ? Result::Loss : Result::Draw);
+    AddResult(win, loss, draw, tag);
     LoadSettings();
     ShowStatistics();
     NewDeal();

@@ -7,6 +7,7 @@
 #include "model/Texts.h"
 #include "rules/Game.h"
 #include "rules/GameReview.h"
+#include "store/Settings.h"
 
 namespace tarvik {
 
@@ -74,7 +75,8 @@ const char* Game::HistoryPath() const { return History ? History->Path().c_str()
 void Game::StatisticsCleared() {
   HistoryRecord mark;
   mark.entry = HistoryEntry::Cleared;
-  AddToHistory(mark);
+  // The counters are cleared already: they now count from the mark.
+  if (const int32_t tag = AddToHistory(mark)) WriteIfKeyExists(Store, kHistoryCountedName, tag);
 }
 
 void Game::ResetStatistics() {
@@ -83,11 +85,11 @@ void Game::ResetStatistics() {
   LoadSettings();
 }
 
-void Game::AddToHistory(HistoryRecord& record) {
-  if (!History) return;
+int32_t Game::AddToHistory(HistoryRecord& record) {
+  if (!History) return 0;
   record.time = Time.NowSeconds();
   const HistoryStatus written = History->Append(record);
-  if (written == HistoryStatus::Ok) return;
+  if (written == HistoryStatus::Ok) return HistoryTag(record);
   // Kept for the statistics window, which names the reason.
   historyUnwritten_ = written;
   historyUnwrittenWhy_ = written == HistoryStatus::Failed ? History->LastProblem() : FileProblem::None;
@@ -96,12 +98,13 @@ void Game::AddToHistory(HistoryRecord& record) {
     historyWarned_ = true;
     P.ShowMessage(HistoryUnsavedMessage(S.Language), GameName(S.Language));
   }
+  return 0;
 }
 
-void Game::RecordGame(Result result, int check) {
+int32_t Game::RecordGame(Result result, int check) {
   const MatchEnding match = LastMatch;
   LastMatch = {};
-  if (!History) return;
+  if (!History) return 0;
   HistoryRecord r;
   r.kind = uint8_t(Code(S.VidGame));
   r.variant = uint8_t(Code(S.FormGame));
@@ -119,7 +122,7 @@ void Game::RecordGame(Result result, int check) {
   unsigned char in[1], out[1];
   r.swaps = uint16_t(SharperSwaps(LastGame, in, out, 0));
   StoreLog(LastGame, &r);
-  AddToHistory(r);
+  return AddToHistory(r);
 }
 
 }  // namespace tarvik

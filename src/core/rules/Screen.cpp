@@ -34,6 +34,7 @@ void Game::StartSession() {
   S.CompPoints = 0;
   S.KeyNoTransfer = 0;
   S.KeepMover = 0;
+  CountUnrecordedGames();
 }
 
 void Game::SessionClockText(char* out) const {

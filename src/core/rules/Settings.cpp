@@ -142,17 +142,79 @@ void Game::LoadSettings() {
   SortPile(PlayerHand);
 }
 
-void Game::AddResult(int won, int lost, int draws) {
+namespace {
+
+// A counter at its ceiling stays there instead of wrapping negative.
+int32_t Raised(int32_t counter, int amount) {
+  const int64_t v = int64_t{counter} + amount;
+  return static_cast<int32_t>(v > kIntMax ? kIntMax : v < 0 ? 0 : v);
+}
+
+}  // namespace
+
+void Game::AddResult(int won, int lost, int draws, int32_t historyTag) {
   const int k = Code(S.VidGame);
-  if (k < 0 || k >= kKindCount) return;
+  if (k < 0 || k >= kKindCount || !Store.Exists()) return;
+  if (won == 0 && lost == 0 && draws == 0 && historyTag == 0) return;
   const int amounts[3] = {won, lost, draws};
+  const char* names[4];
+  int32_t values[4];
   for (int c = 0; c < 3; ++c) {
-    // A counter at its ceiling stays there instead of wrapping negative.
-    int64_t v = int64_t{S.Stat[k][c]} + amounts[c];
-    if (v > kIntMax) v = kIntMax;
-    if (v < 0) v = 0;
-    WriteIfKeyExists(Store, kCounters[k][c].Name, static_cast<int32_t>(v));
+    names[c] = kCounters[k][c].Name;
+    values[c] = Raised(S.Stat[k][c], amounts[c]);
   }
+  names[3] = kHistoryCountedName;
+  values[3] = historyTag;
+  Store.WriteMany(names, values, historyTag != 0 ? 4 : 3);
+}
+
+void Game::CountUnrecordedGames() {
+  if (!History || !Store.Exists()) return;
+  int32_t counted = 0;
+  const bool marked = Store.Read(kHistoryCountedName, &counted) &&
+                      (counted > 0 || counted == kHistoryNoneCounted);
+  const HistoryRead read = History->Read();
+  if (read.status != HistoryStatus::Ok && read.status != HistoryStatus::Missing) return;
+  const int32_t last =
+      read.records.empty() ? kHistoryNoneCounted : HistoryTag(read.records.back());
+  if (marked && counted == last) return;
+  // Where the games the counters lack begin: after the record they counted
+  // last, or (the history was empty then) at the first.
+  size_t from = counted == kHistoryNoneCounted ? 0 : read.records.size() + 1;
+  for (size_t i = read.records.size(); marked && from > read.records.size() && i > 0; --i)
+    if (HistoryTag(read.records[i - 1]) == counted) from = i;
+  // No mark yet (a history older than the mark), or one the history does
+  // not hold (a file from elsewhere): the counters stand as they are.
+  const char* names[kCounterCount + 1];
+  int32_t values[kCounterCount + 1];
+  int n = 0;
+  if (marked && from <= read.records.size()) {
+    int32_t stat[kKindCount][3];
+    std::memcpy(stat, S.Stat, sizeof stat);
+    for (size_t i = from; i < read.records.size(); ++i) {
+      const HistoryRecord& r = read.records[i];
+      if (r.entry == HistoryEntry::Cleared) {
+        std::memset(stat, 0, sizeof stat);
+        continue;
+      }
+      // A Czech deal counts when it ends its match; the check game's record
+      // holds the result it decided.
+      const int column = r.kind == Code(Czech) ? (r.match == 1 ? 0 : r.match == 2 ? 1 : -1)
+                                               : r.result;
+      if (r.kind < kKindCount && column >= 0 && column < 3)
+        stat[r.kind][column] = Raised(stat[r.kind][column], 1);
+    }
+    for (int k = 0; k < kKindCount; ++k)
+      for (int c = 0; c < 3; ++c) {
+        names[n] = kCounters[k][c].Name;
+        values[n++] = stat[k][c];
+      }
+    std::memcpy(S.Stat, stat, sizeof stat);
+  }
+  names[n] = kHistoryCountedName;
+  values[n++] = last;
+  Store.WriteMany(names, values, n);
+  ShowStatistics();
 }
 
 void Game::ClearStatistics() {

@@ -176,6 +176,12 @@ std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& r) {
   return out;
 }
 
+int32_t HistoryTag(const HistoryRecord& record) {
+  const std::vector<uint8_t> bytes = EncodeHistoryRecord(record);
+  const auto tag = static_cast<int32_t>(Get(bytes.data() + 8, 4) & 0x7FFFFFFFu);
+  return tag == 0 ? 1 : tag;
+}
+
 HistoryParse ParseHistory(const uint8_t* data, size_t size) {
   HistoryParse parse;
   size_t pos = 0;

@@ -44,6 +44,9 @@ struct HistoryRecord {
 
 // The bytes of one record, mark and checksum included.
 std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& record);
+// A record's mark for the settings store (its checksum, 1..2^31-1): which
+// record the counters were last raised with.
+int32_t HistoryTag(const HistoryRecord& record);
 
 struct HistoryParse {
   std::vector<HistoryRecord> records;  // oldest first

@@ -17,6 +17,10 @@ struct SettingInfo {
 // The 32 settings, in the order the first run writes them.
 constexpr int kSettingCount = 32;
 constexpr int32_t kIntMax = 2147483647;
+// Not a setting: the tag of the history record the counters last counted
+// (HistoryTag), or kHistoryNoneCounted while the history was empty.
+constexpr const char* kHistoryCountedName = "HistoryCounted";
+constexpr int32_t kHistoryNoneCounted = -1;
 constexpr int32_t kIntMin = -kIntMax - 1;
 inline constexpr SettingInfo kSettings[kSettingCount] = {
     {"StyleGame", 5, 0, 6},
