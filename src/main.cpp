@@ -3,7 +3,11 @@
 #include <exception>
 
 #include "model/Texts.h"
+#include "store/DataFolder.h"
+#include "store/Settings.h"
 #include "window/MainWindow.h"
+#include "window/QtSettingsStore.h"
+#include "window/SingleInstance.h"
 
 namespace {
 
@@ -33,12 +37,30 @@ class TarvikApplication : public QApplication {
 
 tarvik::ui::MainWindow* TarvikApplication::Form = nullptr;
 
+// A copy already runs for this player: it is called to the front, and the
+// player hears why no second window opens.
+int HandOver(tarvik::ui::SingleInstance& instance) {
+  const bool answered = instance.CallRunning();
+  int language = tarvik::QtSettingsStore::StoredLanguage();
+  if (language < 0) language = tarvik::DesktopLanguage();
+  QMessageBox::information(nullptr, QString::fromUtf8(tarvik::GameName(language)),
+                           QString::fromUtf8(tarvik::AlreadyRunningMessage(language, answered)));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   TarvikApplication app(argc, argv);
   try {
+    tarvik::ui::SingleInstance instance(
+        tarvik::ui::InstanceFolder(),
+        tarvik::ui::InstanceKey(tarvik::QtSettingsStore::DefaultLocation(),
+                                QString::fromStdString(tarvik::DataFolder())));
+    if (!instance.Claim()) return HandOver(instance);
     tarvik::ui::MainWindow form;
+    QObject::connect(&instance, &tarvik::ui::SingleInstance::Called, &form,
+                     [&form] { form.BringToFront(); });
     TarvikApplication::Form = &form;
     const int rc = app.exec();
     TarvikApplication::Form = nullptr;

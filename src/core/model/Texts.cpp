@@ -112,6 +112,11 @@ const char* HistoryUnsavedMessage(int language) {
   return Text(language, T::Message_HistoryUnsaved);
 }
 
+const char* AlreadyRunningMessage(int language, bool answered) {
+  return Text(language,
+              answered ? T::Message_AlreadyRunning : T::Message_AlreadyRunningUnanswered);
+}
+
 const char* ResultMessage(int language, Result result) {
   return In(Code(result), 3) ? Of(language, kResults[Code(result)]) : "";
 }

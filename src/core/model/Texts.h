@@ -27,6 +27,10 @@ const char* SettingsUnsavedMessage(int language);
 // Once per run, at the first finished game the history file could not keep.
 const char* HistoryUnsavedMessage(int language);
 
+// A second start while the game runs: it ends, and the running window comes
+// to the front (`answered` false: the running copy did not answer the call).
+const char* AlreadyRunningMessage(int language, bool answered);
+
 // Save, restore and undo.
 const char* SaveOpenMessage(int language);    // the file cannot be opened
 const char* SaveReadMessage(int language);    // the slot is short or damaged

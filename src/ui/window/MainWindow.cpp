@@ -248,6 +248,13 @@ void MainWindow::FormCreateSteps() {
   game_.NewDeal();
 }
 
+void MainWindow::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
 QSize MainWindow::StoredSize() {
   if (ReadOr(*store_, "SizeWindowGame", 0) != 1) return {kDefaultW, kDefaultH};
   return {ReadOr(*store_, "Width", kDefaultW), ReadOr(*store_, "Height", kDefaultH)};

@@ -76,6 +76,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
 
   const QString& HelpFile() const { return helpFile_; }
   const QString& ApplicationTitle() const { return appTitle_; }
+  // A second start of the game asked for this window: shown, raised, active.
+  void BringToFront();
 
   // Controls on the table
   TableWidget* Table = nullptr;

@@ -4,13 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QLockFile>
 #include <QMap>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
 #include <utility>
+
+#include "store/Settings.h"
+#include "window/SingleInstance.h"
 
 namespace tarvik {
 
@@ -67,34 +69,40 @@ bool ToValue(const QVariant& v, int32_t* value) {
   return true;
 }
 
-// Qt takes "<file>.lock" for every write and waits for it while it looks
-// held. A copy killed between making the lock and writing its process number
-// into it leaves it empty, and Qt then takes it for a live one until it is
-// 30 s old: the first write of the next start would wait that long. A lock
-// that still names no owner (a process number and its program) a few hundred
-// milliseconds on is a dead copy's and goes; one naming its owner is Qt's to
-// judge (a dead owner's goes at once).
-void ClearOwnerlessLock(const QString& file) {
-  const QString name = file + QStringLiteral(".lock");
-  if (!QFileInfo::exists(name)) return;
-  QLockFile lock(name);
-  qint64 pid = 0;
-  QString host, app;
-  const bool owned = lock.getLockInfo(&pid, &host, &app) && !app.isEmpty();
-  if (!owned) lock.setStaleLockTime(300);
-  if (lock.tryLock(owned ? 0 : 1000)) lock.unlock();
-}
-
 }  // namespace
 
-QtSettingsStore::QtSettingsStore() {
+QString QtSettingsStore::DefaultLocation() {
 #ifdef Q_OS_WIN
-  location_ = QStringLiteral("HKEY_CURRENT_USER\\Software\\Velmora2_5");
+  return QStringLiteral("HKEY_CURRENT_USER\\Software\\Velmora2_5");
+#else
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Velmora2_5.conf");
+#endif
+}
+
+int QtSettingsStore::StoredLanguage() {
+#ifdef Q_OS_WIN
+  const QSettings settings(DefaultLocation(), QSettings::NativeFormat);
+#else
+  const QSettings settings(DefaultLocation(), QSettings::IniFormat);
+#endif
+  const SettingInfo& info = SettingNamed("Language");
+  int32_t language = -1;
+  return ToValue(settings.value(QStringLiteral("Language")), &language) &&
+                 language >= info.Min && language <= info.Max
+             ? language
+             : -1;
+}
+
+QtSettingsStore::QtSettingsStore() : location_(DefaultLocation()) {
+#ifdef Q_OS_WIN
   OpenSettings();
 #else
-  location_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-              QStringLiteral("/Velmora2_5.conf");
-  ClearOwnerlessLock(location_);
+  // Qt takes "<file>.lock" for every write and waits while it looks held. A
+  // copy killed between making it and writing its process number leaves it
+  // empty, which Qt takes for a live one until it is 30 s old: the first
+  // write of this start would wait that long.
+  ui::ClearOwnerlessLock(location_ + QStringLiteral(".lock"));
   RecoverDamagedFile();
 #endif
 }

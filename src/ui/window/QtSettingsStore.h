@@ -27,6 +27,11 @@ class QtSettingsStore final : public SettingsStore {
 
   // The file or registry key behind the store.
   const QString& Location() const { return location_; }
+  // The same before any store is made.
+  static QString DefaultLocation();
+  // The stored language (0 Russian, 1 English) read without making a store,
+  // or -1 when the store holds none.
+  static int StoredLanguage();
   // Where a settings file that could not be read cleanly is kept as it was.
   QString DamagedCopy() const { return location_ + QStringLiteral(".bad"); }
 
