@@ -35,6 +35,10 @@ constexpr int kPumpMs = 40;                // the window repaints at least this 
 constexpr uint64_t kAllCards = (uint64_t(1) << kDeckSize) - 1;
 
 constexpr SearchBudget kBudgets[3] = {{60, 40}, {400, 80}, {1600, 150}};
+// A Czech playout mostly runs to its step limit (the pentagon's deals are the longest): there
+// the high level would spend its whole cap on many decisions; this one keeps each within the
+// 100 ms a player waits without noticing.
+constexpr int kCzechCapMs = 90;
 
 uint64_t Bit(int code) { return uint64_t(1) << code; }
 
@@ -697,9 +701,11 @@ int Game::ExpertChooses(Choice choice) {
   unsigned char cand[kPileSlots * 2 + 2];
   const int n = Candidates(choice, cand);
   int best = 0;
+  SearchBudget budget = ExpertBudget(S.Level);
+  if (S.VidGame == Czech && budget.capMs > kCzechCapMs) budget.capMs = kCzechCapMs;
   if (n > 1)
     best = walk_ ? walk_->Pick(SearchWalk::Tag(true, choice), cand, n)
-                 : SearchBest(false, choice, cand, n, ExpertBudget(S.Level), nullptr);
+                 : SearchBest(false, choice, cand, n, budget, nullptr);
   const unsigned char chosen = n > 0 ? cand[best] : kNoCard;
   const int slot = chosen == kNoCard ? -1 : SlotOfCode(S, CompHand, chosen & 0x3F);
   if (choice == Choice::PassOrCover) {

@@ -64,7 +64,7 @@ struct GameState {
   // Statistics working copy [kind][0 won, 1 lost, 2 draws]
   int32_t Stat[6][3] = {};
 
-  // Status bar clock start, milliseconds since midnight
+  // Status bar clock start, on the steady clock (Clock::SteadyMs)
   int64_t ClockStart = 0;
   // Status panel 1 as last built: it keeps its text while the statistics are hidden
   char StatusStatistics[160] = {};
