@@ -7,8 +7,20 @@ set(TARVIK_SCREENSHOT_URL "${TARVIK_WEB_EN}screenshots/plain.png"
 set(DESKTOP_OUT ${CMAKE_BINARY_DIR}/desktop)
 set(DESKTOP_FILE ${DESKTOP_OUT}/${TARVIK_APP_ID}.desktop)
 set(METAINFO_FILE ${DESKTOP_OUT}/${TARVIK_APP_ID}.metainfo.xml)
-configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/tarvik.desktop ${DESKTOP_FILE} COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/tarvik.metainfo.xml.in ${METAINFO_FILE} @ONLY)
+# Their texts in every language come from the catalogues (po/): each {{Id}} line
+# is written once in English and once a language.
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/tarvik.metainfo.xml.in
+               ${DESKTOP_OUT}/metainfo.xml.in @ONLY)
+add_custom_command(
+  OUTPUT ${DESKTOP_FILE} ${METAINFO_FILE}
+  COMMAND catalogue ${PROJECT_SOURCE_DIR}/po merge
+          ${PROJECT_SOURCE_DIR}/assets/desktop/tarvik.desktop.in ${DESKTOP_FILE}
+  COMMAND catalogue ${PROJECT_SOURCE_DIR}/po merge ${DESKTOP_OUT}/metainfo.xml.in ${METAINFO_FILE}
+  DEPENDS catalogue ${CATALOGUE_FILES} ${PROJECT_SOURCE_DIR}/assets/desktop/tarvik.desktop.in
+          ${DESKTOP_OUT}/metainfo.xml.in
+  COMMENT "Writing the desktop entry and the AppStream metainfo in every language"
+  VERBATIM)
+add_custom_target(desktop_files ALL DEPENDS ${DESKTOP_FILE} ${METAINFO_FILE})
 
 add_executable(make_icons ${PROJECT_SOURCE_DIR}/tools/make_icons.cpp)
 target_link_libraries(make_icons PRIVATE ui)

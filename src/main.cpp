@@ -5,6 +5,7 @@
 #include "model/Texts.h"
 #include "store/DataFolder.h"
 #include "store/Settings.h"
+#include "table/Words.h"
 #include "window/MainWindow.h"
 #include "window/QtSettingsStore.h"
 #include "window/SingleInstance.h"
@@ -22,15 +23,19 @@ class TarvikApplication : public QApplication {
     } catch (const std::exception& ex) {
       Report(QString::fromUtf8(ex.what()));
     } catch (...) {
-      Report(QStringLiteral("Unknown error"));
+      Report({});
     }
     return false;
   }
   // The box carries the game's title in the language in use, as the window's
-  // own error boxes do; before the window exists, the first caption.
+  // own error boxes do; before the window exists, the first caption. An error
+  // without a text of its own is told as unknown.
   static void Report(const QString& text) {
+    const int language = Form ? Form->State().Language : 0;
     const QString title = Form ? Form->ApplicationTitle() : QString::fromUtf8(tarvik::GameName(0));
-    QMessageBox::critical(Form, title, text);
+    QMessageBox::critical(
+        Form, title,
+        text.isEmpty() ? tarvik::ui::Tr(language, tarvik::TextId::Message_UnknownError) : text);
   }
   static tarvik::ui::MainWindow* Form;
 };
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
     TarvikApplication::Report(QString::fromUtf8(ex.what()));
   } catch (...) {
     TarvikApplication::Form = nullptr;
-    TarvikApplication::Report(QStringLiteral("Unknown error"));
+    TarvikApplication::Report({});
   }
   return 1;
 }

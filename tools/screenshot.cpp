@@ -2,7 +2,7 @@
 // table background and card back, on the offscreen platform with a config
 // folder and working folder of its own.
 //
-//   screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang 0|1]
+//   screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang N]
 //                      [--background B] [--back N] [--scale 0|1] [--figures]
 //                      [--dialog options|back|background|about|help] [--page N]
 //
@@ -70,7 +70,7 @@ long ResidentKb() {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang 0|1]\n"
+               "usage: screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang N]\n"
                "                  [--background B] [--back N] [--scale 0|1] [--figures]\n"
                "                  [--dialog options|back|background|about|help] [--page N]\n");
   return 2;

@@ -36,6 +36,8 @@ TEST(Catalogue, PluralFormsFollowEachLanguagesRule) {
       {"ru", 1, " за %d кон"},   {"ru", 21, " за %d кон"},   {"ru", 11, " за %d конов"},
       {"ru", 3, " за %d кона"},  {"ru", 22, " за %d кона"},  {"ru", 12, " за %d конов"},
       {"ru", 5, " за %d конов"}, {"ru", 111, " за %d конов"}, {"ru", 0, " за %d конов"},
+      {"uk", 1, " за %d кон"},   {"uk", 31, " за %d кон"},   {"uk", 4, " за %d кони"},
+      {"uk", 14, " за %d конів"}, {"uk", 25, " за %d конів"},
   };
   for (const Case& c : cases)
     EXPECT_STREQ(PluralText(Language(c.language), TextId::Review_SummaryBouts, c.n), c.text)
@@ -47,6 +49,7 @@ TEST(Catalogue, PluralFormsFollowEachLanguagesRule) {
 TEST(Catalogue, TheDesktopsLanguageNamesARow) {
   const std::pair<const char*, const char*> cases[] = {
       {"ru_RU.UTF-8", "ru"}, {"be_BY", "ru"}, {"kk", "ru"}, {"en-GB", "en"}, {"en", "en"},
+      {"uk_UA.UTF-8", "uk"}, {"uk", "uk"},
   };
   for (const auto& [locale, code] : cases)
     EXPECT_STREQ(LanguageCode(LanguageOfLocale(locale)), code) << locale;

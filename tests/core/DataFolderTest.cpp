@@ -295,6 +295,8 @@ TEST(SaveFolder, APathOfAnyLengthTheSystemTakesIsUsed) {
   EXPECT_EQ(PileText(t.game, PlayerHand), saved);
 }
 
+constexpr int32_t kUkrainian = 2;  // the row of po/languages
+
 struct LanguageCase {
   const char *language, *lcAll, *lcMessages, *lang;
   int32_t expected;
@@ -310,8 +312,9 @@ TEST_P(FirstRunLanguage, FollowsTheDesktop) {
 INSTANTIATE_TEST_SUITE_P(
     Desktop, FirstRunLanguage,
     ::testing::Values(LanguageCase{nullptr, nullptr, nullptr, "ru_RU.UTF-8", Russian},
-                      LanguageCase{nullptr, nullptr, nullptr, "uk_UA.UTF-8", Russian},
+                      LanguageCase{nullptr, nullptr, nullptr, "uk_UA.UTF-8", kUkrainian},
                       LanguageCase{nullptr, nullptr, nullptr, "be_BY.UTF-8", Russian},
+                      LanguageCase{nullptr, nullptr, nullptr, "kk_KZ.UTF-8", Russian},
                       LanguageCase{nullptr, nullptr, nullptr, "en_US.UTF-8", English},
                       LanguageCase{nullptr, nullptr, nullptr, "de_DE.UTF-8", English},
                       LanguageCase{nullptr, nullptr, nullptr, nullptr, English},
@@ -319,16 +322,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // LC_ALL over LC_MESSAGES over LANG.
                       LanguageCase{nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", Russian},
                       LanguageCase{nullptr, "", "en_GB.UTF-8", "ru_RU.UTF-8", English},
-                      LanguageCase{nullptr, nullptr, "uk_UA.UTF-8", "en_US.UTF-8", Russian},
+                      LanguageCase{nullptr, nullptr, "uk_UA.UTF-8", "en_US.UTF-8", kUkrainian},
                       // The LANGUAGE list first; its first entry we speak decides.
                       LanguageCase{"en_GB:ru", nullptr, nullptr, "ru_RU.UTF-8", English},
-                      LanguageCase{"de:uk:en", nullptr, nullptr, "en_US.UTF-8", Russian},
+                      LanguageCase{"de:kk:en", nullptr, nullptr, "en_US.UTF-8", Russian},
+                      LanguageCase{"de:uk:ru", nullptr, nullptr, "ru_RU.UTF-8", kUkrainian},
                       LanguageCase{"fr:de", nullptr, nullptr, "ru_RU.UTF-8", English},
                       // In the "C" locale the list is not read.
                       LanguageCase{"ru", "C", nullptr, nullptr, English}));
 
 TEST(FirstRunLanguage, IsStoredAtTheFirstStartOnlyAndFromTheEnvironment) {
-  for (const auto& [lang, expected] : {std::pair{"ru_RU.UTF-8", Russian}, {"en_US.UTF-8", English}}) {
+  for (const auto& [lang, expected] :
+       {std::pair{"ru_RU.UTF-8", int32_t(Russian)}, {"en_US.UTF-8", int32_t(English)},
+        {"uk_UA.UTF-8", kUkrainian}}) {
     EnvValue language("LANGUAGE", std::nullopt), all("LC_ALL", std::nullopt),
         messages("LC_MESSAGES", std::nullopt), l("LANG", lang);
     MemoryStore store;
@@ -339,7 +345,7 @@ TEST(FirstRunLanguage, IsStoredAtTheFirstStartOnlyAndFromTheEnvironment) {
     game.CreateSettingsKey(DesktopLanguage());
     EXPECT_EQ(ReadSettingOrMend(store, "Language"), expected) << lang;
     // From then on the stored setting, whatever the desktop says.
-    game.CreateSettingsKey(1 - expected);
+    game.CreateSettingsKey(expected == English ? Russian : English);
     EXPECT_EQ(ReadSettingOrMend(store, "Language"), expected) << lang;
   }
 }

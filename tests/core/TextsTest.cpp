@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/Catalogue.h"
 #include "model/Texts.h"
 
 namespace tarvik {
@@ -26,7 +27,7 @@ std::string WithoutBlanks(std::string s) {
 TEST(Texts, TitlesExistExactlyForTheOfferedPairs) {
   const int variantsFrom[6] = {0, 0, 0, 0, 3, 1};
   const int variantsTo[6] = {2, 2, 2, 2, 9, 2};
-  for (int language = 0; language < 2; ++language)
+  for (int language = 0; language < kLanguageCount; ++language)
     for (int kind = 0; kind < 6; ++kind)
       for (int variant = 0; variant < 10; ++variant) {
         const bool offered = variant >= variantsFrom[kind] && variant <= variantsTo[kind];
@@ -42,12 +43,14 @@ TEST(Texts, TitlesExistExactlyForTheOfferedPairs) {
   // Values from a damaged store or save file never reach outside the table.
   EXPECT_STREQ(Title(6, 0, 0), "");
   EXPECT_STREQ(Title(0, -1, 0), "");
-  EXPECT_STREQ(Title(0, 0, 2), "");
+  EXPECT_STREQ(Title(0, 0, 2), "Простий тарвік");
+  EXPECT_STREQ(Title(4, 7, 2), "Чеський тарвік - англійський варіант");
+  EXPECT_STREQ(Title(0, 0, 3), "");
   EXPECT_STREQ(Title(-1, 0, 1), "");
 }
 
 TEST(Texts, LetterSpacedPromptsSpellThePlainOnes) {
-  for (int language = 0; language < 2; ++language)
+  for (int language = 0; language < kLanguageCount; ++language)
     for (int code = 0; code < 13; ++code) {
       const std::string plain = PromptText(language, code, false);
       const std::string spaced = PromptText(language, code, true);
@@ -144,14 +147,17 @@ TEST(Texts, StatisticsWindowTextsExistInBothLanguagesWithTheSamePlaces) {
     return found;
   };
   for (int i = 0; i < kStatisticsSayCount; ++i) {
-    const std::string ru = StatisticsWindowText(0, static_cast<StatisticsSay>(i));
-    const std::string en = StatisticsWindowText(1, static_cast<StatisticsSay>(i));
-    EXPECT_FALSE(ru.empty() || en.empty()) << "text " << i;
-    EXPECT_EQ(places(ru), places(en)) << ru << " / " << en;
+    const std::string en = StatisticsWindowText(English, static_cast<StatisticsSay>(i));
+    for (int language = 0; language < kLanguageCount; ++language) {
+      const std::string text = StatisticsWindowText(language, static_cast<StatisticsSay>(i));
+      EXPECT_FALSE(text.empty()) << "text " << i;
+      EXPECT_EQ(places(text), places(en)) << text << " / " << en;
+    }
   }
   EXPECT_STREQ(StatisticsWindowText(0, StatisticsSay::StreakLost), "поражений: %1");
   EXPECT_STREQ(StatisticsWindowText(1, StatisticsSay::Close), "&Close");
-  EXPECT_STREQ(StatisticsWindowText(2, StatisticsSay::Title), "");
+  EXPECT_STREQ(StatisticsWindowText(2, StatisticsSay::StreakLost), "поразок: %1");
+  EXPECT_STREQ(StatisticsWindowText(3, StatisticsSay::Title), "");
   EXPECT_STREQ(StatisticsWindowText(0, static_cast<StatisticsSay>(kStatisticsSayCount)), "");
 }
 

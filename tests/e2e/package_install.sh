@@ -36,7 +36,7 @@ echo "lintian: $(grep -c '^E:' "$tmp/lintian.log") errors, $(grep -c '^W:' "$tmp
 
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/games/tarvik usr/lib/tarvik/libtarvik_sound.so usr/share/tarvik/velmora_rus.hlp usr/share/tarvik/velmora_eng.hlp \
+for f in usr/games/tarvik usr/lib/tarvik/libtarvik_sound.so usr/share/tarvik/velmora_rus.hlp usr/share/tarvik/velmora_eng.hlp usr/share/tarvik/velmora_ukr.hlp \
   usr/share/tarvik/Voices/skoloda.wav usr/share/icons/hicolor/scalable/apps/tarvik.svg \
   usr/share/icons/hicolor/16x16/apps/tarvik.png usr/share/icons/hicolor/256x256/apps/tarvik.png; do
   [ -s "$root/$f" ] || fail "the package lacks $f"

@@ -237,11 +237,14 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
             "  text: Defend!\n"
             "  button: Take [focused]\n");
 
-  // In Russian the same cards read in Russian.
-  QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
-  EXPECT_EQ(hand->child(Slot("QH"))->text(QAccessible::Name), QStringLiteral("дама червей"));
-  EXPECT_EQ(table->child(ui::TableCardsChild)->child(0)->text(QAccessible::Name),
-            QStringLiteral("атака: девятка треф"));
+  // F9 goes on to Ukrainian, then Russian: the same cards read in each.
+  for (const auto& [queen, attack] :
+       {std::pair{"дама чирв", "атака: дев'ятка треф"}, {"дама червей", "атака: девятка треф"}}) {
+    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
+    EXPECT_EQ(hand->child(Slot("QH"))->text(QAccessible::Name), QString::fromUtf8(queen));
+    EXPECT_EQ(table->child(ui::TableCardsChild)->child(0)->text(QAccessible::Name),
+              QString::fromUtf8(attack));
+  }
 }
 
 TEST_F(Assistance, TheAccessibleFocusFollowsTheKeyboardsCard) {
@@ -351,6 +354,7 @@ TEST_F(Assistance, UndoAndTheLanguageKeyTellWhatHappenedAndThePosition) {
   };
   const Case cases[] = {
       {Qt::Key_Z, Qt::ControlModifier, "Move undone", "Your cards: ", "seven of clubs"},
+      {Qt::Key_F9, Qt::NoModifier, "Мова: українська", "Ваші карти: ", "сімка треф"},
       {Qt::Key_F9, Qt::NoModifier, "Язык: русский", "Ваши карты: ", "семёрка треф"},
   };
   for (const Case& c : cases) {

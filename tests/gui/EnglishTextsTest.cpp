@@ -95,6 +95,7 @@ const Lines kMenus = {
     "&Help > &Language",
     "&Language > &Русский",
     "&Language > &English",
+    "&Language > &Українська",
     "&Plain > &Simple",
     "&Plain > &Throw-in",
     "&Plain > T&ransfer",

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "dialogs/HelpViewer.h"
+#include "model/Catalogue.h"
 
 namespace tarvik {
 namespace {
@@ -113,8 +114,9 @@ TEST_P(HelpFile, BackAndContentsButtonsNavigate) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpFile,
                          ::testing::Values(LanguageCase{0, "Содержание", "Козыри всегда бубны"},
-                                           LanguageCase{1, "Contents", "Diamonds are always trumps"}),
-                         [](const auto& info) { return info.param.language ? "English" : "Russian"; });
+                                           LanguageCase{1, "Contents", "Diamonds are always trumps"},
+                                           LanguageCase{2, "Зміст", "Козирі завжди бубни"}),
+                         [](const auto& info) { return LanguageCode(info.param.language); });
 
 #endif  // TARVIK_HELP_DIR
 
@@ -142,8 +144,9 @@ TEST_P(MissingHelp, SaysSoInTheGamesLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissingHelp,
                          ::testing::Values(MissingCase{0, "Файл справки не найден: "},
-                                           MissingCase{1, "Help file not found: "}),
-                         [](const auto& info) { return info.param.language ? "English" : "Russian"; });
+                                           MissingCase{1, "Help file not found: "},
+                                           MissingCase{2, "Файл довідки не знайдено: "}),
+                         [](const auto& info) { return LanguageCode(info.param.language); });
 
 int OpenViewers() {
   int n = 0;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -186,7 +188,8 @@ TEST_F(WindowTest, FirstStartCreatesTheStoreAndOpensPlainSimpleAtTheSmallestSize
 TEST_F(WindowTest, TheFirstStartSpeaksTheDesktopsLanguageAndLaterStartsTheStoredOne) {
   const QByteArray was = qgetenv("LANG");
   for (const auto& [lang, title] : {std::pair{"en_US.UTF-8", "Simple tarvik"},
-                                    {"uk_UA.UTF-8", "Простой тарвик"}}) {
+                                    {"uk_UA.UTF-8", "Простий тарвік"},
+                                    {"be_BY.UTF-8", "Простой тарвик"}}) {
     form.reset();
     QFile::remove(ConfigFile());
     qputenv("LANG", lang);
@@ -197,6 +200,26 @@ TEST_F(WindowTest, TheFirstStartSpeaksTheDesktopsLanguageAndLaterStartsTheStored
     EXPECT_EQ(Start().windowTitle(), Text(title)) << lang;
   }
   qputenv("LANG", was);
+}
+
+// Qt's own texts (a field's context menu here) follow the language chosen in the menu:
+// Qt's English for English, Qt's catalogue of the language for the others.
+TEST_F(WindowTest, QtsOwnTextsFollowTheLanguageMenu) {
+  MainWindow& f = Start();
+  auto undoCaption = [] {
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    return menu->actions().front()->text();
+  };
+  std::vector<QString> seen;
+  for (int language : {int(English), int(Russian), 2}) {
+    f.LanguageItems[language]->trigger();
+    seen.push_back(undoCaption());
+  }
+  EXPECT_TRUE(seen[0].startsWith(QStringLiteral("&Undo"))) << seen[0].toStdString();
+  EXPECT_NE(seen[1], seen[0]);
+  EXPECT_NE(seen[2], seen[0]);
+  EXPECT_NE(seen[2], seen[1]);
 }
 
 TEST_F(WindowTest, ASaveFromTheWorkingFolderIsTakenOverOnceAndRestored) {
@@ -340,13 +363,19 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   EXPECT_EQ(Stored("Language"), 1);
   EXPECT_EQ(Piles(), cards);
 
-  // F9 switches back but leaves the task-bar title and the help file.
-  Key(Qt::Key_F9);
-  EXPECT_EQ(f.windowTitle(), Text("Подкидной тарвик"));
-  EXPECT_EQ(f.GameMenu->title(), Text("&Игра"));
-  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, prompt, false)));
-  EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_eng.hlp"));
-  EXPECT_EQ(Piles(), cards);
+  // F9 goes on to the next language, Ukrainian, then back to the first, Russian, but
+  // leaves the task-bar title and the help file.
+  for (const auto& [language, title, menu] : {std::tuple{2, "Підкидний тарвік", "&Гра"},
+                                              {Russian, "Подкидной тарвик", "&Игра"}}) {
+    Key(Qt::Key_F9);
+    EXPECT_EQ(f.windowTitle(), Text(title));
+    EXPECT_EQ(f.GameMenu->title(), Text(menu));
+    EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(language, prompt, false)));
+    EXPECT_TRUE(f.LanguageItems[language]->isChecked());
+    EXPECT_EQ(Stored("Language"), language);
+    EXPECT_EQ(f.HelpFile(), QStringLiteral("velmora_eng.hlp"));
+    EXPECT_EQ(Piles(), cards);
+  }
 
   // F1 then shows the English file in an English frame, not a Russian one.
   Key(Qt::Key_F1);
@@ -419,8 +448,8 @@ TEST_F(WindowTest, ResizeAcrossAThousandPixelsSwitchesTheLetterSpacedPrompt) {
   QAccessibleInterface* prompt = QAccessible::queryAccessibleInterface(f.PromptLabel);
   EXPECT_EQ(prompt->text(QAccessible::Name), Text(PromptText(1, code, false)));
   QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
-  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(0, code, true)));
-  EXPECT_EQ(prompt->text(QAccessible::Name), Text(PromptText(0, code, false)));
+  EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(2, code, true)));
+  EXPECT_EQ(prompt->text(QAccessible::Name), Text(PromptText(2, code, false)));
   QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
   // The layout, the label and the button follow the new size.
   EXPECT_EQ(S().L.W, 1000);
@@ -676,6 +705,14 @@ const std::vector<std::vector<std::string>> kRussianKinds = {
     {"&Простой", "&1 вариант", "&2 вариант", "&3 вариант", "&Английский", "&Фараон", "Пе&нтагон"},
     {"По&дкидной", "Пере&водной"},
 };
+const std::vector<std::vector<std::string>> kUkrainianKinds = {
+    {"&Простий", "Під&кидний", "Пере&відний"},
+    {"&Простий", "Під&кидний", "Пере&відний"},
+    {"&Простий", "Під&кидний", "Пере&відний"},
+    {"&Простий", "Під&кидний", "Пере&відний"},
+    {"&Простий", "&1 варіант", "&2 варіант", "&3 варіант", "&Англійський", "&Фараон", "Пен&тагон"},
+    {"Під&кидний", "Пере&відний"},
+};
 const std::vector<std::vector<std::string>> kEnglishKinds = {
     {"&Simple", "&Throw-in", "T&ransfer"},
     {"&Simple", "&Throw-in", "T&ransfer"},
@@ -696,7 +733,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Подс&казка\tH", "Раз&бор последней игры...\tR",
                                  "С&татистика...\tCtrl+T", "-", "В&ыход\tAlt+F4"},
                                 {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
-                                {"&Русский", "&English"},
+                                {"&Русский", "&English", "&Українська"},
                                 kRussianKinds},
                       MenuTexts{1,
                                 {"&Game", "&Help", "&Plain", "P&iled", "&Reverse", "&Japanese",
@@ -707,8 +744,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Re&view of the last game...\tR", "Stat&istics...\tCtrl+T", "-",
                                  "&Exit\tAlt+F4"},
                                 {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},
-                                {"&Русский", "&English"},
-                                kEnglishKinds}));
+                                {"&Русский", "&English", "&Українська"},
+                                kEnglishKinds},
+                      MenuTexts{2,
+                                {"&Гра", "&Довідка", "&Простий", "&Навалений", "&Оборотний",
+                                 "&Японський", "&Чеський", "Доро&жній"},
+                                {"&Нова гра\tF2", "-", "&Скасувати хід\tCtrl+Z",
+                                 "З&берегти гру\tCtrl+S", "&Відновити гру\tCtrl+V",
+                                 "&Замовити масть >", "-", "Со&рочка...\tF3", "&Тло столу...\tF4",
+                                 "&Параметри...\tF5", "-", "Під&казка\tH",
+                                 "Р&озбір останньої гри...\tR", "Ст&атистика...\tCtrl+T", "-",
+                                 "Ви&хід\tAlt+F4"},
+                                {"&Зміст довідки\tF1", "&Про програму\tF6", "-", "&Мова >"},
+                                {"&Русский", "&English", "&Українська"},
+                                kUkrainianKinds}));
 
 // A file that cannot be read is a fault, told with the warning sign, not the information one.
 TEST_F(WindowTest, ARestoreWithoutAFileWarns) {

@@ -559,7 +559,7 @@ TEST(StatisticsDialog, Screenshots) {
     }
     t.clock.seconds += 600;
   }
-  for (int language : {0, 1}) {
+  for (int language = 0; language < kLanguageCount; ++language) {
     StatisticsInput in;
     std::memcpy(in.counters, t.s.Stat, sizeof in.counters);
     in.history = t.game.ReadHistory();
@@ -570,7 +570,7 @@ TEST(StatisticsDialog, Screenshots) {
     StatisticsDialog d(in);
     d.show();
     QApplication::processEvents();
-    const char* lang = language ? "en" : "ru";
+    const char* lang = LanguageCode(language);
     d.grab().save(folder + QStringLiteral("statistics-%1.png").arg(lang));
     for (int page : {1, 2}) {
       d.Pages->setCurrentIndex(page);
@@ -597,7 +597,7 @@ TEST(StatisticsDialog, Screenshots) {
       d.Games->setCurrentItem(d.Games->topLevelItem(row));
       QTimer::singleShot(0, &d, [&] {
         if (QWidget* m = QApplication::activeModalWidget()) {
-          m->grab().save(folder + QStringLiteral("review-from-history-%1.png").arg(language ? "en" : "ru"));
+          m->grab().save(folder + QStringLiteral("review-from-history-%1.png").arg(LanguageCode(language)));
           m->close();
         }
       });

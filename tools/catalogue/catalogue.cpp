@@ -2,9 +2,10 @@
 // .po file a language, and
 //   compile OUTDIR            writes model/TextIds.h and model/CatalogueData.cpp
 //                             (tables of every text of every language, compiled in);
-//   check SRCDIR              tells every catalogue entry that is missing, fuzzy,
+//   check [SRCDIR [HELPDIR]]  tells every catalogue entry that is missing, fuzzy,
 //                             left over or has other placeholders or plural forms
-//                             than the template, and every Cyrillic text in SRCDIR;
+//                             than the template, every Cyrillic text in SRCDIR and
+//                             every help page of the languages table HELPDIR lacks;
 //   merge IN OUT              writes IN with each line holding {{Id}} once in
 //                             English and once a language (desktop entry, AppStream).
 // Usage: catalogue PODIR MODE ARGS. Exit status 1 on any fault it reports.
@@ -424,7 +425,10 @@ void CheckSources(const fs::path& src) {
   }
 }
 
-int Check(const Set& set, const fs::path& src) {
+int Check(const Set& set, const fs::path& src, const fs::path& help) {
+  for (const Language& l : set.languages)
+    if (!help.empty() && !fs::is_regular_file(help / l.help))
+      Fault((help / l.help).string(), "the help page of " + l.code + " is missing");
   for (size_t l = 0; l < set.catalogues.size(); ++l) {
     const Catalogue& cat = set.catalogues[l];
     for (const Entry& t : set.pot.entries) {
@@ -515,13 +519,13 @@ int Merge(const Set& set, const fs::path& inPath, const fs::path& outPath) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: catalogue PODIR compile OUTDIR | check [SRCDIR] | merge IN OUT\n";
+    std::cerr << "usage: catalogue PODIR compile OUTDIR | check [SRCDIR [HELPDIR]] | merge IN OUT\n";
     return 2;
   }
   const Set set = Load(argv[1]);
   const std::string mode = argv[2];
   if (mode == "compile" && argc == 4) return faults ? 1 : Compile(set, argv[3]);
-  if (mode == "check") return Check(set, argc > 3 ? argv[3] : "");
+  if (mode == "check") return Check(set, argc > 3 ? argv[3] : "", argc > 4 ? argv[4] : "");
   if (mode == "merge" && argc == 5) return faults ? 1 : Merge(set, argv[3], argv[4]);
   std::cerr << "unknown mode " << mode << "\n";
   return 2;

@@ -1,4 +1,5 @@
 // The player's moves by mouse and keyboard.
+#include "model/Catalogue.h"
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -127,8 +128,9 @@ void Game::FunctionKey(Key key) {
     case Key::F8:
       toggle("Animation", S.Animation);
       break;
-    case Key::F9:
-      toggle("Language", S.Language);
+    case Key::F9:  // each language of the table in turn
+      S.Language = NextLanguage(S.Language);
+      StoreSetting("Language", S.Language);
       SetGameKind(S.VidGame, S.FormGame, S.Language, true);
       break;
     case Key::F11:

@@ -1,6 +1,7 @@
 // The engine's settings and statistics: first run, loading, storing, results.
 #include <cstring>
 
+#include "model/Catalogue.h"
 #include "rules/Game.h"
 #include "store/Settings.h"
 
@@ -56,9 +57,7 @@ void Game::CreateSettingsKey(int32_t language) {
   int n = 0;
   for (const SettingInfo& s : kSettings) {
     names[n] = s.Name;
-    values[n++] = &s == &SettingNamed("Language") && (language == Russian || language == English)
-                      ? language
-                      : s.FirstRun;
+    values[n++] = &s == &SettingNamed("Language") && IsLanguage(language) ? language : s.FirstRun;
   }
   for (const auto& kind : kCounters)
     for (const SettingInfo& c : kind) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/Catalogue.h"
 #include "model/GameState.h"
 
 namespace tarvik {
@@ -54,19 +55,6 @@ int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info) {
   return info.FirstRun;
 }
 
-namespace {
-
-// The language of one entry ("ru_RU.UTF-8", "uk", "en-GB"); -1 for one we neither
-// speak nor stand in for.
-int32_t EntryLanguage(std::string_view entry) {
-  const std::string_view code = entry.substr(0, entry.find_first_of("_-.@"));
-  if (code == "ru" || code == "uk" || code == "be") return Russian;
-  if (code == "en") return English;
-  return -1;
-}
-
-}  // namespace
-
 int32_t DesktopLanguage(const char* language, const char* lcAll, const char* lcMessages,
                         const char* lang) {
   const char* locale = "";
@@ -80,7 +68,7 @@ int32_t DesktopLanguage(const char* language, const char* lcAll, const char* lcM
   std::string_view list = language && *language ? language : locale;
   while (!list.empty()) {
     const size_t colon = list.find(':');
-    const int32_t found = EntryLanguage(list.substr(0, colon));
+    const int32_t found = LanguageOfLocale(list.substr(0, colon));
     if (found != -1) return found;
     list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/Codes.h"
+#include "model/TextIds.h"
 #include "ports/SettingsStore.h"
 
 namespace tarvik {
@@ -47,7 +48,7 @@ inline constexpr SettingInfo kSettings[kSettingCount] = {
     {"FormGame", 0, 0, 9},
     {"VidGame", 0, 0, 5},
     {"PropertiesPage", 0, 0, 4},
-    {"Language", 0, 0, 1},
+    {"Language", 0, 0, kLanguageCount - 1},
     {"Sound", 0, 0, 3},
     {"VoiceSex", 0, 0, 1},
     {"VoiceOld", 0, 0, 1},
@@ -100,8 +101,9 @@ bool KindOffers(int32_t kind, int32_t variant);
 int32_t ReadSettingOrMend(SettingsStore& store, const char* name);
 int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info);
 
-// The language of the very first start from the desktop's: Russian for
-// Russian, Ukrainian and Belarusian, English otherwise. The desktop's is read
+// The language of the very first start from the desktop's: each language of
+// po/languages for its own code and the codes its row names besides (Russian for
+// Belarusian and Kazakh), English otherwise. The desktop's is read
 // as its programs read it: LC_ALL, else LC_MESSAGES, else LANG names the
 // locale; unless that is "C" or "POSIX", the list in LANGUAGE ("uk:ru:en")
 // comes first, and its first entry we speak or stand in for decides.

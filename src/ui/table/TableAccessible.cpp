@@ -26,11 +26,9 @@ namespace {
 
 using T = TextId;
 
-int Lang(const GameState& s) { return s.Language; }
-
 QString Name(const GameState& s, const TCard& card) {
   char out[64];
-  CardName(Lang(s), card, out, sizeof out);
+  CardName(s.Language, card, out, sizeof out);
   return QString::fromUtf8(out);
 }
 
@@ -147,7 +145,7 @@ class TableAccessible final : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       const GameState* s = Table()->State();
-      return Tr(s ? Lang(*s) : 0, T::Reader_Table);
+      return Tr(s ? s->Language : 0, T::Reader_Table);
     }
     return QAccessibleWidget::text(t);
   }
@@ -222,7 +220,7 @@ int PartAccessible::indexOfChild(const QAccessibleInterface* child) const {
 QString PartAccessible::text(QAccessible::Text t) const {
   const GameState* s = Game();
   if (t != QAccessible::Name || !s) return {};
-  const int lang = Lang(*s);
+  const int lang = s->Language;
   if (index_ >= 0) {
     if (part_ == HandChild) {
       if (index_ >= s->PlayerCount) return {};
@@ -445,7 +443,7 @@ void TableWidget::SyncAccessible() {
 QStringList TableWidget::PositionSummary() const {
   TableAccessible* a = AccessibleOf(const_cast<TableWidget*>(this));
   if (!state_ || !a) return {};
-  const int lang = Lang(*state_);
+  const int lang = state_->Language;
   auto cardsOf = [&](int part) {
     QStringList names;
     PartAccessible* list = a->Part(part);

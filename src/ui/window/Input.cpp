@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -193,6 +194,14 @@ void MainWindow::SwitchLanguage(int language) {
 void MainWindow::SetLanguageExtras(int language) {
   appTitle_ = Utf8(GameName(language));
   helpFile_ = HelpViewer::FileName(language);
+  // Qt's own texts (the help browser's and the fields' context menus, the tab bar's
+  // scroll buttons) from Qt's catalogue of the language, qtbase_CODE.qm of
+  // qt6-translations-l10n; English, or a language it lacks, keeps Qt's English.
+  QCoreApplication::removeTranslator(&qtTexts_);
+  const QString code = QString::fromUtf8(LanguageCode(language));
+  if (qtTexts_.load(QStringLiteral("qtbase_") + code,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexts_);
 }
 
 void MainWindow::ClockTick() {

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -267,6 +268,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   std::unique_ptr<tarvik::SoundPlayer> sound_;
 
   QString helpFile_;
+  QTranslator qtTexts_;  // Qt's own texts in the game's language
   QString appTitle_;
   bool busy_ = false;
   // The rules want the prompt shown; a card flight only hides it for its way.

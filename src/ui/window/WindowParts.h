@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ports/SettingsStore.h"
+#include "table/Words.h"
 #include "window/MainWindow.h"
 
 namespace tarvik::ui {
@@ -60,7 +61,7 @@ void MainWindow::Handle(F&& action) {
     } catch (const std::exception& ex) {
       ShowError(Utf8(ex.what()));
     } catch (...) {
-      ShowError(QStringLiteral("Unknown error"));
+      ShowError(Tr(S.Language, TextId::Message_UnknownError));
     }
   }
   AfterHandler();
