@@ -95,6 +95,44 @@ std::string Difference(const table::Table& a, const table::Table& b, bool czech)
 
 CardId FromCode(int code) { return table::CardOf(CardOfCode(static_cast<unsigned char>(code))); }
 
+// The two-seat record maps onto seats: CompHand is seat 0, PlayerHand seat 1; the stock is
+// drawn in the engine's order; the bout's state reads from Mover, PileAttack and the prompt.
+TEST(FromGameState, TheTwoSeatTableMapsOntoSeats) {
+  Scenario g{Plain, Variant::ThrowUp};
+  g.Table(Side::Player, Hearts, "9C 10S", "6D 7D", "8C", "", "AH", "6S 7S");
+  const table::RuleSet rules = table::TwoSeatRules(Plain, Variant::ThrowUp);
+  table::Table t = table::FromGameState(g.s, rules);
+  EXPECT_EQ(t.hand[table::kComputerSeat],
+            table::Bit(table::MakeCard(Clubs, table::kNine)) |
+                table::Bit(table::MakeCard(Spades, table::kNine + 1)));
+  EXPECT_EQ(t.attackCount, 1);
+  EXPECT_EQ(t.attacker, table::kPlayerSeat);
+  EXPECT_TRUE(t.defenderTakes) << "an uncovered card of the player's: the computer takes";
+  EXPECT_EQ(t.trumpCard, table::MakeCard(Hearts, table::kAce));
+  table::Events ev;
+  ASSERT_TRUE(table::Apply(t, rules, table::kPlayerSeat, {MoveKind::Done}, ev));
+  // The computer took the eight; the player drew the stock's first cards, then the trump card.
+  EXPECT_TRUE(table::Holds(t.hand[0], table::MakeCard(Clubs, table::kSix + 2)));
+  EXPECT_EQ(t.hand[1], table::Bit(table::MakeCard(Diamonds, table::kSix)) |
+                           table::Bit(table::MakeCard(Diamonds, table::kSix + 1)) |
+                           table::Bit(table::MakeCard(Spades, table::kSix)) |
+                           table::Bit(table::MakeCard(Spades, table::kSix + 1)) |
+                           table::Bit(table::MakeCard(Hearts, table::kAce)));
+  EXPECT_TRUE(t.StockGone());
+
+  g.s.PileAttack = 1;
+  EXPECT_TRUE(table::FromGameState(g.s, rules).pileOpen);
+  g.s.PileAttack = 0;
+  g.Use(Reverse, Variant::ThrowUp);
+  g.Table(Side::Computer, Hearts, "9C", "6D", "8C", "7C");
+  g.s.PromptCode = tarvik::Prompt::PlayerTakes;
+  const table::Table wrong =
+      table::FromGameState(g.s, table::TwoSeatRules(Reverse, Variant::ThrowUp));
+  EXPECT_TRUE(wrong.wrongCover);
+  EXPECT_EQ(table::ToAct(wrong, table::TwoSeatRules(Reverse, Variant::ThrowUp)),
+            table::kPlayerSeat);
+}
+
 struct Input {
   enum Type { Left, Right, CtrlUp, Button, Suit } type;
   int value;  // a hand slot, or a suit
