@@ -387,14 +387,11 @@ std::vector<EqualityCase> AllCases() {
   for (int v = Code(Variant::CzechSimple); v <= Code(Variant::CzechPentagon); ++v)
     cases.push_back({Czech, static_cast<Variant>(v), Professional,
                      v == Code(Variant::CzechPentagon) ? 10 : 30});
+  // The expert's own search, and in the Japanese kind its covers within the suit.
   cases.push_back({Plain, Variant::Transfer, Expert, 2});
+  cases.push_back({Japanese, Variant::Transfer, Expert, 2});
   return cases;
 }
-
-// The expert covers with a trump in the Japanese kind, where the computer covers only within
-// the suit: its candidates do not ask the kind's rule. Left to the wiring of the search onto
-// LegalMoves; run with --gtest_also_run_disabled_tests to see it.
-std::vector<EqualityCase> ExpertJapanese() { return {{Japanese, Variant::Transfer, Expert, 1}}; }
 
 std::string CaseName(const ::testing::TestParamInfo<EqualityCase>& info) {
   return "kind" + std::to_string(Code(info.param.kind)) + "_variant" +
@@ -402,8 +399,6 @@ std::string CaseName(const ::testing::TestParamInfo<EqualityCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoSeats, TableEquality, ::testing::ValuesIn(AllCases()), CaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_ExpertFault, TableEquality, ::testing::ValuesIn(ExpertJapanese()),
-                         CaseName);
 
 }  // namespace
 }  // namespace tarvik::testing
