@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "computer/Search.h"
+#include "model/CardNames.h"
+#include "model/Texts.h"
 
 #include "Scenario.h"
 #include "SpareCards.h"
@@ -155,6 +160,168 @@ TEST(Hint, TheEndgameLeadReadsTheComputersHandFromWhatWasSeenOnly) {
   const HintAdvice after = t.game.Advise();
   EXPECT_EQ(after.slot, before.slot);
   EXPECT_EQ(after.reason, before.reason);
+}
+
+// --- What the hint on the search says, and Up carrying it out
+
+// A moment of the player's with what the hint names and what Up then does.
+enum class After { CardGone, Taken, BeatenOff, SuitCalled };
+struct MomentCase {
+  const char* what;
+  Kind kind;
+  Side mover;
+  const char *comp, *player, *attack, *defence, *stock;
+  tarvik::Prompt prompt;
+  Button button;
+  const char* says;  // how the English hint begins
+  After after;
+};
+
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.what; }
+
+class HintMoments : public ::testing::TestWithParam<MomentCase> {};
+
+// Whether the player's record holds the call of this suit.
+bool Called(const Scenario& t, int suit) {
+  for (int i = 0; i < t.game.Log.Count(); ++i) {
+    const LogEntry& e = t.game.Log.At(i);
+    if (e.kind == LogKind::SuitCall && e.a == 1 && e.b == suit) return true;
+  }
+  return false;
+}
+
+TEST_P(HintMoments, GiveTheEstimateSpeakWordsAndUpCarriesThemOut) {
+  const MomentCase& c = GetParam();
+  for (int lang : {English, Russian}) {
+    SCOPED_TRACE(lang);
+    const bool czech = c.kind == Czech;
+    Scenario t(c.kind, czech ? Variant::CzechVersion1 : Variant::ThrowUp);
+    t.game.HintBudget = {48, 100000};  // never cut by the (fixed) clock
+    t.Table(c.mover, czech ? Cards(c.attack).back().Suit : Hearts, c.comp, c.player, c.attack,
+            c.defence, czech || !*c.stock ? "" : "7H", c.stock);
+    t.s.MoveButtonVisible = 1;
+    t.s.Language = lang;
+    if (czech) {
+      t.s.TablePos = t.s.AttackCount - 1;
+      t.s.SuitCallOpen = c.after == After::SuitCalled;
+    }
+    t.game.ShowPrompt(c.prompt, c.button);
+    t.game.ShowHint();
+    const std::string shown = t.pres.hint, spoken = t.pres.hintSpoken;
+    if (lang == English) EXPECT_EQ(shown.rfind(c.says, 0), 0u) << shown;
+    // The estimate closes every hint, and its ends are words, not 0 or 10 in 10.
+    EXPECT_NE(shown.find(" — "), std::string::npos) << shown;
+    for (const char* never : {" 10 in 10", " 0 in 10", " 10 из 10", " 0 из 10"})
+      EXPECT_EQ(shown.find(never), std::string::npos) << shown;
+    // Spoken, every card and suit is named in words.
+    for (const char* sign : {"♣", "♠", "♦", "♥"})
+      EXPECT_EQ(spoken.find(sign), std::string::npos) << spoken;
+    EXPECT_EQ(spoken.substr(spoken.find(" — ")), shown.substr(shown.find(" — ")));
+    const HintAdvice a = t.game.LastHint;
+    const std::string card = a.move == HintMove::Card ? Name(t.s.Piles[PlayerHand][a.slot]) : "";
+    if (a.move == HintMove::Card) {
+      char name[64];
+      CardName(lang, Card(card), name, sizeof name, CardForm::With);
+      EXPECT_NE(spoken.find(name), std::string::npos) << spoken;
+    }
+
+    const std::string led = Name(t.s.Piles[AttackRow][czech ? t.s.TablePos : 0]);
+    t.game.PlayKey(Key::Up);
+    switch (c.after) {
+      case After::CardGone:
+        EXPECT_EQ(t.SlotOf(PlayerHand, card), -1) << shown;
+        break;
+      case After::Taken:
+        EXPECT_GE(t.SlotOf(PlayerHand, led), 0) << shown;
+        break;
+      case After::BeatenOff:
+        EXPECT_EQ(t.SlotOf(AttackRow, led), -1) << shown;
+        EXPECT_EQ(t.SlotOf(PlayerHand, led), -1) << shown;
+        EXPECT_GT(t.s.PlayerCount, 0) << "refilled from the stock";
+        break;
+      case After::SuitCalled:
+        EXPECT_EQ(t.s.SuitCallOpen, 0) << shown;
+        EXPECT_TRUE(Called(t, a.slot)) << shown;
+        break;
+    }
+  }
+}
+
+const char* const kStock = "AC AD 8C 10C JD QD";
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchHint, HintMoments,
+    ::testing::Values(
+        MomentCase{"cover", Plain, Side::Computer, "KC KD 6C", "QS 10S 6H 9D", "8S", "", kStock,
+                   tarvik::Prompt::Defend, Button::Take, "Hint: cover with ", After::CardGone},
+        MomentCase{"take_forced", Plain, Side::Computer, "KC KD 6C", "7D 6D", "AS", "", kStock,
+                   tarvik::Prompt::Defend, Button::Take, "Hint: press “Take” — ", After::Taken},
+        MomentCase{"done_forced", Plain, Side::Player, "KC KD 6C", "8D 6S", "9C", "JC", kStock,
+                   tarvik::Prompt::ThrowIn, Button::Retreat, "Hint: press “Done” — ",
+                   After::BeatenOff},
+        MomentCase{"done_with_an_empty_hand", Plain, Side::Player, "KC KD 6C 7S", "", "9C", "JC",
+                   kStock, tarvik::Prompt::ThrowIn, Button::Retreat, "Hint: press “Done” — ",
+                   After::BeatenOff},
+        MomentCase{"czech_suit_call", Czech, Side::Player, "9H 10S 8D", "7C 8C KH", "9S QS", "",
+                   "AC AD", tarvik::Prompt::CallSuitOrPass, Button::Pass, "Hint: call ",
+                   After::SuitCalled}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SearchHint, AKeyOrAMoveAfterTheHintTakesUpBackFromIt) {
+  for (int between = 0; between < 2; ++between) {
+    SCOPED_TRACE(between);
+    Scenario t;
+    t.game.HintBudget = {48, 100000};
+    t.Table(Side::Computer, Hearts, "KC KD 6C", "7D 6D", "AS", "", "7H", kStock);
+    t.s.MoveButtonVisible = 1;
+    t.game.ShowPrompt(tarvik::Prompt::Defend, Button::Take);
+    t.game.ShowHint();
+    ASSERT_EQ(t.game.LastHint.move, HintMove::MoveButton);
+    if (between == 0) {
+      t.game.PlayKey(Key::Right);  // the player chooses a card himself
+    } else {
+      t.game.PlayKey(Key::Down);  // takes: the table after it is not the hint's
+      t.Table(Side::Computer, Hearts, "KC KD 6C", "7D 6D", "AS", "", "7H", kStock);
+      t.s.MoveButtonVisible = 1;
+    }
+    t.game.PlayKey(Key::Up);
+    EXPECT_EQ(t.SlotOf(AttackRow, "AS"), 0) << "Up did not press the button";
+  }
+}
+
+// The ends of the scale in words; tenths from 1 to 9 between; nothing from a few deals.
+TEST(SearchHint, TheEstimateReadsNaturallyAtBothEndsOfTheScale) {
+  struct Case {
+    int rounds;
+    double share;
+    bool czech;
+    const char* en;
+    const char* ru;
+  };
+  const Case cases[] = {
+      {1600, 1.0, false, " — wins almost surely.", " — выигрыш почти наверняка."},
+      {1600, 0.96, false, " — wins almost surely.", " — выигрыш почти наверняка."},
+      {1600, 0.94, false, " — wins about 9 in 10.", " — выигрыш примерно в 9 из 10."},
+      {20, 1.0, false, " — wins about 9 in 10.", " — выигрыш примерно в 9 из 10."},
+      {1600, 0.5, false, " — wins about 5 in 10.", " — выигрыш примерно в 5 из 10."},
+      {1600, 0.07, false, " — wins about 1 in 10.", " — выигрыш примерно в 1 из 10."},
+      {20, 0.0, false, " — wins about 1 in 10.", " — выигрыш примерно в 1 из 10."},
+      {1600, 0.0, false, " — loses almost surely.", " — проигрыш почти наверняка."},
+      {1600, 1.0, true, " — wins the deal almost surely.", " — сдача почти наверняка ваша."},
+      {1600, 0.02, true, " — loses the deal almost surely.", " — сдача почти наверняка не ваша."},
+      {1600, 0.7, true, " — wins the deal about 7 in 10.", " — сдача ваша примерно в 7 из 10."},
+      {4, 0.7, false, ".", "."},
+  };
+  for (const Case& c : cases) {
+    SearchReport report;
+    report.rounds = c.rounds;
+    report.share = c.share;
+    char out[96];
+    HintOdds(English, report, c.czech, out, sizeof out);
+    EXPECT_STREQ(out, c.en) << c.rounds << " " << c.share;
+    HintOdds(Russian, report, c.czech, out, sizeof out);
+    EXPECT_STREQ(out, c.ru) << c.rounds << " " << c.share;
+  }
 }
 
 }  // namespace

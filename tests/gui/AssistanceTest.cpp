@@ -480,14 +480,32 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   EXPECT_EQ(edge(), QColor(255, 214, 0));
   f.Table->repaint();  // an expose keeps it raised
   EXPECT_EQ(edge(), QColor(255, 214, 0));
+  // The screen reader hears the card by name, the estimate as shown.
+  char words[64];
+  CardName(0, S().Piles[PlayerHand][hinted], words, sizeof words, CardForm::With);
+  const QString line = f.PromptLabel->text();
+  const QString spoken = QStringLiteral("Подсказка: кройте ") + QString::fromUtf8(words) +
+                         line.mid(line.indexOf(QStringLiteral(" — ")));
+  const std::vector<QString> said = Said();
+  EXPECT_NE(std::find(said.begin(), said.end(), spoken), said.end()) << spoken.toStdString();
+  // The blink goes on after the key's handler; Up acts at once and ends it.
+  ASSERT_TRUE(f.HintBlinkTimer && f.HintBlinkTimer->isActive());
   Key(Qt::Key_Up);
   EXPECT_EQ(Slot(card.c_str()), -1) << "Up plays the card the hint chose";
+  EXPECT_FALSE(f.HintBlinkTimer->isActive());
 
-  // Nothing to beat with: the move button.
+  // Nothing to beat with: the move button blinks, has the keyboard, and Up presses it at once.
   Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "7D 6D", "AS");
   f.MHint->trigger();
-  EXPECT_EQ(f.PromptLabel->text(), QStringLiteral("Подсказка: нажмите «Беру»."));
+  EXPECT_TRUE(f.PromptLabel->text().startsWith(QStringLiteral("Подсказка: нажмите «Беру» — ")))
+      << f.PromptLabel->text().toStdString();
   EXPECT_EQ(f.focusWidget(), f.MoveButton);
+  EXPECT_TRUE(f.HintBlinkTimer->isActive());
+  EXPECT_TRUE(f.MoveButton->isDown());
+  Key(Qt::Key_Up);
+  EXPECT_GE(Slot("AS"), 0) << "taken";
+  EXPECT_FALSE(f.HintBlinkTimer->isActive());
+  EXPECT_FALSE(f.MoveButton->isDown());
 
   // The check game: the item is grey and the key does nothing.
   S().CheckMode = 1;
@@ -497,6 +515,30 @@ TEST_F(Assistance, HintKeyRaisesTheCardAndTellsWhyInThePromptLine) {
   f.MHintClick();
   EXPECT_EQ(f.PromptLabel->text(), before);
   S().CheckMode = 0;
+}
+
+// The raised card blinks on the event loop, a step a tick, and ends raised.
+TEST_F(Assistance, TheHintedCardBlinksBetweenTicksAndStaysRaised) {
+  MainWindow& f = Start(1);
+  Lay(Side::Computer, "8C 7S 8S 9S 10S JS", "10C QC 6H 9D", "9C");
+  OpenGame::SetHintBudget(f.Engine(), {ExpertBudget(2).playouts, 1000000});
+  Key(Qt::Key_H);
+  const int hinted = S().SelectedCard;
+  ASSERT_GE(hinted, 0) << f.PromptLabel->text().toStdString();
+  const int x = HandCardX(S().L, S().PlayerCount, hinted);
+  auto raised = [&] {
+    const QImage& frame = f.FrameImage();
+    const qreal dpr = frame.devicePixelRatio();
+    return frame.pixelColor(int((x + 30) * dpr), int((S().L.PlayerHandY - 15) * dpr)) ==
+           QColor(255, 214, 0);
+  };
+  std::vector<bool> steps{raised()};
+  QObject::connect(f.HintBlinkTimer, &QTimer::timeout, f.HintBlinkTimer,
+                   [&] { steps.push_back(raised()); });
+  for (int i = 0; i < 400 && f.HintBlinkTimer->isActive(); ++i) QTest::qWait(10);
+  EXPECT_EQ(steps, (std::vector<bool>{true, false, true, false, true}));
+  f.Table->repaint();
+  EXPECT_TRUE(raised()) << "kept raised until the table is drawn anew";
 }
 
 TEST_F(Assistance, ReviewOfTheLastGameAgainstTheSharperShowsItsSwapsAndCopies) {

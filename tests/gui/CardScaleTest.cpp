@@ -193,7 +193,8 @@ TEST_P(ScaledWindow, TheStatusBarSpansItAndTheHintClearsTheRaisedCard) {
   for (QLabel* panel : f.StatusPanels) EXPECT_EQ(panel->height(), f.GameStatusBar->height());
 
   ASSERT_GE(S().PlayerCount, 1);
-  f.ShowHint(0, "Подсказка: подкинуть младшую карту достоинства со стола.");
+  f.ShowHint(0, "Подсказка: подкинуть младшую карту достоинства со стола.",
+             "Подсказка: подкинуть младшую карту достоинства со стола.");
   const int raisedTop = f.Table->ToWidget(QRect(0, S().L.PlayerHandY - 14, 1, 1)).top();
   EXPECT_LT(f.PromptLabel->geometry().bottom(), raisedTop);
 }

@@ -69,11 +69,12 @@ class RecordingPresentation : public Presentation {
   void MovePointer(int x, int y) override;
   int PointerX() override { return pointerX; }
   void SetHandCursor(bool hand) override { Log("SetHandCursor", hand); }
-  void ShowHint(int slot, const char* reason) override {
+  void ShowHint(int slot, const char* reason, const char* spoken) override {
     hint = reason;
+    hintSpoken = spoken;
     Log("ShowHint", slot);
   }
-  std::string hint;
+  std::string hint, hintSpoken;
 
   std::string status0, status1;
   int statusWidths[3] = {};

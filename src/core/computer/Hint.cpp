@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "computer/QuietPorts.h"
+#include "computer/Search.h"
 #include "model/CardNames.h"
 #include "model/Catalogue.h"
 #include "model/Texts.h"
@@ -58,6 +59,21 @@ int UnseenCards(const GameState& s, const GameLog& log, TCard* out) {
 const char* HintText(int language, HintReason reason) {
   const int r = static_cast<int>(reason);
   return r >= 1 && r < 14 ? Text(language, kHintTexts[r - 1]) : "";
+}
+
+void HintOdds(int language, const SearchReport& report, bool czech, char* out, size_t size) {
+  if (report.rounds < 8 || report.share < 0.0) {
+    std::snprintf(out, size, ".");
+    return;
+  }
+  const bool ends = report.rounds >= kHintRounds;
+  HintSay say = czech ? HintSay::DealOdds : HintSay::Odds;
+  if (ends && report.share >= 0.95)
+    say = czech ? HintSay::DealSure : HintSay::OddsSure;
+  else if (ends && report.share <= 0.05)
+    say = czech ? HintSay::DealLost : HintSay::OddsLost;
+  const int tenths = static_cast<int>(report.share * 10.0 + 0.5);
+  std::snprintf(out, size, HintSentence(language, say), tenths < 1 ? 1 : tenths > 9 ? 9 : tenths);
 }
 
 HintAdvice Game::Advise() const {
@@ -181,22 +197,42 @@ HintAdvice Game::AdviseWith(Game& m) const {
   return button(keptAce ? HintReason::TakeKeepAce : HintReason::TakeNothing);
 }
 
+namespace {
+
+// The form the sentence puts the card's name in: the card played with, or the card thrown in.
+CardForm FormIn(HintSay say) {
+  return say == HintSay::ThrowIn || say == HintSay::Lay ? CardForm::Object : CardForm::With;
+}
+
+// The sentence with `what` put in, then the estimate.
+void WriteHint(char* out, size_t size, int lang, HintSay say, const char* what,
+               const SearchReport& report, bool czech) {
+  int at = std::snprintf(out, size, HintSentence(lang, say), what);
+  if (at < 0 || at >= static_cast<int>(size)) at = 0;
+  HintOdds(lang, report, czech, out + at, size - at);
+}
+
+}  // namespace
+
 void Game::ShowHint() {
   SearchReport report;
   const HintAdvice a = SearchAdvice(&report);
   LastHint = a;
+  hintStand_.armed = false;
   if (a.move == HintMove::None) {
-    if (a.reason == HintReason::NotNow) P.ShowHint(-2, HintText(S.Language, a.reason));
+    if (a.reason == HintReason::NotNow) {
+      const char* text = HintText(S.Language, a.reason);
+      P.ShowHint(-2, text, text);
+    }
     return;
   }
   const int lang = S.Language;
   constexpr const char* kSuitSigns[4] = {"♣", "♠", "♦", "♥"};
-  char what[64] = "";
+  char shown[64] = "", spoken[96] = "";
   HintSay say = HintSay::Press;
   int mark = -1;
   if (a.move == HintMove::Card) {
     const TCard& card = S.Piles[PlayerHand][a.slot];
-    CardShort(lang, card, what, sizeof what);
     const bool ledRank = S.Has(AttackRow, 0) && card.Rank == S.Piles[AttackRow][0].Rank;
     if (S.VidGame == Czech)
       say = HintSay::Lay;
@@ -207,6 +243,8 @@ void Game::ShowHint() {
     else
       say = S.FormGame == Variant::Transfer && ledRank && S.DefenceCount == 0 ? HintSay::CoverNotPass
                                                                               : HintSay::Cover;
+    CardShort(lang, card, shown, sizeof shown);
+    CardName(lang, card, spoken, sizeof spoken, FormIn(say));
     // Up plays the card as the hint says, whatever keys came before: Ctrl (of a shortcut)
     // would turn a transfer into a cover, a left click or Up a cover into a transfer try.
     S.KeyNoTransfer = a.transfer ? 0 : 1;
@@ -218,25 +256,40 @@ void Game::ShowHint() {
     P.MovePointer(x, S.L.PlayerHandY + 136);
     HitTestHand(x, S.L.PlayerHandY + kCardH / 2);
     mark = a.slot;
-  } else if (a.move == HintMove::Suit) {
-    std::snprintf(what, sizeof what, "%s", kSuitSigns[a.slot & 3]);
-    say = HintSay::CallSuit;
-    mark = -2;
   } else {
-    std::snprintf(what, sizeof what, "%s", ButtonCaption(lang, Code(S.ButtonCode)));
+    if (a.move == HintMove::Suit) {
+      std::snprintf(shown, sizeof shown, "%s", kSuitSigns[a.slot & 3]);
+      std::snprintf(spoken, sizeof spoken, "%s", SuitNameAlone(lang, a.slot & 3));
+      say = HintSay::CallSuit;
+      mark = -2;
+    } else {
+      std::snprintf(shown, sizeof shown, "%s", ButtonCaption(lang, Code(S.ButtonCode)));
+      std::snprintf(spoken, sizeof spoken, "%s", shown);
+    }
+    // Up carries it out while the table stands as it is now.
+    hintStand_ = {true, Log.Serial(), Log.Count(), S.SelectedCard, S.ButtonCode};
   }
-  int at = std::snprintf(HintLine, sizeof HintLine, HintSentence(lang, say), what);
-  if (at < 0 || at >= static_cast<int>(sizeof HintLine)) at = 0;
-  // The estimate only from enough deals to mean something.
-  if (report.rounds >= 8 && report.share >= 0.0) {
-    int tenths = static_cast<int>(report.share * 10.0 + 0.5);
-    tenths = tenths < 0 ? 0 : tenths > 10 ? 10 : tenths;
-    std::snprintf(HintLine + at, sizeof HintLine - at,
-                  HintSentence(lang, S.VidGame == Czech ? HintSay::DealOdds : HintSay::Odds), tenths);
-  } else {
-    std::snprintf(HintLine + at, sizeof HintLine - at, ".");
+  const bool czech = S.VidGame == Czech;
+  WriteHint(HintLine, sizeof HintLine, lang, say, shown, report, czech);
+  WriteHint(HintSpoken, sizeof HintSpoken, lang, say, spoken, report, czech);
+  P.ShowHint(mark, HintLine, HintSpoken);
+}
+
+bool Game::CarryOutHint() {
+  const HintStand h = hintStand_;
+  hintStand_.armed = false;
+  if (!h.armed || Log.Serial() != h.serial || Log.Count() != h.count ||
+      S.SelectedCard != h.selected)
+    return false;
+  if (LastHint.move == HintMove::Suit) {
+    if (!S.SuitCallOpen) return false;
+    CallSuit(LastHint.slot & 3);
+    return true;
   }
-  P.ShowHint(mark, HintLine);
+  if (LastHint.move != HintMove::MoveButton || !S.MoveButtonVisible || S.ButtonCode != h.button)
+    return false;
+  MoveButtonClick();
+  return true;
 }
 
 }  // namespace tarvik

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace tarvik {
 
@@ -33,5 +34,11 @@ struct HintAdvice {
 
 // The reason as the prompt line shows it (0 Russian, 1 English).
 const char* HintText(int language, HintReason reason);
+
+// The search's estimate as the hint ends with it: " — wins about 7 in 10.", at the ends of the
+// scale " — wins almost surely." / " — loses almost surely." (never 10 or 0 in 10: the playouts
+// guess the other side's play and prove nothing); "." from too few deals to mean anything.
+struct SearchReport;
+void HintOdds(int language, const SearchReport& report, bool czech, char* out, size_t size);
 
 }  // namespace tarvik

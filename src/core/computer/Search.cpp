@@ -232,6 +232,12 @@ double Unfinished(const GameState& s, bool forPlayer) {
 
 SearchBudget ExpertBudget(int level) { return kBudgets[level < 0 ? 0 : level > 2 ? 2 : level]; }
 
+SearchBudget HintSearchBudget() {
+  SearchBudget b = kBudgets[2];
+  b.minRounds = kHintRounds;
+  return b;
+}
+
 // Information-set tree search over the searching side's own moves: each round deals the hidden
 // cards afresh, walks down the tree choosing the side's moves among those the deal allows (the
 // upper confidence bound, counted over the rounds each move was there to choose), adds one new
@@ -647,8 +653,11 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   // Where every card lies open (the piled and road kinds) the expert also searches the player's
   // answers: there the professional's rules are a poor guess at a strong player, and a deeper
   // search on that guess lost more games to one than a shallow search did.
+  // The hint there searches the expert's answers for the same reason: its estimate against a
+  // guess it cannot trust promised wins the expert took.
   const bool allOpen = S.VidGame == Piled || S.VidGame == Road;
-  SearchWalk walk(budget.playouts + n, !forPlayer, !forPlayer && allOpen);
+  const bool adversary = allOpen && (!forPlayer || S.StyleGame == Expert);
+  SearchWalk walk(budget.playouts + n, !forPlayer, adversary);
   m.walk_ = &walk;
   SearchRandom rng(ViewSeed(S, seatHand, Log));
   const int rootTag = SearchWalk::Tag(!forPlayer, forPlayer ? PlayerChoice() : choice);
@@ -659,7 +668,7 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   GameState world = base;
   for (; played < budget.playouts; ++played) {
     const int64_t spent = Time.SteadyMs() - start;
-    if (played > 0 && spent >= budget.capMs) break;
+    if (played >= budget.minRounds && spent >= budget.capMs) break;
     if (spent - pumped >= kPumpMs) {
       P.LetEventsRun();  // repaints only: nothing the player does acts meanwhile
       pumped = spent;
@@ -796,8 +805,9 @@ void Game::ApplyPlayerMove(unsigned char move) {
 HintAdvice Game::SearchAdvice(SearchReport* report) {
   HintAdvice advice;
   const GameState& s = S;
-  if (s.CheckMode || s.DealRunning || !s.MoveButtonVisible || s.PlayerCount <= 0 ||
-      s.Mover == Side::Undecided)
+  // An empty hand still has the move button to press (the stock refills it after the bout).
+  if (s.CheckMode || s.DealRunning || !s.MoveButtonVisible || s.PlayerCount < 0 ||
+      (s.PlayerCount == 0 && s.VidGame == Czech) || s.Mover == Side::Undecided)
     return advice;
   if (s.VidGame != Czech && s.CompCount <= 0 && !s.TrumpCardLies()) return advice;
   if (s.VidGame == Reverse) {  // the player's own cards lie face down
@@ -810,11 +820,14 @@ HintAdvice Game::SearchAdvice(SearchReport* report) {
     advice.reason = HintReason::NotNow;
     return advice;
   }
+  // A forced move is searched too when its estimate is wanted.
+  const bool odds = report != nullptr;
   SearchReport own;
   if (!report) report = &own;
   report->rounds = 0;
   report->share = -1.0;
-  const int best = n > 1 ? SearchBest(true, Choice::Lead, cand, n, HintBudget, report) : 0;
+  const int best =
+      n > 1 || odds ? SearchBest(true, Choice::Lead, cand, n, HintBudget, report) : 0;
   const unsigned char move = cand[best];
   advice.code = move;
   if (move == kNoCard) {

@@ -8,10 +8,16 @@ namespace tarvik {
 struct SearchBudget {
   int playouts;
   int capMs;
+  int minRounds = 1;  // played whatever the clock says
 };
 
-// The expert's budget at Level 0, 1, 2; the hint thinks as the high level does.
+// The expert's budget at Level 0, 1, 2.
 SearchBudget ExpertBudget(int level);
+
+// The hint thinks as the high level does, and plays enough rounds for its estimate to mean
+// something on a slow machine too; an end of the scale ("almost surely") wants as many.
+constexpr int kHintRounds = 32;
+SearchBudget HintSearchBudget();
 
 // What a search found: the rounds (sampled deals) it played, and the share of them the chosen
 // move won (-1 when it did not search: a single candidate).

@@ -200,12 +200,15 @@ const char* StatisticsWindowText(int language, StatisticsSay say) {
 }
 
 const char* HintSentence(int language, HintSay say) {
-  constexpr T kSentences[10] = {T::Hint_Lead,     T::Hint_ThrowIn,  T::Hint_Cover,
-                                T::Hint_CoverNotPass, T::Hint_Transfer, T::Hint_Lay,
-                                T::Hint_CallSuit, T::Hint_Press,    T::Hint_Odds,
-                                T::Hint_DealOdds};
+  constexpr T kSentences[] = {T::Hint_Lead,     T::Hint_ThrowIn,  T::Hint_Cover,
+                              T::Hint_CoverNotPass, T::Hint_Transfer, T::Hint_Lay,
+                              T::Hint_CallSuit, T::Hint_Press,    T::Hint_Odds,
+                              T::Hint_DealOdds, T::Hint_OddsSure, T::Hint_DealSure,
+                              T::Hint_OddsLost, T::Hint_DealLost};
+  constexpr int n = static_cast<int>(sizeof kSentences / sizeof kSentences[0]);
+  static_assert(n == static_cast<int>(HintSay::DealLost) + 1);
   const int i = static_cast<int>(say);
-  return In(i, 10) ? Of(language, kSentences[i]) : "";
+  return In(i, n) ? Of(language, kSentences[i]) : "";
 }
 
 }  // namespace tarvik

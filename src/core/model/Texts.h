@@ -65,10 +65,26 @@ const char* FileProblemText(int language, FileProblem problem);
 const char* CheckGuessedMessage(int language);
 const char* CheckMissedMessage(int language);
 
-// The hint on the search: what to do, with the card (its short name, "9♠"), the suit sign or
-// the move button's caption put in for %s; then, where the search ran, its estimate (%d: how
-// many games, or Czech deals, in 10).
-enum class HintSay { Lead, ThrowIn, Cover, CoverNotPass, Transfer, Lay, CallSuit, Press, Odds, DealOdds };
+// The hint on the search: what to do, with the card, the suit or the move button's caption put
+// in for %s (shown: "9♠", "♦"; spoken: "ten of clubs", "diamonds", in the sentence's form); then
+// the search's estimate: %d games (Czech: deals) won in 10, from 1 to 9, or either end of the
+// scale in words.
+enum class HintSay {
+  Lead,
+  ThrowIn,
+  Cover,
+  CoverNotPass,
+  Transfer,
+  Lay,
+  CallSuit,
+  Press,
+  Odds,
+  DealOdds,
+  OddsSure,
+  DealSure,
+  OddsLost,
+  DealLost,
+};
 const char* HintSentence(int language, HintSay say);
 
 // The statistics window. "%1", "%2" … stand for the numbers, dates and names

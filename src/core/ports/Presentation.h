@@ -59,10 +59,12 @@ class Presentation {
   virtual void ShowNote(const char* text) { (void)text; }
 
   // The hint: marks the card in the player's hand slot (-1 the move button, -2 nothing) and
-  // shows the reason in the prompt line, leaving the prompt codes as they are.
-  virtual void ShowHint(int slot, const char* reason) {
+  // shows the reason in the prompt line, leaving the prompt codes as they are; `spoken` is the
+  // same sentence with the cards named in words, for the screen reader.
+  virtual void ShowHint(int slot, const char* reason, const char* spoken) {
     (void)slot;
     (void)reason;
+    (void)spoken;
   }
 };
 

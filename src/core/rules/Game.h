@@ -263,8 +263,19 @@ class Game {
   int PlayerCandidates(unsigned char* out) const;  // card codes, flagged; kNoCard: the button
   void ApplyPlayerMove(unsigned char move);         // on a scratch table
   char HintLine[200] = {};    // the sentence last shown
+  char HintSpoken[240] = {};  // the same with the card named in words, for the screen reader
   HintAdvice LastHint;        // and the move it named
-  SearchBudget HintBudget = ExpertBudget(2);
+  // Where the last hint named the move button or a suit: the table it was given at, so Up
+  // carries it out while nothing has moved since (a card hint is Up's selection anyway).
+  struct HintStand {
+    bool armed = false;
+    uint32_t serial = 0;
+    int count = 0;
+    int selected = -1;
+    Button button = Button::Move;
+  } hintStand_;
+  bool CarryOutHint();  // Up: true when it did what the standing hint named
+  SearchBudget HintBudget = HintSearchBudget();
 
   // --- The expert's search (computer/Search.cpp)
   // The computer's decisions the expert searches; each names what the answers are and what the

@@ -196,6 +196,14 @@ void Game::PlayKey(Key key) {
     }
   };
 
+  // Up does what the hint just named; any other key chooses for itself.
+  if (key == Key::Up && !S.CheckMode && CarryOutHint()) {
+    replacePointer();
+    P.FocusMoveButton();
+    return;
+  }
+  hintStand_.armed = false;
+
   const int n = HandCount(S);
   const int x0 = S.L.HandLayout[n].FirstX, s = S.L.HandLayout[n].Step;
   const int sel = S.SelectedCard;

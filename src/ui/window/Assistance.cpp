@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -18,7 +19,8 @@ namespace tarvik::ui {
 namespace {
 
 constexpr int kHintRaise = 14;  // pixels the hinted card rises out of the hand
-constexpr int kHintBlinks = 5;  // shown raised on the odd steps and at the end
+constexpr int kHintBlinks = 5;  // steps shown: raised on the first, every other and the last
+constexpr int kButtonBlinks = 4;  // the move button: down, up, down, up
 constexpr int kHintBlinkMs = 140;
 
 const TextId kRetold[3] = {TextId::Reader_MoveUndone, TextId::Reader_GameRestored,
@@ -67,11 +69,13 @@ void MainWindow::OpenStatistics() {
   if (store_->Exists()) store_->WriteMany(names, values, 2);
 }
 
-void MainWindow::ShowHint(int slot, const char* reason) {
+void MainWindow::ShowHint(int slot, const char* reason, const char* spoken) {
   // The reason takes the prompt's place; the prompt codes stay as they were.
   PromptLabel->hide();
+  // The screen reader hears the cards by name, as every other line names them.
+  const QString words = QString::fromUtf8(spoken);
   PromptLabel->setText(QString::fromUtf8(reason));
-  PromptLabel->setAccessibleName(PromptLabel->text());
+  PromptLabel->setAccessibleName(words);
   PromptLabel->adjustSize();
   // Placed as the prompt is (in table pixels, magnified with the table), but a reason is
   // longer than a prompt: it keeps clear of the move button beside it.
@@ -88,8 +92,8 @@ void MainWindow::ShowHint(int slot, const char* reason) {
   PromptLabel->move(at);
   PromptLabel->show();
   promptWanted_ = true;
-  Table->SetStatusText(PromptLabel->text());
-  Table->Announce(PromptLabel->text());
+  Table->SetStatusText(words);
+  Table->Announce(words);
   if (slot >= 0)
     RaiseHintCard(slot);
   else if (slot == -1)
@@ -97,16 +101,15 @@ void MainWindow::ShowHint(int slot, const char* reason) {
 }
 
 // The hinted card blinks between its place and a raised one, and stays raised until the
-// table is drawn again.
+// table is drawn again. The blink runs on the event loop: keys act meanwhile.
 void MainWindow::RaiseHintCard(int slot) {
   if (im_.Frame.isNull() || slot < 0 || slot >= S.PlayerCount) return;
-  for (int step = 1; step <= kHintBlinks; ++step) {
-    ComposeTable(im_, art_, S);
-    if (step % 2 == 1) DrawHintCard(slot);
-    Table->BlitAll();
-    if (step < kHintBlinks) Pause(kHintBlinkMs);
-  }
   hintCard_ = slot;
+  hintLowered_ = false;
+  ComposeTable(im_, art_, S);
+  DrawHintCard(slot);
+  Table->BlitAll();
+  StartHintBlink(false);
 }
 
 void MainWindow::DrawHintCard(int slot) {
@@ -121,15 +124,58 @@ void MainWindow::DrawHintCard(int slot) {
   p.drawRoundedRect(QRectF(x - 1.5, y - 1.5, kCardW + 3, kCardH + 3), 5, 5);
 }
 
+// The button blinks down and up; the keyboard is on it at once (Enter presses it).
 void MainWindow::FlashMoveButton() {
   if (!MoveButton->isVisible()) return;
-  for (int step = 0; step < 4; ++step) {
-    MoveButton->setDown(step % 2 == 0);
-    MoveButton->repaint();
-    Pause(kHintBlinkMs);
-  }
-  MoveButton->setDown(false);
   MoveButton->setFocus(Qt::OtherFocusReason);
+  MoveButton->setDown(true);
+  StartHintBlink(true);
+}
+
+void MainWindow::StartHintBlink(bool button) {
+  if (!HintBlinkTimer) {
+    HintBlinkTimer = new QTimer(this);
+    HintBlinkTimer->setInterval(kHintBlinkMs);
+    connect(HintBlinkTimer, &QTimer::timeout, this, &MainWindow::HintBlinkStep);
+  }
+  blinkButton_ = button;
+  blinkStep_ = 0;
+  HintBlinkTimer->start();
+}
+
+void MainWindow::HintBlinkStep() {
+  ++blinkStep_;
+  if (blinkButton_) {
+    MoveButton->setDown(blinkStep_ % 2 == 0);
+    if (blinkStep_ >= kButtonBlinks - 1) EndHintBlink();
+    return;
+  }
+  // A move running, or the table drawn anew since: the card is no longer the hint's.
+  if (busy_ || hintCard_ < 0 || im_.Frame.isNull()) {
+    HintBlinkTimer->stop();
+    hintLowered_ = false;
+    return;
+  }
+  hintLowered_ = blinkStep_ % 2 == 1;
+  ComposeTable(im_, art_, S);
+  if (!hintLowered_) DrawHintCard(hintCard_);
+  Table->BlitAll();
+  if (blinkStep_ >= kHintBlinks - 1) HintBlinkTimer->stop();
+}
+
+void MainWindow::EndHintBlink() {
+  if (!HintBlinkTimer || !HintBlinkTimer->isActive()) return;
+  HintBlinkTimer->stop();
+  if (blinkButton_) {
+    MoveButton->setDown(false);
+    return;
+  }
+  if (!hintLowered_) return;
+  hintLowered_ = false;
+  if (hintCard_ < 0 || im_.Frame.isNull()) return;
+  ComposeTable(im_, art_, S);
+  DrawHintCard(hintCard_);
+  Table->BlitAll();
 }
 
 void MainWindow::TellNewPosition(Retelling what, const std::function<void()>& action) {

@@ -78,7 +78,7 @@ void MainWindow::ShowError(const QString& text) {
 }
 
 void MainWindow::TableMouseMove(int x, int y) {
-  Handle([&] { game_.MouseMove(x, y); });
+  Handle([&] { game_.MouseMove(x, y); }, false);
 }
 
 void MainWindow::TableMouseUp(int button, int x, int y) {

@@ -101,6 +101,9 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   // Runs once a new size has rested: the art drawn sharp at that size a
   // picture per turn, then the table with it (until then resampled art serves).
   QTimer* ArtTimer = nullptr;
+  // The hint's blink, a step a tick (the raised card or the move button); the next key, click
+  // or menu command ends it and acts at once. Made with the first hint.
+  QTimer* HintBlinkTimer = nullptr;
   const CardArt& Art() const { return art_; }
 
   // Menu items. One item serves both languages: its caption follows Language.
@@ -162,7 +165,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void MovePointer(int x, int y) override;
   int PointerX() override;
   void SetHandCursor(bool hand) override;
-  void ShowHint(int slot, const char* reason) override;
+  void ShowHint(int slot, const char* reason, const char* spoken) override;
   void ShowNote(const char* text) override;
 
   // Menu commands and controls
@@ -245,11 +248,15 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void RaiseHintCard(int slot);
   void DrawHintCard(int slot);
   void FlashMoveButton();
+  void StartHintBlink(bool button);
+  void HintBlinkStep();
+  void EndHintBlink();  // the raised card stays raised, the button comes up
 
   // Runs one action of the player; dropped while another runs. An error it
-  // raises is shown and the event loop goes on.
+  // raises is shown and the event loop goes on. It ends the hint's blink first, unless it
+  // only follows the pointer (the hint moves the pointer itself).
   template <class F>
-  void Handle(F&& action);
+  void Handle(F&& action, bool endsHint = true);
 
   std::unique_ptr<SettingsStore> store_;
   LcgRandom random_;
@@ -284,6 +291,9 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   uint32_t announcedSerial_ = 0;
   // The card the hint raised, kept raised over repaints until the table is drawn anew.
   int hintCard_ = -1;
+  int blinkStep_ = 0;
+  bool blinkButton_ = false;  // the move button blinks, not a card
+  bool hintLowered_ = false;  // the blink's step shows the card in its place
   bool frameReady_ = false;  // the frame is composed for the paint to come
   int announcedCount_ = 0;
   bool newsHeld_ = false;  // TellNewPosition speaks for the news of its action

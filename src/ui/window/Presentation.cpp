@@ -46,7 +46,7 @@ void MainWindow::PaintTable() {
   if (im_.Frame.isNull()) return;
   if (std::exchange(frameReady_, false)) return;
   ComposeTable(im_, art_, S);
-  if (hintCard_ >= 0) DrawHintCard(hintCard_);
+  if (hintCard_ >= 0 && !hintLowered_) DrawHintCard(hintCard_);
 }
 
 void MainWindow::DrawTable() {

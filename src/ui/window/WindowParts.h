@@ -52,8 +52,9 @@ class BusyScope {
 };
 
 template <class F>
-void MainWindow::Handle(F&& action) {
+void MainWindow::Handle(F&& action, bool endsHint) {
   if (busy_) return;
+  if (endsHint) EndHintBlink();
   {
     BusyScope busy(busy_);
     try {
