@@ -25,6 +25,7 @@
 
 #include "Doubles.h"
 #include "OpenGame.h"
+#include "computer/Hint.h"
 #include "computer/QuietPorts.h"
 
 namespace tarvik::testing {
@@ -84,6 +85,10 @@ struct Tally {
   int won = 0, lost = 0, draws = 0;
   int unfinished = 0;  // cut at the bound of actions
   int hintMisses = 0;  // a hinted move the inputs did not carry out
+  // The hint's estimates against the games' ends: for each step of its scale (0 "loses almost
+  // surely", 1-9 tenths, 10 "wins almost surely") the hints that said it and how many of them
+  // were in a game the player went on to win.
+  int said[11] = {}, saidWon[11] = {};
 };
 
 // Bounds: actions in one deal, deals in one match.
@@ -215,6 +220,7 @@ struct Table {
     if (p == Player::Hint) {
       Timed([&] { game.ShowHint(); }, hintTimes);
       a = game.LastHint;
+      if (a.move != HintMove::None) steps.push_back(HintOddsStep(game.HintReport));
     } else {
       a = game.Advise();
     }
@@ -252,6 +258,7 @@ struct Table {
       }
       if (dealActions >= kDealActions || deal - deal0 >= kMatchDeals) {
         ++tally.unfinished;
+        steps.clear();
         return;
       }
       ++dealActions;
@@ -270,7 +277,14 @@ struct Table {
     tally.won += s.Stat[stat][0] - w0;
     tally.lost += s.Stat[stat][1] - l0;
     tally.draws += s.Stat[stat][2] - d0;
+    for (int step : steps)
+      if (step >= 0) {
+        ++tally.said[step];
+        tally.saidWon[step] += s.Stat[stat][0] - w0;
+      }
+    steps.clear();
   }
+  std::vector<int> steps;  // the hint's estimates in the game under way
 };
 
 std::vector<std::string> Split(const char* list) {
@@ -356,6 +370,20 @@ int Main(int argc, char** argv) {
           unfinished += tally.unfinished;
         }
         std::printf(")\n");
+        if (p == Player::Hint) {
+          // Each step the hint said, and the share of those hints given in games won.
+          std::printf("  estimate said -> games won:");
+          for (int step = 0; step <= 10; ++step) {
+            if (tally.said[step] == 0) continue;
+            if (step == 0 || step == 10)
+              std::printf("  %s", step == 0 ? "loses-almost-surely" : "wins-almost-surely");
+            else
+              std::printf("  %d-in-10", step);
+            std::printf(" %.0f%% of %d", 100.0 * tally.saidWon[step] / tally.said[step],
+                        tally.said[step]);
+          }
+          std::printf("\n");
+        }
         std::fflush(stdout);
         Percentile(hintTimes, "hint");
       }

@@ -17,6 +17,7 @@ class OpenGame : public Game {
   using Game::HintBudget;
   using Game::HintLine;
   using Game::LastHint;
+  using Game::HintReport;
   using Game::SearchesRun;
   using Game::StopAtGameEnd;
   using Game::EndResult;

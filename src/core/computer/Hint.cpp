@@ -61,19 +61,25 @@ const char* HintText(int language, HintReason reason) {
   return r >= 1 && r < 14 ? Text(language, kHintTexts[r - 1]) : "";
 }
 
+int HintOddsStep(const SearchReport& report) {
+  if (report.rounds < 8 || report.share < 0.0) return -1;
+  const bool ends = report.rounds >= kHintRounds;
+  if (ends && report.share >= 0.95) return 10;
+  if (ends && report.share <= 0.05) return 0;
+  const int tenths = static_cast<int>(report.share * 10.0 + 0.5);
+  return tenths < 1 ? 1 : tenths > 9 ? 9 : tenths;
+}
+
 void HintOdds(int language, const SearchReport& report, bool czech, char* out, size_t size) {
-  if (report.rounds < 8 || report.share < 0.0) {
+  const int step = HintOddsStep(report);
+  if (step < 0) {
     std::snprintf(out, size, ".");
     return;
   }
-  const bool ends = report.rounds >= kHintRounds;
   HintSay say = czech ? HintSay::DealOdds : HintSay::Odds;
-  if (ends && report.share >= 0.95)
-    say = czech ? HintSay::DealSure : HintSay::OddsSure;
-  else if (ends && report.share <= 0.05)
-    say = czech ? HintSay::DealLost : HintSay::OddsLost;
-  const int tenths = static_cast<int>(report.share * 10.0 + 0.5);
-  std::snprintf(out, size, HintSentence(language, say), tenths < 1 ? 1 : tenths > 9 ? 9 : tenths);
+  if (step == 10) say = czech ? HintSay::DealSure : HintSay::OddsSure;
+  if (step == 0) say = czech ? HintSay::DealLost : HintSay::OddsLost;
+  std::snprintf(out, size, HintSentence(language, say), step);
 }
 
 HintAdvice Game::Advise() const {
@@ -218,6 +224,7 @@ void Game::ShowHint() {
   SearchReport report;
   const HintAdvice a = SearchAdvice(&report);
   LastHint = a;
+  HintReport = report;
   hintStand_.armed = false;
   if (a.move == HintMove::None) {
     if (a.reason == HintReason::NotNow) {

@@ -40,5 +40,8 @@ const char* HintText(int language, HintReason reason);
 // guess the other side's play and prove nothing); "." from too few deals to mean anything.
 struct SearchReport;
 void HintOdds(int language, const SearchReport& report, bool czech, char* out, size_t size);
+// The step of the scale it reads: 0 "loses almost surely", 1 to 9 the tenths, 10 "wins almost
+// surely"; -1 no estimate.
+int HintOddsStep(const SearchReport& report);
 
 }  // namespace tarvik

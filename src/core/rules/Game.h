@@ -265,6 +265,7 @@ class Game {
   char HintLine[200] = {};    // the sentence last shown
   char HintSpoken[240] = {};  // the same with the card named in words, for the screen reader
   HintAdvice LastHint;        // and the move it named
+  SearchReport HintReport;    // and the search behind its estimate
   // Where the last hint named the move button or a suit: the table it was given at, so Up
   // carries it out while nothing has moved since (a card hint is Up's selection anyway).
   struct HintStand {

@@ -139,7 +139,8 @@ words() {
       [covers]='The computer covers with' [after]='(Throw in if you can|All beaten|No more cards)!'
       [beaten]='Beaten off\.' [compleads]='The computer leads [a-z]+ of [a-z]+\.'
       [comptakes]='The computer takes the cards\.' [take]='You take the cards\.'
-      [hint]='(Hint: .+|No hint here\.)' [card]='[a-z]+ of [a-z]+\.' [queen]='queen of'
+      [hint]='Hint: .+ — (wins about [1-9] in 10|wins almost surely|loses almost surely)\.'
+      [card]='[a-z]+ of [a-z]+\.' [queen]='queen of'
       [play]='You play queen of [a-z]+\.' [callprompt]='Call a suit or pass!'
       [call]='You call hearts\.')
   else
@@ -150,7 +151,8 @@ words() {
       [covers]='Компьютер кроет' [after]='(Подбрасывайте, если есть|Отбой|Больше карт нет)!'
       [beaten]='Бито\.' [compleads]='Компьютер ходит [^ ]+ [^ ]+\.'
       [comptakes]='Компьютер берёт карты\.' [take]='Вы берёте карты\.'
-      [hint]='Подсказка: .+' [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
+      [hint]='Подсказка: .+ — (выигрыш примерно в [1-9] из 10|выигрыш почти наверняка|проигрыш почти наверняка)\.'
+      [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
       [play]='Вы кладёте дам[ау] [^ ]+\.' [callprompt]='Закажите масть или пропустите!'
       [call]='Вы заказываете червы\.')
   fi
@@ -191,6 +193,8 @@ plain_bout() {
   note "${W[defend]}"
   key h
   note "${W[hint]}"
+  # The card in words, as every other line names it.
+  case "$said" in *♣* | *♠* | *♦* | *♥*) fail "the hint spoke a suit sign: $said" ;; esac
   key Down
   note "${W[take]}"
 }
