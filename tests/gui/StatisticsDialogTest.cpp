@@ -290,6 +290,11 @@ TEST(StatisticsDialog, AScreenReaderHearsTheRowAndTheColumnOfEveryFigure) {
             << said.toStdString();
       }
     EXPECT_EQ(Said(d.Opponents, StyleNameIndex(Expert, 2), 0).isEmpty(), false);
+    // From the list of games Shift+Tab reaches the figures.
+    d.activateWindow();
+    d.Games->setFocus();
+    QTest::keyClick(d.Games, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), d.Figures);
   }
 }
 

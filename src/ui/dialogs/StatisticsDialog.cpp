@@ -394,7 +394,14 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Split, 1);
   layout->addLayout(buttons);
+  // Tab: the page's name, what the page holds, the games, the buttons.
+  QWidget* order[] = {Pages, Figures, OpponentKind, Opponents, RecordsLabel, Games,
+                      ResetButton, ReviewButton, CloseButton};
+  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   Show(in);
+  // Tab into a table lands on its first figure, which a screen reader reads out.
+  Figures->setCurrentCell(0, 0);
+  Opponents->setCurrentCell(0, 0);
   Games->setFocus();
 }
 

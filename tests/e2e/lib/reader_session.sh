@@ -142,7 +142,8 @@ words() {
       [hint]='Hint: .+ — (wins about [1-9] in 10|wins almost surely|loses almost surely)\.'
       [card]='[a-z]+ of [a-z]+\.' [queen]='queen of'
       [play]='You play queen of [a-z]+\.' [callprompt]='Call a suit or pass!'
-      [call]='You call hearts\.')
+      [call]='You call hearts\.' [saved]='The game is saved\.'
+      [figure]='Plain, Games: [0-9]+' [figure2]='Plain, Won: [0-9]+')
   else
     W=([first]='Первыми ходите вы\.' [compfirst]='Первым ходит компьютер\.'
       [yourmove]='Ваш ход!' [defend]='Отбивайтесь!' [bout]='Кон [0-9]+: атакуете вы\.'
@@ -154,7 +155,8 @@ words() {
       [hint]='Подсказка: .+ — (выигрыш примерно в [1-9] из 10|выигрыш почти наверняка|проигрыш почти наверняка)\.'
       [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
       [play]='Вы кладёте дам[ау] [^ ]+\.' [callprompt]='Закажите масть или пропустите!'
-      [call]='Вы заказываете червы\.')
+      [call]='Вы заказываете червы\.' [saved]='Игра сохранена\.'
+      [figure]='Простой, Игры: [0-9]+' [figure2]='Простой, Выигрыши: [0-9]+')
   fi
 }
 note() { expect "^notification $1" "${2:-40}"; }
@@ -197,6 +199,16 @@ plain_bout() {
   case "$said" in *♣* | *♠* | *♦* | *♥*) fail "the hint spoke a suit sign: $said" ;; esac
   key Down
   note "${W[take]}"
+  # Ctrl+S says so; in the statistics window each figure is heard with its row and column.
+  key ctrl+s
+  note "${W[saved]}"
+  key ctrl+t
+  key shift+Tab
+  key Right
+  expect "${W[figure2]}"
+  key Left
+  expect "${W[figure]}"
+  key Escape
 }
 
 # A Czech deal: the player's turn with a queen in hand (deals go on until
