@@ -53,6 +53,12 @@ if [ -s "$tmp/man.log" ]; then fail "man warns about the page: $(cat "$tmp/man.l
 echo "manual page: $(wc -l <<<"$page") lines"
 ls "$root"/usr/share/applications/*.desktop >/dev/null 2>&1 || fail "the package has no .desktop file"
 ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "the package has no metainfo"
+# Every language of the catalogues names the game in the desktop's menu and the software centre.
+for field in 'Name[ru]=Тарвик' 'Name[uk]=Тарвік' 'Comment[uk]=' 'Keywords[uk]='; do
+  grep -qF -- "$field" "$root"/usr/share/applications/*.desktop || fail "the desktop entry lacks $field"
+done
+grep -qF '<summary xml:lang="uk">' "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the metainfo has no Ukrainian summary"
 
 start_xvfb
 

@@ -4,7 +4,8 @@
 # accessibility bridge on. Moves are played with keys as a blind player plays
 # them, and every check reads Orca's own record of what it spoke (the
 # "SPEECH OUTPUT" lines of its debug file): the moves of both sides, the
-# prompts and the hint, in order, in English and in Russian; a plain bout
+# prompts and the hint, in order, in English, Russian and Ukrainian (the cards
+# named in the form each sentence needs); a plain bout
 # (lead, the computer's answer, a take) and a Czech queen with a suit called
 # by its key. Every wait is bounded and polls; config, data and the working
 # folder are temporary. The test's Orca is an instance of its own: another

@@ -32,7 +32,7 @@ struct HintAdvice {
   unsigned char code = 0;  // the search's own move code
 };
 
-// The reason as the prompt line shows it (0 Russian, 1 English).
+// The reason as the prompt line shows it, in the language of the stored number.
 const char* HintText(int language, HintReason reason);
 
 // The search's estimate as the hint ends with it: " — wins about 7 in 10.", at the ends of the

@@ -10,7 +10,7 @@ struct GameState;
 // there are no games); equal non-zero counts keep equal percentages.
 void WholePercentages(int64_t won, int64_t lost, int64_t draws, int64_t out[3]);
 
-// Panel 0: " You play with " and the opponent's style (Russian or English).
+// Panel 0: " You play with " and the opponent's style, in the game's language.
 void OpponentText(const GameState& s, char* out, int size);
 
 // The opponent's name by index: the style, the professional's three levels at 5, 6, 7, the

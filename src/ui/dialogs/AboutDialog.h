@@ -19,7 +19,7 @@ class AboutDialog : public QDialog {
  public:
   using UrlOpener = std::function<void(const QUrl&)>;
 
-  // language: 0 Russian, 1 English. openUrl opens a link with the user's
+  // language: the stored number (model/Catalogue.h). openUrl opens a link with the user's
   // default handler; empty means the desktop's own.
   AboutDialog(int language, const QImage& picture, UrlOpener openUrl = {},
              QWidget* parent = nullptr);

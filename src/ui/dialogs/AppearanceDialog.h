@@ -41,7 +41,7 @@ class AppearanceDialog : public QDialog {
  public:
   static constexpr int kPictures = 14;
 
-  // pickingBack: 1 card backs, 0 table backgrounds. language: 0 Russian, 1 English.
+  // pickingBack: 1 card backs, 0 table backgrounds. language: the stored number (model/Catalogue.h).
   // applySettings is the game's reload after every choice and after Cancel.
   AppearanceDialog(SettingsStore& store, int language, int pickingBack, const CardArt& art,
              std::function<void()> applySettings, QWidget* parent = nullptr);

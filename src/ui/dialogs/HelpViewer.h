@@ -15,10 +15,10 @@ class HelpViewer : public QDialog {
 
  public:
   // The captions and the message shown when the file is missing are in the
-  // language of the file; `language` (0 Russian, 1 English) for another file.
+  // language of the file; `language` (the stored number) for another file.
   HelpViewer(const QString& file, int language, QWidget* parent = nullptr);
 
-  static QString FileName(int language);  // "velmora_rus.hlp" / "velmora_eng.hlp"
+  static QString FileName(int language);  // the language's help page (po/languages)
   static int FileLanguage(const QString& file, int language);
 
   bool Loaded() const { return loaded_; }

@@ -17,7 +17,7 @@ class ReviewDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // language: 0 Russian, 1 English. An empty log says that no game has ended yet.
+  // language: the stored number (model/Catalogue.h). An empty log says that no game has ended yet.
   ReviewDialog(const GameLog& log, int language, QWidget* parent = nullptr);
 
   // The review as plain text, one line each, the summary last.

@@ -106,7 +106,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QTimer* HintBlinkTimer = nullptr;
   const CardArt& Art() const { return art_; }
 
-  // Menu items. One item serves both languages: its caption follows Language.
+  // Menu items. One item serves every language: its caption follows Language.
   QMenu* GameMenu = nullptr;
   QMenu* HelpMenu = nullptr;
   QMenu* LanguageMenu = nullptr;

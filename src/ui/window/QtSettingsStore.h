@@ -29,7 +29,7 @@ class QtSettingsStore final : public SettingsStore {
   const QString& Location() const { return location_; }
   // The same before any store is made.
   static QString DefaultLocation();
-  // The stored language (0 Russian, 1 English) read without making a store,
+  // The stored language (a row of po/languages) read without making a store,
   // or -1 when the store holds none.
   static int StoredLanguage();
   // Where a settings file that could not be read cleanly is kept as it was.

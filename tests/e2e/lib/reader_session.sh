@@ -128,10 +128,25 @@ start_game() {
   timeout 20 xdotool windowfocus --sync "$wid" || fail "the window took no focus"
 }
 
-# The words of each language: [0] Russian, [1] English.
+# The words of each language: [0] Russian, [1] English, [2] Ukrainian. A card the
+# player or the computer leads or covers with is named in the instrumental, the
+# Czech queen laid in the accusative.
 declare -A W
 words() {
-  if [ "$1" -eq 1 ]; then
+  if [ "$1" -eq 2 ]; then
+    W=([first]='Першими ходите ви\.' [compfirst]='Першим ходить комп.ютер\.'
+      [yourmove]='Ваш хід!' [defend]='Відбивайтеся!' [bout]='Кон [0-9]+: атакуєте ви\.'
+      [compbout]='Кон [0-9]+: атакує комп.ютер\.' [lead]='Ви ходите [^ ]+(ою|ом|ем) [^ ]+\.'
+      [answer]='(Комп.ютер криє [^ ]+(ою|ом|ем) [^ ]+\.|Беру(, давайте ще)?!)'
+      [covers]='Комп.ютер криє' [after]='(Підкидайте, якщо є|Відбій|Більше карт немає)!'
+      [beaten]='Бито\.' [compleads]='Комп.ютер ходить [^ ]+(ою|ом|ем) [^ ]+\.'
+      [comptakes]='Комп.ютер бере карти\.' [take]='Ви берете карти\.'
+      [hint]='Підказка: .+ — (виграш приблизно в [1-9] з 10|виграш майже напевно|програш майже напевно)\.'
+      [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
+      [play]='Ви кладете даму [^ ]+\.' [callprompt]='Замовте масть або пропустіть!'
+      [call]='Ви замовляєте чирви\.' [saved]='Гру збережено\.'
+      [figure]='Простий, Ігри: [0-9]+' [figure2]='Простий, Виграші: [0-9]+')
+  elif [ "$1" -eq 1 ]; then
     W=([first]='You move first\.' [compfirst]='The computer moves first\.'
       [yourmove]='Your move!' [defend]='Defend!' [bout]='Bout [0-9]+: you attack\.'
       [compbout]='Bout [0-9]+: the computer attacks\.' [lead]='You lead [a-z]+ of [a-z]+\.'
@@ -147,14 +162,14 @@ words() {
   else
     W=([first]='Первыми ходите вы\.' [compfirst]='Первым ходит компьютер\.'
       [yourmove]='Ваш ход!' [defend]='Отбивайтесь!' [bout]='Кон [0-9]+: атакуете вы\.'
-      [compbout]='Кон [0-9]+: атакует компьютер\.' [lead]='Вы ходите [^ ]+ [^ ]+\.'
-      [answer]='(Компьютер кроет [^ ]+ [^ ]+\.|Беру(, давайте ещё)?!)'
+      [compbout]='Кон [0-9]+: атакует компьютер\.' [lead]='Вы ходите [^ ]+(ой|ом|ём) [^ ]+\.'
+      [answer]='(Компьютер кроет [^ ]+(ой|ом|ём) [^ ]+\.|Беру(, давайте ещё)?!)'
       [covers]='Компьютер кроет' [after]='(Подбрасывайте, если есть|Отбой|Больше карт нет)!'
-      [beaten]='Бито\.' [compleads]='Компьютер ходит [^ ]+ [^ ]+\.'
+      [beaten]='Бито\.' [compleads]='Компьютер ходит [^ ]+(ой|ом|ём) [^ ]+\.'
       [comptakes]='Компьютер берёт карты\.' [take]='Вы берёте карты\.'
       [hint]='Подсказка: .+ — (выигрыш примерно в [1-9] из 10|выигрыш почти наверняка|проигрыш почти наверняка)\.'
       [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
-      [play]='Вы кладёте дам[ау] [^ ]+\.' [callprompt]='Закажите масть или пропустите!'
+      [play]='Вы кладёте даму [^ ]+\.' [callprompt]='Закажите масть или пропустите!'
       [call]='Вы заказываете червы\.' [saved]='Игра сохранена\.'
       [figure]='Простой, Игры: [0-9]+' [figure2]='Простой, Выигрыши: [0-9]+')
   fi
@@ -238,7 +253,7 @@ czech_call() {
   note "${W[call]}"
 }
 
-for lang in 1 0; do
+for lang in 1 0 2; do
   echo "plain bout, language $lang"
   plain_bout "$lang"
   echo "Czech suit call, language $lang"
