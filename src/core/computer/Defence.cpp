@@ -7,12 +7,6 @@ namespace {
 
 constexpr int kAce = 8;
 
-// Same suit and higher, or a trump on a plain card.
-bool Beats(const TCard& a, const TCard& b, int trump) {
-  if (a.Suit == b.Suit) return a.Rank > b.Rank;
-  return a.Suit == trump && b.Suit != trump;
-}
-
 }  // namespace
 
 int Game::ChooseDefence(int pile, int slot) {
@@ -112,9 +106,7 @@ bool Game::CanThrowIn(int slot) const {
 bool Game::CanBeat(int slot) const {
   const TCard& card = S.Piles[PlayerHand][slot];
   const TCard& a = S.Piles[AttackRow][S.TablePos];
-  // Spades in the Japanese kind fall only to higher spades.
-  if (S.VidGame == Japanese && a.Suit == Spades && card.Suit != Spades) return false;
-  return Beats(card, a, S.Trump);
+  return Covers(CoverRuleOf(S.VidGame, false), card, a, S.Trump);
 }
 
 }  // namespace tarvik

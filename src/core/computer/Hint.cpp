@@ -167,12 +167,8 @@ HintAdvice Game::AdviseWith(Game& m) const {
       return advice;
     }
     // Cards follow the lead: a covered table, or one the computer is taking.
-    const int limit = s.FirstBoutDone == 1 ? 6 : 5;
-    const bool covered = s.AttackCount == s.DefenceCount;
-    const bool room = covered
-                          ? s.AttackCount != limit && s.CompCount > 0
-                          : s.AttackCount < limit && s.AttackCount < s.CompCount + s.DefenceCount;
-    if (!room) return button(HintReason::PassLimit);
+    if (!ThrowInRoom(s.AttackCount, s.DefenceCount, BoutLimit(s.FirstBoutDone), s.CompCount))
+      return button(HintReason::PassLimit);
     const int c = m.ChooseThrowIn();
     if (c >= 0 && toPlayer(c, HintReason::ThrowIn) && CanThrowIn(advice.slot)) return advice;
     // Would a trump have fitted? Then it was kept back on purpose.
@@ -186,8 +182,9 @@ HintAdvice Game::AdviseWith(Game& m) const {
   // The player defends the card at TablePos.
   const int at = s.TablePos;
   if (at < 0 || at >= kPileSlots || !s.Has(AttackRow, at) || s.Has(DefenceRow, at)) return advice;
-  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 &&
-      s.AttackCount < s.CompCount && s.CompCount >= 3) {
+  // The hint does not advise passing to a computer left with fewer than three cards.
+  if (s.FormGame == Variant::Transfer &&
+      PlayerMayPass(s.AttackCount, s.DefenceCount, s.CompCount) && s.CompCount >= 3) {
     if (toPlayer(m.ChooseTransfer(), HintReason::Transfer)) return advice;
   }
   const int c = m.ChooseDefence(AttackRow, at);

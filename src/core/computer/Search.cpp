@@ -58,16 +58,9 @@ class SearchRandom {
   uint64_t x_;
 };
 
-bool Beats(const TCard& a, const TCard& b, int trump) {
-  if (a.Suit == b.Suit) return a.Rank > b.Rank;
-  return a.Suit == trump && b.Suit != trump;
-}
-
-// The computer's cover by the kind's rules: in the Japanese kind only within the suit, never
-// with a trump (the player's covers are CanBeat's).
+// The computer's cover by the kind's rules (the player's covers are CanBeat's).
 bool CompCovers(const GameState& s, const TCard& card, const TCard& x) {
-  if (s.VidGame == Japanese) return card.Suit == x.Suit && card.Rank > x.Rank;
-  return Beats(card, x, s.Trump);
+  return Covers(CoverRuleOf(s.VidGame, true), card, x, s.Trump);
 }
 
 // Cheapest first: plain cards by rank, then trumps by rank.
@@ -554,7 +547,7 @@ void Game::PlayoutStep() {
       return;
     }
   }
-  s.BoutLimit = s.FirstBoutDone == 1 ? 6 : 5;
+  s.BoutLimit = BoutLimit(s.FirstBoutDone);
   const bool stockLasts = s.TrumpCardLies();
   if (s.Mover == Side::Player) {
     if (s.AttackCount == 0) {
@@ -562,10 +555,7 @@ void Game::PlayoutStep() {
       if (best >= 0) play(best, false);
       return;
     }
-    const bool covered = s.AttackCount == s.DefenceCount;
-    const bool room = covered ? s.AttackCount < s.BoutLimit && s.CompCount > 0
-                              : s.AttackCount < s.BoutLimit &&
-                                    s.AttackCount < s.CompCount + s.DefenceCount;
+    const bool room = ThrowInRoom(s.AttackCount, s.DefenceCount, s.BoutLimit, s.CompCount);
     const bool barred = (s.FormGame == Variant::Simple && s.AttackCount == 1) ||
                         (s.VidGame == Road && s.DefenceCount < s.AttackCount);
     if (room && !barred)
@@ -587,8 +577,8 @@ void Game::PlayoutStep() {
     ComputerTurn();
     return;
   }
-  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 &&
-      s.AttackCount < s.CompCount && s.CompCount > 1) {
+  if (s.FormGame == Variant::Transfer &&
+      PlayerMayPass(s.AttackCount, s.DefenceCount, s.CompCount)) {
     for (int i = 0; i < n; ++i)
       if (hand[i].Rank == s.Piles[AttackRow][0].Rank && hand[i].Suit != s.Trump) {
         s.TransferBlocked = 0;
@@ -750,15 +740,13 @@ int Game::PlayerCandidates(unsigned char* out) const {
     out[n++] = kNoCard;
     return n;
   }
-  const int limit = s.FirstBoutDone == 1 ? 6 : 5;
+  const int limit = BoutLimit(s.FirstBoutDone);
   if (s.Mover == Side::Player) {
     if (s.AttackCount == 0) {
       addSorted([](int) { return true; }, 0);
       return n;
     }
-    const bool covered = s.AttackCount == s.DefenceCount;
-    const bool room = covered ? s.AttackCount < limit && s.CompCount > 0
-                              : s.AttackCount < limit && s.AttackCount < s.CompCount + s.DefenceCount;
+    const bool room = ThrowInRoom(s.AttackCount, s.DefenceCount, limit, s.CompCount);
     const bool barred = (s.FormGame == Variant::Simple && s.AttackCount == 1) ||
                         (s.VidGame == Road && s.DefenceCount < s.AttackCount);
     out[n++] = kNoCard;
@@ -771,8 +759,8 @@ int Game::PlayerCandidates(unsigned char* out) const {
     out[n++] = kNoCard;
     return n;
   }
-  if (s.FormGame == Variant::Transfer && s.DefenceCount == 0 && s.AttackCount < 5 &&
-      s.AttackCount < s.CompCount && s.CompCount > 1 && s.Has(AttackRow, 0)) {
+  if (s.FormGame == Variant::Transfer &&
+      PlayerMayPass(s.AttackCount, s.DefenceCount, s.CompCount) && s.Has(AttackRow, 0)) {
     const int led = s.Piles[AttackRow][0].Rank;
     addSorted([&](int i) { return hand[i].Rank == led; }, kPassFlag);
   }

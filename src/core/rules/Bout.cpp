@@ -69,12 +69,9 @@ void Game::PlayerAttacks(int slot) {
     else
       answer();
   } else {
-    const bool covered =
-        s.AttackCount == s.DefenceCount && s.AttackCount < s.BoutLimit && s.CompCount > 0;
     // A computer that takes never faces more cards than it can take.
-    if (!covered && (s.AttackCount <= s.DefenceCount || s.AttackCount >= s.BoutLimit ||
-                     s.AttackCount >= s.CompCount + s.DefenceCount))
-      return;
+    if (!ThrowInRoom(s.AttackCount, s.DefenceCount, s.BoutLimit, s.CompCount)) return;
+    const bool covered = s.AttackCount == s.DefenceCount;
     if (!CanThrowIn(slot)) {
       if (s.VidGame == Reverse) {
         UndoPoint();
@@ -185,7 +182,7 @@ void Game::PlayerDefends(int slot) {
 }
 
 void Game::PlayerCard(int slot) {
-  S.BoutLimit = S.FirstBoutDone == 1 ? 6 : 5;
+  S.BoutLimit = BoutLimit(S.FirstBoutDone);
   if (S.Mover == Side::Player)
     PlayerAttacks(slot);
   else if (S.Mover == Side::Computer)

@@ -7,14 +7,6 @@
 
 namespace tarvik {
 
-namespace {
-
-bool Beats(const TCard& a, const TCard& b, int trump) {
-  return (a.Suit == b.Suit && a.Rank > b.Rank) || (a.Suit == trump && b.Suit != trump);
-}
-
-}  // namespace
-
 void Game::ComputerTurn() {
   if (S.VidGame == Czech) {
     CzechComputerTurn();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/BoutRules.h"
 #include "model/Card.h"
 #include "model/Codes.h"
 #include "model/GameState.h"

@@ -6,7 +6,8 @@ namespace tarvik {
 bool Game::ComputerPassesBack() {
   const int t = ExpertPlays() ? ExpertChooses(Choice::PassOrCover) : ChooseTransfer();
   // The player must still hold enough cards to answer two attack cards.
-  if (t < 0 || t >= S.CompCount || S.PlayerCount < 3) return false;
+  if (t < 0 || t >= S.CompCount || !TransferRoom(1, S.PlayerCount, kComputerPassRoomOnLead))
+    return false;
   PlayCard(CompHand, t, AttackRow, S.TablePos + 1, true);
   S.Mover = Side::Computer;
   ShowPrompt(Prompt::Defend, Button::Take);
@@ -14,21 +15,21 @@ bool Game::ComputerPassesBack() {
 }
 
 bool Game::TryPlayerTransfer(int slot) {
-  if (S.FormGame != Variant::Transfer || S.AttackCount <= 0 || S.AttackCount >= 5 ||
-      S.DefenceCount != 0 || S.CompCount <= 0 || S.PlayerCount <= 0 || S.TransferBlocked != 0)
+  if (S.FormGame != Variant::Transfer || !TransferMoment(S.AttackCount, S.DefenceCount) ||
+      S.CompCount <= 0 || S.PlayerCount <= 0 || S.TransferBlocked != 0)
     return false;
 
   const TCard& card = S.Piles[PlayerHand][slot];
   const bool ledRank =
       S.Has(PlayerHand, slot) && S.Has(AttackRow, 0) && card.Rank == S.Piles[AttackRow][0].Rank;
   // The computer must be able to face one card more than now lie on the table.
-  if (ledRank && S.AttackCount < S.CompCount) {
+  if (ledRank && PlayerMayPass(S.AttackCount, S.DefenceCount, S.CompCount)) {
     if (UndoPoints) WriteSaveFile(0);
     PlayCard(PlayerHand, slot, AttackRow, S.TablePos + S.AttackCount, true);
     S.Mover = Side::Player;
     Redraw();
     const int t = ExpertPlays() ? ExpertChooses(Choice::PassBack) : ChooseTransfer();
-    if (t >= 0 && t < S.CompCount && S.PlayerCount > S.AttackCount + 2) {
+    if (t >= 0 && t < S.CompCount && TransferRoom(S.AttackCount, S.PlayerCount, kComputerPassRoom)) {
       PlayCard(CompHand, t, AttackRow, S.TablePos + S.AttackCount, true);
       S.Mover = Side::Computer;
       ShowPrompt(Prompt::Defend, Button::Take);

@@ -1,4 +1,5 @@
 // save.dat: the undo snapshot and the saved game.
+#include "model/BoutRules.h"
 #include "store/SaveFile.h"
 
 #include <cerrno>
@@ -63,7 +64,7 @@ bool CzechTable(const SaveRecord& r, const int (&count)[kPileCount]) {
 // once), and the player leads only from a hand that holds a card.
 bool BoutTable(const SaveRecord& r, const int (&count)[kPileCount]) {
   const int attack = count[AttackRow], defence = count[DefenceRow];
-  if (attack > (r.FirstBoutDone == 1 ? 6 : 5) || defence > attack) return false;
+  if (attack > BoutLimit(r.FirstBoutDone) || defence > attack) return false;
   if (r.TablePos < defence || r.TablePos > attack) return false;
   if (defence == 0)
     for (int i = 1; i < attack; ++i)

@@ -73,10 +73,8 @@ bool RankOnTable(const Table& t, const RuleSet& rules, CardId card) {
 // Room for one more attack card: under the limit and never more open cards than the defender
 // holds.
 bool RoomToThrow(const Table& t, const RuleSet& rules) {
-  const int a = t.attackCount, d = t.defenceCount;
-  const int defenderHolds = HandCount(t, t.defender);
-  if (a >= rules.Limit(t.firstBoutDone)) return false;
-  return a == d ? defenderHolds > 0 : a - d < defenderHolds;
+  return ThrowInRoom(t.attackCount, t.defenceCount, rules.Limit(t.firstBoutDone),
+                     HandCount(t, t.defender));
 }
 
 void NewBout(Table& t, int attacker) {
@@ -200,16 +198,8 @@ void Lay(Table& t, int seat, CardId card, Place to, Events& ev) {
 }  // namespace
 
 bool Covers(const Table& t, const RuleSet& rules, int seat, CardId card, CardId attack) {
-  switch (t.IsComputer(seat) ? rules.computerCover : rules.playerCover) {
-    case CoverRule::Standard:
-      break;
-    case CoverRule::SpadesBySpades:
-      if (SuitOf(attack) == Spades && SuitOf(card) != Spades) return false;
-      break;
-    case CoverRule::WithinSuit:
-      return SuitOf(card) == SuitOf(attack) && RankOf(card) > RankOf(attack);
-  }
-  return Beats(card, attack, t.trump);
+  return tarvik::Covers(t.IsComputer(seat) ? rules.computerCover : rules.playerCover,
+                        SuitOf(card), RankOf(card), SuitOf(attack), RankOf(attack), t.trump);
 }
 
 int NextInPlay(const Table& t, int seat) {

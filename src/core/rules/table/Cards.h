@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "model/BoutRules.h"
+
 namespace tarvik::table {
 
 using CardId = uint8_t;
@@ -54,10 +56,8 @@ constexpr CardSet DeckFrom(int lowest) {
   return s;
 }
 
-// Same suit and higher, or a trump on a plain card.
 constexpr bool Beats(CardId a, CardId b, int trump) {
-  if (SuitOf(a) == SuitOf(b)) return RankOf(a) > RankOf(b);
-  return SuitOf(a) == trump && SuitOf(b) != trump;
+  return tarvik::Beats(SuitOf(a), RankOf(a), SuitOf(b), RankOf(b), trump);
 }
 
 // Visits every card of a set, lowest number first.

@@ -20,15 +20,11 @@ RuleSet TwoSeatRules(Kind kind, Variant variant) {
   r.piles = kind != Road && kind != Czech;
   r.wrongCards = kind == Reverse;
   r.roadChain = kind == Road;
-  if (kind == Japanese) {
-    r.playerCover = CoverRule::SpadesBySpades;
-    r.computerCover = CoverRule::WithinSuit;
-  }
-  // The player passes while fewer than five cards lie; the computer passes the player's lead
-  // to a hand of three, a transferred attack only to a hand two larger than the table.
-  r.playerTransferBelow = 5;
-  r.computerPassRoomOnLead = 1;
-  r.computerPassRoom = 2;
+  r.playerCover = CoverRuleOf(kind, false);
+  r.computerCover = CoverRuleOf(kind, true);
+  r.playerTransferBelow = kTransferBelow;
+  r.computerPassRoomOnLead = kComputerPassRoomOnLead;
+  r.computerPassRoom = kComputerPassRoom;
   r.playerTakesAtOnce = true;
   r.takerDraws = false;
   r.playerCoverAtLimitEnds = true;
@@ -59,7 +55,7 @@ RuleSet LargerTableRules(int seats, int lowestRank, Variant variant, LargerTable
   r.deck = DeckFrom(lowestRank);
   r.throwIn = variant != Variant::Simple;
   r.transfer = variant == Variant::Transfer;
-  r.firstBoutLimit = options.firstBoutOfFive ? 5 : 6;
+  r.firstBoutLimit = static_cast<int8_t>(BoutLimit(options.firstBoutOfFive ? 0 : 1));
   r.playerTransferBelow = kMaxRow;
   r.throwers = options.throwers;
   return r;

@@ -4,17 +4,11 @@
 // option is one field here.
 #include <cstdint>
 
+#include "model/BoutRules.h"
 #include "model/Codes.h"
 #include "rules/table/Cards.h"
 
 namespace tarvik::table {
-
-// What may cover an attack card, besides the rules every kind shares.
-enum class CoverRule : uint8_t {
-  Standard,        // a higher card of its suit, or a trump on a plain card
-  SpadesBySpades,  // as Standard, but a spade only by a higher spade
-  WithinSuit,      // only a higher card of its suit, never a trump
-};
 
 // Who may throw in at a table of more than two.
 enum class Throwers : uint8_t { AllOthers, Neighbours };
@@ -43,8 +37,8 @@ struct RuleSet {
   int8_t refillTo = 6;             // hands are filled up to this after a bout
   bool wholeDeckDeal = false;      // piled, road: no stock, the first dealt card's suit is trump
   int8_t fixedTrump = -1;          // Japanese: diamonds, the first diamond of the stock turned up
-  int8_t firstBoutLimit = 5;       // attack cards in the first bout
-  int8_t boutLimit = 6;            // later bouts
+  int8_t firstBoutLimit = BoutLimit(0);  // attack cards in the first bout
+  int8_t boutLimit = BoutLimit(1);       // later bouts
   bool throwIn = true;             // cards of the ranks on the table may follow the lead
   bool transfer = false;           // a defender may pass the attack on with the led rank
   bool piles = false;              // the player may lay several cards of one rank unanswered
@@ -55,7 +49,7 @@ struct RuleSet {
   // Transfer room: the new defender must hold this many cards beyond the attack after the pass.
   // The player passes only while fewer than playerTransferBelow cards lie on the table.
   int8_t playerTransferBelow = 6;
-  int8_t computerPassRoomOnLead = 0, computerPassRoom = 0, playerPassRoom = 0;
+  int8_t computerPassRoomOnLead = 0, computerPassRoom = 0, playerPassRoom = kPlayerPassRoom;
   // A taker of the player's seat takes at once; a computer taker declares, and the attacker
   // may still add cards (at the larger table every taker declares).
   bool playerTakesAtOnce = false;

@@ -19,7 +19,7 @@ bool MayTransfer(const Table& t, const RuleSet& rules, int seat, CardId card) {
   } else if (t.attackCount >= rules.playerTransferBelow) {
     return false;
   }
-  return CountOf(t.hand[next]) >= after + room;
+  return TransferRoom(t.attackCount, CountOf(t.hand[next]), room);
 }
 
 }  // namespace tarvik::table
