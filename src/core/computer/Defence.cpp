@@ -90,17 +90,11 @@ int Game::ChooseTransfer() const {
 }
 
 bool Game::CanThrowIn(int slot) const {
-  const TCard& card = S.Piles[PlayerHand][slot];
-  if (S.VidGame == Road) {
-    if (S.DefenceCount <= 0) return false;  // nothing covered yet: the chain has no end to beat
-    return Beats(card, S.Piles[DefenceRow][S.DefenceCount - 1], S.Trump);
-  }
-  for (int i = 0; i < S.AttackCount; ++i)
-    if (S.Piles[AttackRow][i].Rank == card.Rank) return true;
-  if (S.FormGame != Variant::Simple)
-    for (int i = 0; i < S.DefenceCount; ++i)
-      if (S.Piles[DefenceRow][i].Rank == card.Rank) return true;
-  return false;
+  return MayThrowIn(
+      S.Piles[PlayerHand][slot], S.Piles[AttackRow], S.AttackCount, S.Piles[DefenceRow],
+      S.DefenceCount, S.VidGame == Road, S.FormGame != Variant::Simple,
+      [](const TCard& c) { return c.Rank; },
+      [&](const TCard& c, const TCard& on) { return Beats(c, on, S.Trump); });
 }
 
 bool Game::CanBeat(int slot) const {

@@ -369,14 +369,14 @@ int Game::Candidates(Choice choice, unsigned char* out) const {
       addSorted([](const TCard&, int) { return true; }, 0);
       break;
     case Choice::PassOrCover:
-      if (s.PlayerCount >= 3) addSorted(passes, kPassFlag);
+      if (ComputerMayPass(true, s.AttackCount, s.PlayerCount)) addSorted(passes, kPassFlag);
       [[fallthrough]];
     case Choice::Cover:
       addSorted(covers, 0);
       none();
       break;
     case Choice::PassBack:
-      if (s.PlayerCount > s.AttackCount + 2) addSorted(passes, kPassFlag);
+      if (ComputerMayPass(false, s.AttackCount, s.PlayerCount)) addSorted(passes, kPassFlag);
       none();
       break;
     case Choice::ThrowIn: {

@@ -18,6 +18,22 @@ constexpr bool ThrowInRoom(int attack, int defence, int limit, int defenderHolds
                            : attack > defence && attack - defence < defenderHolds;
 }
 
+// A card that may follow the lead: one of a rank on the table (in the simple form of the attack
+// only, `defenceRanks` false); on the road, one that beats the last covering card. Works on
+// either kind of card: `rank(c)` and `beats(c, on)` read it.
+template <class Card, class RankFn, class BeatsFn>
+constexpr bool MayThrowIn(const Card& card, const Card* attack, int attacks, const Card* defence,
+                          int defences, bool roadChain, bool defenceRanks, RankFn rank,
+                          BeatsFn beats) {
+  if (roadChain) return defences > 0 && beats(card, defence[defences - 1]);
+  for (int i = 0; i < attacks; ++i)
+    if (rank(attack[i]) == rank(card)) return true;
+  if (defenceRanks)
+    for (int i = 0; i < defences; ++i)
+      if (rank(defence[i]) == rank(card)) return true;
+  return false;
+}
+
 // Same suit and higher, or a trump on a plain card.
 constexpr bool Beats(int suit, int rank, int onSuit, int onRank, int trump) {
   if (suit == onSuit) return rank > onRank;
@@ -75,6 +91,12 @@ constexpr bool TransferMoment(int attack, int defence) {
 }
 constexpr bool PlayerMayPass(int attack, int defence, int computerHolds) {
   return TransferMoment(attack, defence) && TransferRoom(attack, computerHolds, kPlayerPassRoom);
+}
+// The computer passing the player's lead on (one attack card), or passing back an attack the
+// player passed to it.
+constexpr bool ComputerMayPass(bool onLead, int attack, int playerHolds) {
+  return onLead ? TransferRoom(1, playerHolds, kComputerPassRoomOnLead)
+                : TransferRoom(attack, playerHolds, kComputerPassRoom);
 }
 
 }  // namespace tarvik

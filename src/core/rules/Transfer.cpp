@@ -6,7 +6,7 @@ namespace tarvik {
 bool Game::ComputerPassesBack() {
   const int t = ExpertPlays() ? ExpertChooses(Choice::PassOrCover) : ChooseTransfer();
   // The player must still hold enough cards to answer two attack cards.
-  if (t < 0 || t >= S.CompCount || !TransferRoom(1, S.PlayerCount, kComputerPassRoomOnLead))
+  if (t < 0 || t >= S.CompCount || !ComputerMayPass(true, S.AttackCount, S.PlayerCount))
     return false;
   PlayCard(CompHand, t, AttackRow, S.TablePos + 1, true);
   S.Mover = Side::Computer;
@@ -29,7 +29,7 @@ bool Game::TryPlayerTransfer(int slot) {
     S.Mover = Side::Player;
     Redraw();
     const int t = ExpertPlays() ? ExpertChooses(Choice::PassBack) : ChooseTransfer();
-    if (t >= 0 && t < S.CompCount && TransferRoom(S.AttackCount, S.PlayerCount, kComputerPassRoom)) {
+    if (t >= 0 && t < S.CompCount && ComputerMayPass(false, S.AttackCount, S.PlayerCount)) {
       PlayCard(CompHand, t, AttackRow, S.TablePos + S.AttackCount, true);
       S.Mover = Side::Computer;
       ShowPrompt(Prompt::Defend, Button::Take);

@@ -60,14 +60,10 @@ int NextThrower(const Table& t, const RuleSet& rules, int seat) {
 // A card of the ranks on the table (the simple form: of the attack only); on the road, a card
 // that beats the last covering card.
 bool RankOnTable(const Table& t, const RuleSet& rules, CardId card) {
-  if (rules.roadChain)
-    return t.defenceCount > 0 && Beats(card, t.defence[t.defenceCount - 1], t.trump);
-  for (int i = 0; i < t.attackCount; ++i)
-    if (RankOf(t.attack[i]) == RankOf(card)) return true;
-  if (rules.throwIn)
-    for (int i = 0; i < t.defenceCount; ++i)
-      if (RankOf(t.defence[i]) == RankOf(card)) return true;
-  return false;
+  return MayThrowIn(
+      card, t.attack, t.attackCount, t.defence, t.defenceCount, rules.roadChain, rules.throwIn,
+      [](CardId c) { return RankOf(c); },
+      [&](CardId c, CardId on) { return Beats(c, on, t.trump); });
 }
 
 // Room for one more attack card: under the limit and never more open cards than the defender
