@@ -53,7 +53,9 @@ TEST(Catalogue, TheDesktopsLanguageNamesARow) {
   };
   for (const auto& [locale, code] : cases)
     EXPECT_STREQ(LanguageCode(LanguageOfLocale(locale)), code) << locale;
-  for (const char* none : {"de_DE.UTF-8", "", "C", "rux"}) EXPECT_EQ(LanguageOfLocale(none), -1) << none;
+  // "qaa" to "qtz": codes kept for local use, never a language the table gains.
+  for (const char* none : {"qaa_ZZ.UTF-8", "", "C", "rux"})
+    EXPECT_EQ(LanguageOfLocale(none), -1) << none;
 }
 
 TEST(Catalogue, FillingPutsInTheNamedPartsAndCutsAtACharacter) {

@@ -296,6 +296,8 @@ TEST(SaveFolder, APathOfAnyLengthTheSystemTakesIsUsed) {
 }
 
 constexpr int32_t kUkrainian = 2;  // the row of po/languages
+// "qaa" to "qtz" are codes no language will ever hold (kept for local use): a language
+// the table does not offer, whichever languages it gains.
 
 struct LanguageCase {
   const char *language, *lcAll, *lcMessages, *lang;
@@ -316,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{nullptr, nullptr, nullptr, "be_BY.UTF-8", Russian},
                       LanguageCase{nullptr, nullptr, nullptr, "kk_KZ.UTF-8", Russian},
                       LanguageCase{nullptr, nullptr, nullptr, "en_US.UTF-8", English},
-                      LanguageCase{nullptr, nullptr, nullptr, "de_DE.UTF-8", English},
+                      LanguageCase{nullptr, nullptr, nullptr, "qaa_ZZ.UTF-8", English},
                       LanguageCase{nullptr, nullptr, nullptr, nullptr, English},
                       LanguageCase{"", "", "", "C.UTF-8", English},
                       // LC_ALL over LC_MESSAGES over LANG.
@@ -325,9 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{nullptr, nullptr, "uk_UA.UTF-8", "en_US.UTF-8", kUkrainian},
                       // The LANGUAGE list first; its first entry we speak decides.
                       LanguageCase{"en_GB:ru", nullptr, nullptr, "ru_RU.UTF-8", English},
-                      LanguageCase{"de:kk:en", nullptr, nullptr, "en_US.UTF-8", Russian},
-                      LanguageCase{"de:uk:ru", nullptr, nullptr, "ru_RU.UTF-8", kUkrainian},
-                      LanguageCase{"fr:de", nullptr, nullptr, "ru_RU.UTF-8", English},
+                      LanguageCase{"qaa:kk:en", nullptr, nullptr, "en_US.UTF-8", Russian},
+                      LanguageCase{"qaa:uk:ru", nullptr, nullptr, "ru_RU.UTF-8", kUkrainian},
+                      LanguageCase{"qab:qaa", nullptr, nullptr, "ru_RU.UTF-8", English},
                       // In the "C" locale the list is not read.
                       LanguageCase{"ru", "C", nullptr, nullptr, English}));
 

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"Suit", false, 35, Of<&GameState::BackIndex>(), 36},
                       DamageCase{"Suit1", false, 14, Of<&GameState::LyingBackIndex>(), 0},
                       DamageCase{"ColorTable", false, -1, Of<&GameState::ColorTable>(), 0},
-                      DamageCase{"Language", false, 3, Of<&GameState::Language>(), 0},
+                      DamageCase{"Language", false, kLanguageCount, Of<&GameState::Language>(), 0},
                       DamageCase{"Sound", false, 4, Of<&GameState::Sound>(), 0},
                       DamageCase{"CallNewGame", true, 0, Of<&GameState::CallNewGame>(), 1},
                       // A store from before the option lacks it: the fixed size.

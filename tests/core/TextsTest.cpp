@@ -45,7 +45,7 @@ TEST(Texts, TitlesExistExactlyForTheOfferedPairs) {
   EXPECT_STREQ(Title(0, -1, 0), "");
   EXPECT_STREQ(Title(0, 0, 2), "Простий тарвік");
   EXPECT_STREQ(Title(4, 7, 2), "Чеський тарвік - англійський варіант");
-  EXPECT_STREQ(Title(0, 0, 3), "");
+  EXPECT_STREQ(Title(0, 0, kLanguageCount), "");
   EXPECT_STREQ(Title(-1, 0, 1), "");
 }
 
@@ -157,7 +157,7 @@ TEST(Texts, StatisticsWindowTextsExistInBothLanguagesWithTheSamePlaces) {
   EXPECT_STREQ(StatisticsWindowText(0, StatisticsSay::StreakLost), "поражений: %1");
   EXPECT_STREQ(StatisticsWindowText(1, StatisticsSay::Close), "&Close");
   EXPECT_STREQ(StatisticsWindowText(2, StatisticsSay::StreakLost), "поразок: %1");
-  EXPECT_STREQ(StatisticsWindowText(3, StatisticsSay::Title), "");
+  EXPECT_STREQ(StatisticsWindowText(kLanguageCount, StatisticsSay::Title), "");
   EXPECT_STREQ(StatisticsWindowText(0, static_cast<StatisticsSay>(kStatisticsSayCount)), "");
 }
 

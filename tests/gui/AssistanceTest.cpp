@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,9 +239,12 @@ TEST_F(Assistance, TheTableReadsAsATreeOfNamedCardsCountsTrumpAndPrompt) {
             "  button: Take [focused]\n");
 
   // F9 goes on to Ukrainian, then Russian: the same cards read in each.
-  for (const auto& [queen, attack] :
-       {std::pair{"дама чирв", "атака: дев'ятка треф"}, {"дама червей", "атака: девятка треф"}}) {
-    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
+  for (const auto& [language, queen, attack] :
+       {std::tuple{2, "дама чирв", "атака: дев'ятка треф"},
+        {int(Russian), "дама червей", "атака: девятка треф"}}) {
+    // Past the last language of the table F9 comes back to the first.
+    for (int i = 0; i < kLanguageCount && S().Language != language; ++i)
+      QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_F9);
     EXPECT_EQ(hand->child(Slot("QH"))->text(QAccessible::Name), QString::fromUtf8(queen));
     EXPECT_EQ(table->child(ui::TableCardsChild)->child(0)->text(QAccessible::Name),
               QString::fromUtf8(attack));
@@ -351,13 +355,18 @@ TEST_F(Assistance, UndoAndTheLanguageKeyTellWhatHappenedAndThePosition) {
     const char* headline;
     const char* hand;
     const char* card;
+    int presses = 1;  // the last one is heard
   };
   const Case cases[] = {
       {Qt::Key_Z, Qt::ControlModifier, "Move undone", "Your cards: ", "seven of clubs"},
       {Qt::Key_F9, Qt::NoModifier, "Мова: українська", "Ваші карти: ", "сімка треф"},
-      {Qt::Key_F9, Qt::NoModifier, "Язык: русский", "Ваши карты: ", "семёрка треф"},
+      // Past the last language of the table F9 comes back to the first.
+      {Qt::Key_F9, Qt::NoModifier, "Язык: русский", "Ваши карты: ", "семёрка треф",
+       kLanguageCount - 2},
   };
   for (const Case& c : cases) {
+    for (int i = 1; i < c.presses; ++i)
+      QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, c.key, c.mods);
     events.clear();
     QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, c.key, c.mods);
     const std::vector<QString> said = Said();

@@ -93,9 +93,7 @@ const Lines kMenus = {
     "&Help > &Contents",
     "&Help > &About Tarvik",
     "&Help > &Language",
-    "&Language > &Русский",
-    "&Language > &English",
-    "&Language > &Українська",
+    "&Language > (every language under its own name)",
     "&Plain > &Simple",
     "&Plain > &Throw-in",
     "&Plain > T&ransfer",
@@ -217,7 +215,17 @@ TEST(EnglishTexts, EveryCaptionOfTheMenusDialogsAndAboutBoxReadsAsTheTable) {
 
     Lines menus;
     for (const QAction* a : form.menuBar()->actions()) ReadMenu(a->menu(), menus);
-    ExpectLines(menus, kMenus);
+    // The languages are named in their own tongue, from the table of languages.
+    Lines expected;
+    for (const std::string& line : kMenus) {
+      if (line.find("(every language") == std::string::npos) {
+        expected.push_back(line);
+        continue;
+      }
+      for (int l = 0; l < kLanguageCount; ++l)
+        expected.push_back(std::string("&Language > ") + LanguageMenuName(l));
+    }
+    ExpectLines(menus, expected);
 
     OptionsDialog options(form.Store(), 1, {});
     ExpectLines(ReadOptions(options), kOptions);

@@ -196,7 +196,7 @@ TEST_F(WindowTest, TheFirstStartSpeaksTheDesktopsLanguageAndLaterStartsTheStored
     EXPECT_EQ(Start().windowTitle(), Text(title)) << lang;
     // The stored setting from then on, whatever the desktop says.
     form.reset();
-    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LANG", "qaa_ZZ.UTF-8");  // a code no language holds
     EXPECT_EQ(Start().windowTitle(), Text(title)) << lang;
   }
   qputenv("LANG", was);
@@ -367,7 +367,8 @@ TEST_F(WindowTest, LanguageMenuMidGameTranslatesTitleMenuAndPromptAndKeepsTheCar
   // leaves the task-bar title and the help file.
   for (const auto& [language, title, menu] : {std::tuple{2, "Підкидний тарвік", "&Гра"},
                                               {Russian, "Подкидной тарвик", "&Игра"}}) {
-    Key(Qt::Key_F9);
+    // Past the last language of the table F9 comes back to the first.
+    for (int i = 0; i < kLanguageCount && S().Language != language; ++i) Key(Qt::Key_F9);
     EXPECT_EQ(f.windowTitle(), Text(title));
     EXPECT_EQ(f.GameMenu->title(), Text(menu));
     EXPECT_EQ(f.PromptLabel->text(), Text(PromptText(language, prompt, false)));
@@ -667,7 +668,7 @@ void ExpectOwnLetters(const QList<QAction*>& actions, const std::string& where) 
 
 struct MenuTexts {
   int language;
-  std::vector<std::string> titles, game, help, languages;
+  std::vector<std::string> titles, game, help;
   std::vector<std::vector<std::string>> kinds;
 };
 
@@ -680,7 +681,13 @@ TEST_P(MenuBar, ReadsItemByItemAndFitsOneRowAtTheSmallestSize) {
   EXPECT_EQ(TopLevelTitles(f.menuBar()), m.titles);
   EXPECT_EQ(MenuLines(f.GameMenu), m.game);
   EXPECT_EQ(MenuLines(f.HelpMenu), m.help);
-  EXPECT_EQ(MenuLines(f.LanguageMenu), m.languages);
+  // Every language of the table under its own name, in any language.
+  std::vector<std::string> languages;
+  for (int l = 0; l < kLanguageCount; ++l) languages.push_back(LanguageMenuName(l));
+  EXPECT_EQ(MenuLines(f.LanguageMenu), languages);
+  EXPECT_EQ(languages[0], "&Русский");
+  EXPECT_EQ(languages[1], "&English");
+  EXPECT_EQ(languages[2], "&Українська");
   for (int kind = 0; kind < 6; ++kind) EXPECT_EQ(MenuLines(f.KindMenus[kind]), m.kinds[kind]);
   ExpectOwnLetters(f.menuBar()->actions(), "bar");
   for (const QMenu* menu : f.menuBar()->findChildren<QMenu*>())
@@ -733,7 +740,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Подс&казка\tH", "Раз&бор последней игры...\tR",
                                  "С&татистика...\tCtrl+T", "-", "В&ыход\tAlt+F4"},
                                 {"В&ызов справки\tF1", "&О программе\tF6", "-", "&Язык >"},
-                                {"&Русский", "&English", "&Українська"},
                                 kRussianKinds},
                       MenuTexts{1,
                                 {"&Game", "&Help", "&Plain", "P&iled", "&Reverse", "&Japanese",
@@ -744,7 +750,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Re&view of the last game...\tR", "Stat&istics...\tCtrl+T", "-",
                                  "&Exit\tAlt+F4"},
                                 {"&Contents\tF1", "&About Tarvik\tF6", "-", "&Language >"},
-                                {"&Русский", "&English", "&Українська"},
                                 kEnglishKinds},
                       MenuTexts{2,
                                 {"&Гра", "&Довідка", "&Простий", "&Навалений", "&Оборотний",
@@ -756,7 +761,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Р&озбір останньої гри...\tR", "Ст&атистика...\tCtrl+T", "-",
                                  "Ви&хід\tAlt+F4"},
                                 {"&Зміст довідки\tF1", "&Про програму\tF6", "-", "&Мова >"},
-                                {"&Русский", "&English", "&Українська"},
                                 kUkrainianKinds}));
 
 // A file that cannot be read is a fault, told with the warning sign, not the information one.
