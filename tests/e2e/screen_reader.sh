@@ -5,9 +5,12 @@
 # them, and every check reads Orca's own record of what it spoke (the
 # "SPEECH OUTPUT" lines of its debug file): the moves of both sides, the
 # prompts and the hint, in order, in English, Russian and Ukrainian (the cards
-# named in the form each sentence needs); a plain bout
-# (lead, the computer's answer, a take) and a Czech queen with a suit called
-# by its key. Every wait is bounded and polls; config, data and the working
+# named in the form each sentence needs); a plain bout (lead, the computer's
+# answer, a take) with the hand, the table and the state read aloud by their
+# keys and a card on the table reached by Tab, a Czech queen with a suit
+# called by its key, a Czech deal to its end (the result said once, then the
+# statistics) and the options dialog as Tab meets it. Every wait is bounded
+# and polls; config, data and the working
 # folder are temporary. The test's Orca is an instance of its own: another
 # process named orca, started here as the user's screen reader would run,
 # must outlive the test.

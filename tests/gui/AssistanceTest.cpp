@@ -291,6 +291,108 @@ TEST_F(Assistance, EachMoveIsAnnouncedTheComputersCoverToo) {
   EXPECT_EQ(f.Table->LastAnnouncement(), lead[1]);
 }
 
+// The keys that read aloud what the player asks for, as he hears them, in both languages: the
+// hand by suit with the trumps last, the table's cards each with its cover, the state.
+TEST_F(Assistance, KeysReadTheHandTheTableAndTheStateOnRequest) {
+  struct Case {
+    int language;
+    Qt::Key key;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {1,
+       Qt::Key_C,
+       {"Your cards, 6: clubs: six, seven, king; diamonds: nine; trumps, hearts: queen, ace."}},
+      {1,
+       Qt::Key_T,
+       {"On the table: attack: nine of clubs, cover: jack of clubs; attack: nine of spades, no "
+        "cover."}},
+      {1,
+       Qt::Key_S,
+       {"Trump: hearts; the trump card: six of hearts.", "Cards in the stock: 22.",
+        "Computer's cards: 5.", "Your cards: 6.", "The computer attacks.", "Defend!"}},
+      {0,
+       Qt::Key_C,
+       {"Ваши карты, 6: трефы: шестёрка, семёрка, король; бубны: девятка; козыри, червы: дама, "
+        "туз."}},
+      {0,
+       Qt::Key_T,
+       {"На столе: атака: девятка треф, защита: валет треф; атака: девятка пик, защиты нет."}},
+      {0,
+       Qt::Key_S,
+       {"Козырь: червы; козырная карта: шестёрка червей.", "Карт в колоде: 22.",
+        "Карт у компьютера: 5.", "Ваши карты: 6.", "Атакует компьютер.", "Отбивайтесь!"}},
+  };
+  for (const Case& c : cases) {
+    MainWindow& f = Start(c.language);
+    Lay(Side::Computer, "8C 7S 8S 10S JS", "7C 9D KC QH AH 6C", "9C 9S", "JC");
+    S().TablePos = 1;
+    OpenGame::Prompt(form->Engine(), tarvik::Prompt::Defend, Button::Take);
+    events.clear();
+    Key(c.key);
+    std::vector<std::string> said;
+    for (const QString& line : Said()) said.push_back(line.toStdString());
+    EXPECT_EQ(said, std::vector<std::string>(c.lines.begin(), c.lines.end()))
+        << c.language << " " << c.key;
+    EXPECT_EQ(S().PlayerCount, 6);  // nothing played
+  }
+  // An empty table, the Czech pile's top, the reverse kind's hand face down.
+  MainWindow& f = Start(1);
+  Lay(Side::Player, "8C 7S 8S 10S JS", "7C 9D");
+  events.clear();
+  Key(Qt::Key_T);
+  EXPECT_EQ(Said(), std::vector<QString>{QStringLiteral("On the table: nothing.")});
+  S().VidGame = Reverse;
+  events.clear();
+  Key(Qt::Key_C);
+  EXPECT_EQ(Said(), std::vector<QString>{QStringLiteral("Your cards, 2, lie face down.")});
+  f.KindItems[Code(Czech)][1]->trigger();
+  Lay(Side::Player, "AS AH KH", "8S 7C 9D", "10S JS");
+  S().Piles[TrumpCard][0] = TCard{};
+  OpenGame::Recount(form->Engine());
+  S().TablePos = 1;
+  events.clear();
+  Key(Qt::Key_T);
+  EXPECT_EQ(Said(),
+            std::vector<QString>{QStringLiteral("Cards on the pile: 2, on top jack of spades.")});
+}
+
+// Tab stops at each card on the table, the accessible focus on it, before it leaves the table;
+// Shift+Tab comes back to the last one and goes back through them.
+TEST_F(Assistance, TabStopsAtEachCardOnTheTable) {
+  MainWindow& f = Start(1);
+  Lay(Side::Computer, "8C 7S 8S 10S JS", "7C 9D KC QH", "9C 9S", "JC");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(f.Table);
+  f.Table->setFocus(Qt::TabFocusReason);
+  auto focused = [&]() -> std::string {
+    if (f.focusWidget() != f.Table) return f.focusWidget() == f.MoveButton ? "button" : "other";
+    QAccessibleInterface* child = table->focusChild();
+    if (!child || child == table || !child->state().focused) return "table";
+    return child->text(QAccessible::Name).toStdString();
+  };
+  EXPECT_EQ(focused(), "table");
+  const char* forward[] = {"attack: nine of clubs", "cover: jack of clubs",
+                           "attack: nine of spades", "button"};
+  for (const char* stop : forward) {
+    events.clear();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), stop);
+    if (std::string(stop) != "button") {
+      ASSERT_FALSE(events.empty());
+      EXPECT_EQ(events.back().type, QAccessible::Focus);
+      EXPECT_EQ(events.back().name.toStdString(), stop);
+    }
+  }
+  for (const char* stop : {"attack: nine of spades", "cover: jack of clubs"}) {
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), stop);
+  }
+  // The arrows choose a card of the hand again: the focus is on it.
+  Key(Qt::Key_Left);
+  EXPECT_EQ(f.Table->TableFocus(), -1);
+  EXPECT_TRUE(table->child(ui::HandChild)->child(0)->state().focused);
+}
+
 // The Czech kind: the computer's chain after the player's card is heard card by card, each line
 // raised while its card lies on top (not the whole chain at the action's end); the deal's result
 // is said once, by its box, and then the statistics it changed.
@@ -395,6 +497,12 @@ TEST_F(Assistance, CzechSuitIsCalledByItsKeyAndTheButtonsAreNamedAndReachable) {
                                    f.TrumpChervButton};
   const char* const names[4] = {"Call clubs", "Call spades", "Call diamonds", "Call hearts"};
   f.Table->setFocus();
+  // The pile's top card is the table's one stop in this kind.
+  if (S().TablePos >= 0 && S().Has(AttackRow, S().TablePos)) {
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(f.focusWidget(), f.Table);
+    EXPECT_EQ(f.Table->TableFocus(), S().TablePos);
+  }
   Key(Qt::Key_Tab);
   EXPECT_EQ(f.focusWidget(), f.MoveButton);
   for (int suit = 0; suit < 4; ++suit) {

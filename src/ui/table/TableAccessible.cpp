@@ -12,7 +12,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QLabel>
+#include <algorithm>
 #include <array>
 
 #include "model/CardNames.h"
@@ -138,8 +140,11 @@ class TableAccessible final : public QAccessibleWidget {
   }
   QAccessibleInterface* focusChild() const override {
     const GameState* s = Table()->State();
-    if (s && Table()->hasFocus() && s->SelectedCard >= 0 && s->SelectedCard < s->PlayerCount)
-      return Card(HandChild, s->SelectedCard);
+    if (s && Table()->hasFocus()) {
+      if (Table()->TableFocus() >= 0) return Card(TableCardsChild, Table()->TableFocus());
+      if (s->SelectedCard >= 0 && s->SelectedCard < s->PlayerCount)
+        return Card(HandChild, s->SelectedCard);
+    }
     return QAccessibleWidget::focusChild();
   }
   QString text(QAccessible::Text t) const override {
@@ -294,12 +299,17 @@ QAccessible::Role PartAccessible::role() const {
 QAccessible::State PartAccessible::state() const {
   QAccessible::State st;
   st.readOnly = true;
+  const TableWidget* table = owner_->Table();
   if (part_ == HandChild && index_ >= 0) {
     st.selectable = st.focusable = true;
     const GameState* s = Game();
     st.selected = s && s->SelectedCard == index_;
     // One focused object: the card only while the table holds the keyboard.
-    st.focused = st.selected && owner_->Table()->hasFocus();
+    st.focused = st.selected && table->hasFocus() && table->TableFocus() < 0;
+  }
+  if (part_ == TableCardsChild && index_ >= 0) {
+    st.focusable = true;
+    st.focused = table->hasFocus() && table->TableFocus() == index_;
   }
   return st;
 }
@@ -429,6 +439,7 @@ void TableWidget::SyncAccessible() {
       Raise(&e);
     }
     focusedCard_ = -2;  // the card under the selection may be another one now
+    tableFocus_ = -1;
   }
   const int selected = state_->SelectedCard >= 0 && state_->SelectedCard < state_->PlayerCount
                            ? state_->SelectedCard
@@ -436,6 +447,7 @@ void TableWidget::SyncAccessible() {
   if (selected == focusedCard_) return;
   focusedCard_ = selected;
   if (selected < 0) return;
+  tableFocus_ = -1;  // the arrows chose a card of the hand
   QAccessibleEvent focus(a->Card(HandChild, selected), QAccessible::Focus);
   Raise(&focus);
 }
@@ -457,6 +469,126 @@ QStringList TableWidget::PositionSummary() const {
   lines << table.left(table.lastIndexOf(u':') + 1) + u' ' + cardsOf(TableCardsChild)
         << a->Part(CompChild)->text(QAccessible::Name) << a->Part(StockChild)->text(QAccessible::Name);
   return lines;
+}
+
+QStringList TableWidget::Summary(SummaryOf what) const {
+  TableAccessible* a = AccessibleOf(const_cast<TableWidget*>(this));
+  if (!state_ || !a) return {};
+  const GameState& s = *state_;
+  const int lang = s.Language;
+  const bool czech = s.VidGame == Czech && !s.CheckMode;
+  auto part = [&](int p) { return a->Part(p)->text(QAccessible::Name); };
+  switch (what) {
+    case SummaryOf::Hand: {
+      if (s.PlayerCount == 0)
+        return {Tr(lang, T::Reader_HandCards).arg(Tr(lang, T::Reader_NoCards)) + u'.'};
+      if (s.VidGame == Reverse && !s.CheckMode)
+        return {Tr(lang, T::Reader_HandFaceDown).arg(s.PlayerCount)};
+      // By suit, low to high within it, the trump suit last (no trump in the Czech kind).
+      const int trump = czech || s.CheckMode || s.Trump < 0 || s.Trump > 3 ? -1 : s.Trump;
+      QStringList groups;
+      const int order[5] = {0, 1, 2, 3, trump};
+      for (int place = 0; place < 5; ++place) {
+        const int suit = order[place];
+        if (suit < 0 || (suit == trump && place < 4)) continue;
+        QStringList ranks;
+        for (int rank = 0; rank < 9; ++rank)
+          for (int i = 0; i < s.PlayerCount; ++i)
+            if (s.Piles[PlayerHand][i].Suit == suit && s.Piles[PlayerHand][i].Rank == rank)
+              ranks << QString::fromUtf8(RankName(lang, rank));
+        if (ranks.isEmpty()) continue;
+        groups << Tr(lang, suit == trump ? T::Reader_TrumpGroup : T::Reader_SuitGroup)
+                      .arg(QString::fromUtf8(SuitNameAlone(lang, suit)),
+                           ranks.join(QStringLiteral(", ")));
+      }
+      return {Tr(lang, T::Reader_HandSummary)
+                  .arg(s.PlayerCount)
+                  .arg(groups.join(QStringLiteral("; ")))};
+    }
+    case SummaryOf::Table: {
+      const int n = a->Part(TableCardsChild)->childCount();
+      auto name = [&](int i) { return a->Card(TableCardsChild, i)->text(QAccessible::Name); };
+      if (czech) {
+        if (n == 0) return {Tr(lang, T::Reader_PileCards).arg(Tr(lang, T::Reader_Nothing)) + u'.'};
+        return {Tr(lang, T::Reader_PileTop).arg(n).arg(name(n - 1)) + u'.'};
+      }
+      std::array<std::pair<int, int>, 2 * kPileSlots> cards;
+      TableCards(s, cards);
+      QStringList items;
+      for (int i = 0; i < n; ++i) {
+        QString item = name(i);
+        if (!s.CheckMode && cards[size_t(i)].first == AttackRow) {
+          const bool covered = i + 1 < n && cards[size_t(i + 1)].first == DefenceRow;
+          item += QStringLiteral(", ") + (covered ? name(++i) : Tr(lang, T::Reader_NoCover));
+        }
+        items << item;
+      }
+      return {Tr(lang, T::Reader_TableCards)
+                  .arg(items.isEmpty() ? Tr(lang, T::Reader_Nothing)
+                                       : items.join(QStringLiteral("; "))) +
+              u'.'};
+    }
+    case SummaryOf::State: {
+      QStringList lines{part(TrumpChild), part(StockChild), part(CompChild), part(HandChild)};
+      if (czech) lines << Tr(lang, T::Reader_Points).arg(s.PlayerPoints).arg(s.CompPoints);
+      if (!s.CheckMode && (s.Mover == Side::Player || s.Mover == Side::Computer)) {
+        const T who[2][2] = {{T::Reader_ComputerAttacks, T::Reader_YouAttack},
+                             {T::Reader_ComputersTurn, T::Reader_YourTurn}};
+        lines << Tr(lang, who[czech ? 1 : 0][s.Mover == Side::Player ? 1 : 0]);
+      }
+      for (QString& line : lines) line += u'.';
+      if (!status_.isEmpty()) lines << status_;
+      return lines;
+    }
+  }
+  return {};
+}
+
+// Tab goes through the table's cards (in the Czech kind the pile's top card) before it leaves
+// the table, each card a focused object a reader names; Shift+Tab goes back through them.
+int TableWidget::TableStops() const {
+  TableAccessible* a = AccessibleOf(const_cast<TableWidget*>(this));
+  if (!state_ || !a) return 0;
+  const int n = a->Part(TableCardsChild)->childCount();
+  return state_->VidGame == Czech && !state_->CheckMode ? std::min(n, 1) : n;
+}
+
+int TableWidget::TableFocus() const {
+  if (tableFocus_ < 0 || tableFocus_ >= TableStops()) return -1;
+  // The Czech pile's one stop is its top card.
+  if (state_->VidGame == Czech && !state_->CheckMode)
+    return AccessibleOf(const_cast<TableWidget*>(this))->Part(TableCardsChild)->childCount() - 1;
+  return tableFocus_;
+}
+
+void TableWidget::FocusTableCard(int stop) {
+  tableFocus_ = stop;
+  TableAccessible* a = AccessibleOf(this);
+  if (!a) return;
+  QAccessibleInterface* target = a;
+  if (TableFocus() >= 0) target = a->Card(TableCardsChild, TableFocus());
+  QAccessibleEvent focus(target, QAccessible::Focus);
+  Raise(&focus);
+}
+
+bool TableWidget::focusNextPrevChild(bool next) {
+  if (hasFocus() && next && tableFocus_ + 1 < TableStops()) {
+    FocusTableCard(tableFocus_ + 1);
+    return true;
+  }
+  if (hasFocus() && !next && tableFocus_ >= 0) {
+    FocusTableCard(tableFocus_ - 1);
+    return true;
+  }
+  tableFocus_ = -1;
+  return QWidget::focusNextPrevChild(next);
+}
+
+void TableWidget::focusInEvent(QFocusEvent* e) {
+  // Coming back with Shift+Tab, the last card is the first stop.
+  tableFocus_ = e->reason() == Qt::BacktabFocusReason ? TableStops() - 1 : -1;
+  QWidget::focusInEvent(e);
+  if (tableFocus_ >= 0) FocusTableCard(tableFocus_);
 }
 
 QStringList SpeechPieces(const QString& text, int limit) {

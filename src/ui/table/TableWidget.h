@@ -70,6 +70,13 @@ class TableWidget : public QWidget {
   void Say(const QString& text);
   // The position in sentences for the ear: the trump, both hands, the table, the stock.
   QStringList PositionSummary() const;
+  // What the player asks to hear: his hand by suit (trumps last), the table's cards (each
+  // attack card with its cover; the Czech pile's top), or the state (trump, counts, whose move,
+  // the prompt).
+  enum class SummaryOf { Hand, Table, State };
+  QStringList Summary(SummaryOf what) const;
+  // The table's card that holds the accessible focus after Tab (an index of its list), or -1.
+  int TableFocus() const;
   // After a change of the cards or the selection: the accessible focus follows the keyboard's
   // card and the lists are told they changed.
   void SyncAccessible();
@@ -83,6 +90,8 @@ class TableWidget : public QWidget {
   void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
   TableHost& host_;
@@ -91,9 +100,12 @@ class TableWidget : public QWidget {
   qreal scale_ = 1.0;
   void RepaintNow(const QRect& widgetRect);
   void TellListLength(int part, int& seen, int now);
+  int TableStops() const;
+  void FocusTableCard(int stop);
   const GameState* state_ = nullptr;
   QString status_, announcement_, lastSaid_;
   int focusedCard_ = -1;
+  int tableFocus_ = -1;  // the Tab stop among the table's cards, -1 none
   unsigned cardsSeen_ = 0;
   int handSeen_ = 0, tableSeen_ = 0;  // the lists' lengths the reader was last told
 };

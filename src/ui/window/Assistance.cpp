@@ -178,6 +178,12 @@ void MainWindow::EndHintBlink() {
   Table->BlitAll();
 }
 
+// Spoken at once, nothing played: no handler runs (the prompt is not said again after it).
+void MainWindow::SayAloud(TableWidget::SummaryOf what) {
+  if (busy_) return;
+  for (const QString& line : Table->Summary(what)) Table->Announce(line);
+}
+
 void MainWindow::TellNewPosition(Retelling what, const std::function<void()>& action) {
   const GameLog& log = game_.CurrentLog();
   const uint32_t serial = log.Serial();

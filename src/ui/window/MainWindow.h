@@ -122,6 +122,11 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QAction* MHint = nullptr;    // at the end of the game menu, key H
   QAction* MReview = nullptr;  // key R
   QAction* MStatistics = nullptr;  // Ctrl+T
+  // Read aloud on request (for a screen reader): the hand C, the table T, the state S.
+  QMenu* ReadAloudMenu = nullptr;
+  QAction* MSayHand = nullptr;
+  QAction* MSayTable = nullptr;
+  QAction* MSayState = nullptr;
   QAction* MHelp = nullptr;
   QAction* MAbout = nullptr;
   QAction* LanguageItems[kLanguageCount] = {};  // by the stored number
@@ -185,6 +190,7 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void MHintClick();
   void MReviewClick();
   void MStatisticsClick();
+  void SayAloud(TableWidget::SummaryOf what);
   void KindClick(int kind, int item);
   void MoveButtonClick();
   void TrumpCrestButtonClick();

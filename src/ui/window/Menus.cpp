@@ -70,6 +70,17 @@ void MainWindow::BuildMenus() {
   MHint = item(GameMenu, &MainWindow::MHintClick, QKeySequence(Qt::Key_H));
   MReview = item(GameMenu, &MainWindow::MReviewClick, QKeySequence(Qt::Key_R));
   MStatistics = item(GameMenu, &MainWindow::MStatisticsClick, QKeySequence(Qt::CTRL | Qt::Key_T));
+  ReadAloudMenu = GameMenu->addMenu(QString());
+  const std::pair<QAction**, std::pair<TableWidget::SummaryOf, Qt::Key>> sayings[3] = {
+      {&MSayHand, {TableWidget::SummaryOf::Hand, Qt::Key_C}},
+      {&MSayTable, {TableWidget::SummaryOf::Table, Qt::Key_T}},
+      {&MSayState, {TableWidget::SummaryOf::State, Qt::Key_S}}};
+  for (const auto& [action, what] : sayings) {
+    *action = ReadAloudMenu->addAction(QString());
+    (*action)->setShortcut(QKeySequence(what.second));
+    connect(*action, &QAction::triggered, this,
+            [this, summary = what.first] { SayAloud(summary); });
+  }
   GameMenu->addSeparator();
   // Exit last, as in every program.
   MExit = item(GameMenu, &MainWindow::MExitClick, QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -119,6 +130,10 @@ void MainWindow::RefreshMenus() {
       {MHint, T::Menu_Hint},
       {MReview, T::Menu_Review},
       {MStatistics, T::Menu_Statistics},
+      {ReadAloudMenu->menuAction(), T::Menu_ReadAloud},
+      {MSayHand, T::Menu_SayHand},
+      {MSayTable, T::Menu_SayTable},
+      {MSayState, T::Menu_SayState},
       {MHelp, T::Menu_Contents},
       {MAbout, T::Menu_About},
   };

@@ -38,9 +38,14 @@ fail() {
   exit 1
 }
 
-# What Orca spoke, one utterance a line, from its debug file.
+# What Orca spoke, one utterance a line, from its debug file (an utterance of several lines,
+# a message box's text, joined by blanks).
 spoken() {
-  sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\?{.*$/\1/p" "$tmp/orca.debug" 2>/dev/null
+  awk -v q="'" '
+    index($0, "SPEECH OUTPUT: " q) { buf = substr($0, index($0, "SPEECH OUTPUT: " q) + 16); open = 1 }
+    !index($0, "SPEECH OUTPUT: ") && open { line = $0; sub(/^[ \t]+/, "", line); buf = buf " " line }
+    open && match(buf, q "( voice=[a-z]*)? *[{].*$") { print substr(buf, 1, RSTART - 1); open = 0 }
+  ' "$tmp/orca.debug" 2>/dev/null
 }
 save_spoken() { spoken >"$tmp/spoken.txt"; }
 
@@ -48,8 +53,9 @@ save_spoken() { spoken >"$tmp/spoken.txt"; }
 # last one matched; `said` holds it. Polls; gives up after SECONDS.
 mark=0
 said=""
-expect() {
-  local re=$1 limit=${2:-40} n
+# heard REGEX SECONDS: as expect, but answers 1 when nothing matched in time.
+heard() {
+  local re=$1 limit=$2 n
   local end=$((SECONDS + limit))
   while :; do
     n=$(spoken | tail -n +$((mark + 1)) | grep -n -m1 -E -- "$re" | cut -d: -f1 || true)
@@ -59,12 +65,21 @@ expect() {
       echo "  heard: $said"
       return 0
     fi
-    if [ "$SECONDS" -ge "$end" ]; then
-      save_spoken
-      fail "Orca did not speak /$re/ within ${limit}s (after its line $mark)"
-    fi
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.3
   done
+}
+expect() {
+  local re=$1 limit=${2:-40}
+  heard "$re" "$limit" && return 0
+  save_spoken
+  fail "Orca did not speak /$re/ within ${limit}s (after its line $mark)"
+}
+# never REGEX FROM: no line Orca spoke after line FROM and up to the mark matches.
+never() {
+  local line
+  line=$(spoken | sed -n "$(($2 + 1)),${mark}p" | grep -m1 -E -- "$1" || true)
+  [ -z "$line" ] || { save_spoken; fail "Orca spoke \"$line\""; }
 }
 # The mark moves to the end: what follows is looked for among new lines only.
 skip_spoken() { mark=$(spoken | wc -l); }
@@ -122,11 +137,13 @@ start_game() {
       "$RUN_DIR/tarvik"
   ) >>"$tmp/app.log" 2>&1 &
   app_pid=$!
-  local wid
   wid=$(timeout 60 xdotool search --sync --onlyvisible --classname tarvik | head -n1) ||
     fail "the window did not appear"
-  timeout 20 xdotool windowfocus --sync "$wid" || fail "the window took no focus"
+  refocus
 }
+# The keyboard back to the window: no window manager here gives it back after a message box.
+wid=""
+refocus() { timeout 20 xdotool windowfocus --sync "$wid" || fail "the window took no focus"; }
 
 # The words of each language: [0] Russian, [1] English, [2] Ukrainian. A card the
 # player or the computer leads or covers with is named in the instrumental, the
@@ -145,7 +162,18 @@ words() {
       [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
       [play]='Ви кладете даму [^ ]+\.' [callprompt]='Замовте масть або пропустіть!'
       [call]='Ви замовляєте чирви\.' [saved]='Гру збережено\.'
-      [figure]='Простий, Ігри: [0-9]+' [figure2]='Простий, Виграші: [0-9]+')
+      [figure]='Простий, Ігри: [0-9]+' [figure2]='Простий, Виграші: [0-9]+'
+      [hand]='Ваші карти, 6: ([^ ]+: [^;]+; )*(козирі, )?[^ ]+: [^;]+\.'
+      [empty]='На столі: порожньо\.'
+      [trump]='Козир: [^ ]+; козирна карта: [^ ]+ [^ ]+\.' [stock]='Карт у колоді: 24\.'
+      [comp]='Карт у комп.ютера: 6\.' [mine]='Ваші карти: 6\.' [attacker]='Атакуєте ви\.'
+      [uncovered]='На столі: атака: [^ ]+ [^ ]+, захисту немає\.'
+      [stop]='атака: [^ ]+ [^ ]+\.' [result]='(Ви виграли|Ви програли|Нічия)\.'
+      [box]='(Ви (виграли|програли) (партію|матч)|Нічия)'
+      [figures]='Виграш: [0-9]+, Програш: [0-9]+, Нічиї: [0-9]+\.'
+      [options]='Параметри' [cancel]='Скасувати' [ok]='Гаразд' [style]='професіонал'
+      [gamepage]='Гра' [general]='Загальні'
+      [switching]='Під час переходу на інший вид гри роздавати карти наново')
   elif [ "$1" -eq 1 ]; then
     W=([first]='You move first\.' [compfirst]='The computer moves first\.'
       [yourmove]='Your move!' [defend]='Defend!' [bout]='Bout [0-9]+: you attack\.'
@@ -158,7 +186,18 @@ words() {
       [card]='[a-z]+ of [a-z]+\.' [queen]='queen of'
       [play]='You play queen of [a-z]+\.' [callprompt]='Call a suit or pass!'
       [call]='You call hearts\.' [saved]='The game is saved\.'
-      [figure]='Plain, Games: [0-9]+' [figure2]='Plain, Won: [0-9]+')
+      [figure]='Plain, Games: [0-9]+' [figure2]='Plain, Won: [0-9]+'
+      [hand]='Your cards, 6: ([a-z]+: [a-z, ]+; )*(trumps, )?[a-z]+: [a-z, ]+\.'
+      [empty]='On the table: nothing\.'
+      [trump]='Trump: [a-z]+; the trump card: [a-z]+ of [a-z]+\.' [stock]='Cards in the stock: 24\.'
+      [comp]="Computer's cards: 6\." [mine]='Your cards: 6\.' [attacker]='You attack\.'
+      [uncovered]='On the table: attack: [a-z]+ of [a-z]+, no cover\.'
+      [stop]='attack: [a-z]+ of [a-z]+\.' [result]='(You won|You lost|A draw)\.'
+      [box]='(You (won|lost) the (deal|match)|It.s a draw)'
+      [figures]='Wins: [0-9]+, Losses: [0-9]+, Draws: [0-9]+\.'
+      [options]='Options' [cancel]='Cancel' [ok]='OK' [style]='Professional'
+      [gamepage]='Game' [general]='General'
+      [switching]='When switching to another kind of game, deal the cards anew')
   else
     W=([first]='Первыми ходите вы\.' [compfirst]='Первым ходит компьютер\.'
       [yourmove]='Ваш ход!' [defend]='Отбивайтесь!' [bout]='Кон [0-9]+: атакуете вы\.'
@@ -171,7 +210,18 @@ words() {
       [card]='[^ ]+ [^ ]+\.' [queen]='^дама '
       [play]='Вы кладёте даму [^ ]+\.' [callprompt]='Закажите масть или пропустите!'
       [call]='Вы заказываете червы\.' [saved]='Игра сохранена\.'
-      [figure]='Простой, Игры: [0-9]+' [figure2]='Простой, Выигрыши: [0-9]+')
+      [figure]='Простой, Игры: [0-9]+' [figure2]='Простой, Выигрыши: [0-9]+'
+      [hand]='Ваши карты, 6: ([^ ]+: [^;]+; )*(козыри, )?[^ ]+: [^;]+\.'
+      [empty]='На столе: пусто\.'
+      [trump]='Козырь: [^ ]+; козырная карта: [^ ]+ [^ ]+\.' [stock]='Карт в колоде: 24\.'
+      [comp]='Карт у компьютера: 6\.' [mine]='Ваши карты: 6\.' [attacker]='Атакуете вы\.'
+      [uncovered]='На столе: атака: [^ ]+ [^ ]+, защиты нет\.'
+      [stop]='атака: [^ ]+ [^ ]+\.' [result]='(Вы выиграли|Вы проиграли|Ничья)\.'
+      [box]='(Вы (выиграли|проиграли) (партию|матч)|Ничья)'
+      [figures]='Выигрыш: [0-9]+, Проигрыш: [0-9]+, Ничьи: [0-9]+\.'
+      [options]='Параметры' [cancel]='Отмена' [ok]='ОК' [style]='профессионал'
+      [gamepage]='Игра' [general]='Общие'
+      [switching]='При переключении на другой вид игры, раздавать карты заново')
   fi
 }
 note() { expect "^notification $1" "${2:-40}"; }
@@ -188,9 +238,17 @@ plain_bout() {
     [[ "$said" =~ ${W[first]} ]] && break
     [ "$tries" -lt 8 ] || fail "the computer moved first in eight deals"
   done
+  # The hand, the table and the state read aloud on request, before the first lead.
+  note "${W[yourmove]}" 60
+  key c
+  note "${W[hand]}$"
+  key t
+  note "${W[empty]}$"
+  key s
+  for line in trump stock comp mine attacker yourmove; do note "${W[$line]}$"; done
   local bouts
   for bouts in 1 2 3 4 5 6; do
-    note "${W[yourmove]}" 60
+    [ "$bouts" -eq 1 ] || note "${W[yourmove]}" 60
     key Left
     expect "^${W[card]}$"
     key Up
@@ -208,6 +266,15 @@ plain_bout() {
   note "${W[compbout]}"
   note "${W[compleads]}"
   note "${W[defend]}"
+  # The computer's card read aloud, then reached by Tab.
+  key t
+  note "${W[uncovered]}$"
+  local tabs
+  for tabs in 1 2 3; do
+    key Tab
+    heard "^${W[stop]}$" 5 && break
+    [ "$tabs" -lt 3 ] || fail "Tab reached no card on the table"
+  done
   key h
   note "${W[hint]}"
   # The card in words, as every other line names it.
@@ -253,11 +320,68 @@ czech_call() {
   note "${W[call]}"
 }
 
+# A Czech deal to its end, the player trying the next card of his hand each turn, else drawing
+# or passing: the result said once, by its box, then the statistics line.
+czech_end() {
+  local lang=$1 turns from k
+  words "$lang"
+  start_game "$lang" 4 4
+  from=$mark
+  # The computer moves first at times, and may shed its hand before the player's turn.
+  expect "^(notification ${W[yourmove]}|alert )" 90
+  for turns in $(seq 40); do
+    [[ "$said" == alert* ]] && break
+    for k in Left Up Down; do
+      key "$k"
+      heard "^(notification ${W[yourmove]}|alert )" 3 || true
+      [[ "$said" == alert* ]] && break 2
+    done
+  done
+  [[ "$said" == alert* ]] || expect "^alert " 30
+  never "^notification ${W[result]}$" "$from"
+  expect "^${W[box]}"
+  key Return
+  note "${W[figures]}$"
+  refocus
+}
+
+# The options dialog as Tab meets it: the style group entered on the selected style, the OK
+# button in the dialog's language, the two-line check box by its whole sentence.
+options_dialog() {
+  local lang=$1
+  words "$lang"
+  key F5
+  expect "^${W[options]} dialog\.$" 20
+  expect "^${W[cancel]} push button\.$"
+  key Tab
+  expect "^${W[gamepage]} page tab list\.$"
+  key Tab
+  expect "^${W[style]}\.$"
+  expect "^selected radio button$"
+  key shift+Tab
+  key shift+Tab
+  expect "^${W[cancel]} push button\.$"
+  key shift+Tab
+  expect "^${W[ok]} push button\.$"
+  key Tab
+  key Tab
+  expect "^${W[gamepage]} page tab list\.$"
+  for _ in 1 2 3 4; do key Right; done
+  expect "^${W[general]} page tab\.$"
+  for _ in 1 2 3 4; do key Tab; done
+  expect "^${W[switching]} check box"
+  key Escape
+}
+
 for lang in 1 0 2; do
   echo "plain bout, language $lang"
   plain_bout "$lang"
   echo "Czech suit call, language $lang"
   czech_call "$lang"
+  echo "Czech deal to its end, language $lang"
+  czech_end "$lang"
+  echo "options dialog, language $lang"
+  options_dialog "$lang"
 done
 save_spoken
-echo "screen reader: every move, prompt and hint was spoken"
+echo "screen reader: every move, prompt, hint, summary, result and dialog control was spoken"
