@@ -764,8 +764,7 @@ int Game::PlayerCandidates(unsigned char* out) const {
     const int led = s.Piles[AttackRow][0].Rank;
     addSorted([&](int i) { return hand[i].Rank == led; }, kPassFlag);
   }
-  const bool roomToCover = s.DefenceCount < s.AttackCount && s.AttackCount <= limit;
-  if (roomToCover) addSorted([&](int i) { return CanBeat(i); }, 0);
+  if (CoverRoom(s.AttackCount, s.DefenceCount, limit)) addSorted([&](int i) { return CanBeat(i); }, 0);
   out[n++] = kNoCard;
   return n;
 }

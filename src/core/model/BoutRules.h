@@ -18,6 +18,12 @@ constexpr bool ThrowInRoom(int attack, int defence, int limit, int defenderHolds
                            : attack > defence && attack - defence < defenderHolds;
 }
 
+// The player may still cover: an open attack card, and no more attack cards than the limit (a
+// cover at the limit ends the bout).
+constexpr bool CoverRoom(int attack, int defence, int limit) {
+  return defence < attack && attack <= limit;
+}
+
 // A card that may follow the lead: one of a rank on the table (in the simple form of the attack
 // only, `defenceRanks` false); on the road, one that beats the last covering card. Works on
 // either kind of card: `rank(c)` and `beats(c, on)` read it.

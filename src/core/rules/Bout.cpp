@@ -148,7 +148,8 @@ void Game::PlayerDefends(int slot) {
     return;
   }
 
-  if (s.AttackCount < s.BoutLimit && s.DefenceCount < s.AttackCount) {
+  if (!CoverRoom(s.AttackCount, s.DefenceCount, s.BoutLimit)) return;
+  if (s.AttackCount < s.BoutLimit) {
     if (CanBeat(slot)) {
       UndoPoint();
       PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
@@ -172,7 +173,8 @@ void Game::PlayerDefends(int slot) {
     return;
   }
 
-  if (s.AttackCount == s.BoutLimit && s.DefenceCount < s.AttackCount && CanBeat(slot)) {
+  // The cover at the limit ends the bout.
+  if (CanBeat(slot)) {
     UndoPoint();
     PlayCard(PlayerHand, slot, DefenceRow, s.TablePos, true);
     Redraw();

@@ -224,7 +224,7 @@ int BoutMoves(const Table& t, const RuleSet& rules, int seat, Move* out) {
     // The player may not cover past the limit; a wrong card only below it.
     const int limit = rules.Limit(t.firstBoutDone);
     const bool any = rules.wrongCards && (!player || a < limit);
-    if (!player || a <= limit)
+    if (!player || CoverRoom(a, d, limit))
       ForEach(hand, [&](CardId c) {
         if (any || Covers(t, rules, seat, c, t.attack[d])) add(MoveKind::Play, c);
       });
