@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Endgames.h"
 #include "computer/search/Solver.h"
 #include "model/Card.h"
 
@@ -226,31 +227,6 @@ const KindRow kKinds[] = {
     {Road, Variant::ThrowUp},     {Road, Variant::Transfer},
 };
 
-// A seeded deal played by random legal moves until the stock is gone and at most `cards` are
-// left in the hands and on the table; false if the game ended first. In the reverse kind the
-// moves are drawn from those the plain kind allows too: random wrong cards hand the table back
-// and forth for ever.
-bool RandomEndgame(Table& t, const RuleSet& rules, uint64_t seed, int cards) {
-  const RuleSet sound = TwoSeatRules(Plain, rules.variant);
-  Deal(t, rules, seed);
-  Move moves[kMaxMoves], allowed[kMaxMoves];
-  Events ev;
-  for (int made = 0; made < 2000 && !t.ended; ++made) {
-    if (t.StockGone() && CountOf(t.hand[0] | t.hand[1] | t.OnTable()) <= cards) return true;
-    const int seat = ToAct(t, rules);
-    int n = LegalMoves(t, rules, seat, moves);
-    if (rules.wrongCards) {
-      const int m = LegalMoves(t, sound, seat, allowed);
-      if (m > 0 && std::all_of(allowed, allowed + m,
-                               [&](Move a) { return std::find(moves, moves + n, a) != moves + n; }))
-        n = static_cast<int>(std::copy(allowed, allowed + m, moves) - moves);
-    }
-    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-    Apply(t, rules, seat, moves[(seed >> 33) % static_cast<uint64_t>(n)], ev);
-  }
-  return false;
-}
-
 constexpr int kPerKind = 40;
 TEST(Solver, EndgamesOfSeededDealsMatchPlainMinimax) {
   Solver solver(14);
@@ -260,7 +236,11 @@ TEST(Solver, EndgamesOfSeededDealsMatchPlainMinimax) {
     for (uint64_t seed = 1; solved < kPerKind && seed < 5000; ++seed) {
       Table t;
       // Wrong cards make lines come back everywhere: plain minimax affords fewer cards there.
-      if (!RandomEndgame(t, rules, seed, rules.wrongCards ? 4 : 7)) continue;
+      const int cards = rules.wrongCards ? 4 : 7;
+      const bool small = PlayToEndgame(t, rules, seed, [&](const Table& at) {
+        return at.StockGone() && CountOf(at.hand[0] | at.hand[1] | at.OnTable()) <= cards;
+      });
+      if (!small) continue;
       ++solved;
       ExpectExact(solver, t, rules,
                   "kind " + std::to_string(Code(k.kind)) + " variant " +
