@@ -27,12 +27,14 @@ need_tools Xvfb xdotool timeout dbus-run-session orca speech-dispatcher
 start_xvfb
 mkdir -p "$tmp/other"
 cp "$(command -v sleep)" "$tmp/other/orca"
-"$tmp/other/orca" 900 &
+"$tmp/other/orca" 3600 &
 other_orca=$!
 trap 'kill "$other_orca" 2>/dev/null || true; cleanup' EXIT
 
 rc=0
-timeout 600 dbus-run-session -- bash "$here/lib/reader_session.sh" "$RUN_DIR" "$tmp" || rc=$?
+# Three languages, each with a Czech deal played to its end, take about five minutes on a quiet
+# machine; a slower one gets room before the session is cut.
+timeout 1200 dbus-run-session -- bash "$here/lib/reader_session.sh" "$RUN_DIR" "$tmp" || rc=$?
 kill -0 "$other_orca" 2>/dev/null || { echo "FAIL: the test stopped another process named orca" >&2; exit 1; }
 [ "$rc" -eq 77 ] && exit 77
 if [ "$rc" -ne 0 ]; then
