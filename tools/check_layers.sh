@@ -6,6 +6,7 @@
 #     model                    model
 #     store                    model, ports, store
 #     rules, computer          model, ports, store, rules, computer
+#     session                  all of the above and session
 #   src/ui may include the core and itself.
 # Prints every include that points the wrong way; exit status 1 if there is one.
 set -euo pipefail
@@ -17,6 +18,7 @@ allowed() {
     model) echo "model" ;;
     store) echo "model ports store" ;;
     rules | computer) echo "model ports store rules computer" ;;
+    session) echo "model ports store rules computer session" ;;
     *) echo "?" ;;
   esac
 }

@@ -27,7 +27,28 @@ const SettingInfo* FindSetting(const char* name) {
   for (const auto& kind : kCounters)
     for (const SettingInfo& c : kind)
       if (std::strcmp(c.Name, name) == 0) return &c;
+  for (const SettingInfo& s : kTableSettings)
+    if (std::strcmp(s.Name, name) == 0) return &s;
+  for (int seats = kTableSeatsFrom; seats < kTableSeatsFrom + kTableCounterSeats; ++seats) {
+    for (int c = 0; c < 3; ++c)
+      if (std::strcmp(TableCounter(seats, c)->Name, name) == 0) return TableCounter(seats, c);
+    for (int place = 1; place < seats; ++place)
+      if (std::strcmp(TablePlaceCounter(seats, place)->Name, name) == 0)
+        return TablePlaceCounter(seats, place);
+  }
   return nullptr;
+}
+
+const SettingInfo* TableCounter(int seats, int column) {
+  const int row = seats - kTableSeatsFrom;
+  if (row < 0 || row >= kTableCounterSeats || column < 0 || column > 2) return nullptr;
+  return &kTableCounters[row][column];
+}
+
+const SettingInfo* TablePlaceCounter(int seats, int place) {
+  const int row = seats - kTableSeatsFrom;
+  if (row < 0 || row >= kTableCounterSeats || place < 1 || place >= seats) return nullptr;
+  return &kTablePlaces[row][place - 1];
 }
 
 bool KindOffers(int32_t kind, int32_t variant) {
@@ -51,6 +72,15 @@ int32_t ReadSettingOrMend(SettingsStore& store, const char* name) {
 int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info) {
   int32_t value = 0;
   if (store.Read(info.Name, &value) && value >= info.Min && value <= info.Max) return value;
+  WriteIfKeyExists(store, info.Name, info.FirstRun);
+  return info.FirstRun;
+}
+
+int32_t ReadTableSetting(SettingsStore& store, const SettingInfo& info) {
+  int32_t value = 0;
+  if (!store.Read(info.Name, &value)) return info.FirstRun;
+  const bool deck = std::strcmp(info.Name, "DeckCards") == 0;
+  if (value >= info.Min && value <= info.Max && (!deck || IsDeckSize(value))) return value;
   WriteIfKeyExists(store, info.Name, info.FirstRun);
   return info.FirstRun;
 }

@@ -75,9 +75,52 @@ inline constexpr SettingInfo kCounters[kKindCount][3] = {
      {"StatNobodys_road", 0, 0, kIntMax}},
 };
 
+// The larger table's settings (the plain kind with more than one computer player), stored
+// beside the ones above. The first run does not write them: a store that has never seen a larger
+// table stays as it was, and a missing value reads as its first-run value (ReadTableSetting).
+// "Seats" 2..6 (2: the two-seat game); "DeckCards" 24, 36 or 52 (24 for two or three seats
+// only); "ThrowInNeighbours" 1: only the defender's two neighbours throw in, 0 every other seat;
+// "FirstBoutFive" 1: five cards in the first bout, 0 six in every bout.
+constexpr int kTableSettingCount = 4;
+inline constexpr SettingInfo kTableSettings[kTableSettingCount] = {
+    {"Seats", 2, 2, 6},
+    {"DeckCards", 36, 24, 52},
+    {"ThrowInNeighbours", 0, 0, 1},
+    {"FirstBoutFive", 0, 0, 1},
+};
+constexpr bool IsDeckSize(int32_t cards) { return cards == 24 || cards == 36 || cards == 52; }
+
+// The larger tables' statistics by seat count, also left out of the first run:
+// [seats - 3][0 not the loser, 1 the loser, 2 a draw], and the player's place when he went out
+// [seats - 3][place - 1] (place 1 first out .. seats - 1).
+constexpr int kTableSeatsFrom = 3;     // fewer is the two-seat game
+constexpr int kTableCounterSeats = 4;  // tables of 3, 4, 5 and 6
+inline constexpr SettingInfo kTableCounters[kTableCounterSeats][3] = {
+    {{"StatMy_3", 0, 0, kIntMax}, {"StatComp_3", 0, 0, kIntMax}, {"StatNobodys_3", 0, 0, kIntMax}},
+    {{"StatMy_4", 0, 0, kIntMax}, {"StatComp_4", 0, 0, kIntMax}, {"StatNobodys_4", 0, 0, kIntMax}},
+    {{"StatMy_5", 0, 0, kIntMax}, {"StatComp_5", 0, 0, kIntMax}, {"StatNobodys_5", 0, 0, kIntMax}},
+    {{"StatMy_6", 0, 0, kIntMax}, {"StatComp_6", 0, 0, kIntMax}, {"StatNobodys_6", 0, 0, kIntMax}},
+};
+inline constexpr SettingInfo kTablePlaces[kTableCounterSeats][5] = {
+    {{"StatPlace1_3", 0, 0, kIntMax}, {"StatPlace2_3", 0, 0, kIntMax}},
+    {{"StatPlace1_4", 0, 0, kIntMax}, {"StatPlace2_4", 0, 0, kIntMax},
+     {"StatPlace3_4", 0, 0, kIntMax}},
+    {{"StatPlace1_5", 0, 0, kIntMax}, {"StatPlace2_5", 0, 0, kIntMax},
+     {"StatPlace3_5", 0, 0, kIntMax}, {"StatPlace4_5", 0, 0, kIntMax}},
+    {{"StatPlace1_6", 0, 0, kIntMax}, {"StatPlace2_6", 0, 0, kIntMax},
+     {"StatPlace3_6", 0, 0, kIntMax}, {"StatPlace4_6", 0, 0, kIntMax},
+     {"StatPlace5_6", 0, 0, kIntMax}},
+};
+// The counter of a table of `seats` (3..6) and a column; nullptr out of range.
+const SettingInfo* TableCounter(int seats, int column);
+// The counter of the player's place (1 .. seats - 1) at a table of `seats`; nullptr out of range.
+const SettingInfo* TablePlaceCounter(int seats, int place);
+
 // The entry of a setting, found while compiling: no name is compared at run time.
 consteval const SettingInfo& SettingNamed(std::string_view name) {
   for (const SettingInfo& s : kSettings)
+    if (name == s.Name) return s;
+  for (const SettingInfo& s : kTableSettings)
     if (name == s.Name) return s;
   throw "no such setting";
 }
@@ -100,6 +143,11 @@ bool KindOffers(int32_t kind, int32_t variant);
 // An unknown name reads as 0 and writes nothing.
 int32_t ReadSettingOrMend(SettingsStore& store, const char* name);
 int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info);
+
+// A value that the first run does not write (the larger table's settings and counters): a
+// missing or unreadable one reads as its first-run value and nothing is written; one out of
+// range (for "DeckCards" anything but 24, 36 and 52) reads the same and is mended.
+int32_t ReadTableSetting(SettingsStore& store, const SettingInfo& info);
 
 // The language of the very first start from the desktop's: each language of
 // po/languages for its own code and the codes its row names besides (Russian for
