@@ -2,6 +2,8 @@
 // and the choice by style.
 #include "computer/table/SeatPlayer.h"
 
+#include "computer/table/SeatSearch.h"
+
 namespace tarvik {
 
 using namespace table;
@@ -39,39 +41,32 @@ SeatLimits HintSeatLimits(Clock* clock) { return ExpertSeatLimits(2, clock); }
 
 namespace {
 
-// The cheapest legal move: the lowest plain card, then the lowest trump, then done, then take.
-Move Cheapest(const Table& t, const RuleSet& rules, int seat) {
-  Move moves[kMaxMoves];
-  const int n = LegalMoves(t, rules, seat, moves);
-  Move best;
-  int bestCost = 1 << 30;
-  for (int i = 0; i < n; ++i) {
-    const Move m = moves[i];
-    int cost;
-    if (m.kind == MoveKind::Play || m.kind == MoveKind::Transfer)
-      cost = RankOf(m.card) + (SuitOf(m.card) == t.trump ? kRanksPerSuit : 0);
-    else if (m.kind == MoveKind::Done)
-      cost = 100;
-    else if (m.kind == MoveKind::Take)
-      cost = 200;
-    else
-      cost = 300;
-    if (cost < bestCost) bestCost = cost, best = m;
-  }
-  return best;
+// What a search may spend: the limits given, or the level's when they name no playouts.
+SeatLimits Budget(const SeatLimits& given, int level) {
+  if (given.playouts > 0) return given;
+  SeatLimits l = ExpertSeatLimits(level, given.clock);
+  if (given.capMs > 0) l.capMs = given.capMs;
+  return l;
 }
 
 }  // namespace
 
-Move ChooseMove(const Table& t, const RuleSet& rules, int seat, SeatStyle, const SeatKnowledge&,
-                uint64_t, const SeatLimits&) {
-  return Cheapest(t, rules, seat);
+Move ChooseMove(const Table& t, const RuleSet& rules, int seat, SeatStyle style,
+                const SeatKnowledge& knowledge, uint64_t seed, const SeatLimits& limits) {
+  if (style.style == Expert)
+    return SearchSeat(t, rules, seat, knowledge, seed, Budget(limits, style.level), 1, false).move;
+  SeatRandom rng{seed};
+  return RuleMove(t, rules, seat, style, rng);
 }
 
-SeatAdvice Advise(const Table& t, const RuleSet& rules, int seat, const SeatKnowledge&, uint64_t,
-                  const SeatLimits&) {
+SeatAdvice Advise(const Table& t, const RuleSet& rules, int seat, const SeatKnowledge& knowledge,
+                  uint64_t seed, const SeatLimits& limits) {
   SeatAdvice a;
-  a.move = Cheapest(t, rules, seat);
+  const SeatSearchResult found =
+      SearchSeat(t, rules, seat, knowledge, seed, Budget(limits, 2), kHintRounds, true);
+  a.move = found.move;
+  a.report = found.report;
+  a.reason = ReasonFor(t, rules, seat, a.move);
   return a;
 }
 
