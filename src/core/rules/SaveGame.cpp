@@ -109,35 +109,9 @@ bool Game::WriteSaveFile(int slot) {
     LogUndoPoint();
     return true;
   }
-  const char* path = SavePath(false).c_str();
-  const char* temp = SavePath(true).c_str();
-
-  // The whole new file is built here and replaces the old one in one step, so
-  // a write cut short never costs the other slot. The other slot is kept
-  // only from a save.dat of our own: a regular file, not a link, no longer
-  // than the file we write.
-  uint8_t file[kSaveFileSize];
-  const FileReadResult old = ReadRegularFile(path, false, 0, file, sizeof file);
-  if (old.result == FileRead::Failed ||
-      (old.result == FileRead::Ok && !WritableRegularFile(path))) {
-    // There but not ours to write (a read-only file, one we cannot read).
-    P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
-    return false;
-  }
-  const bool ours = old.result == FileRead::Ok && old.fileSize <= kSaveFileSize;
-  EncodeRecord(S, file + slot * kRecordSize);
-  const int other = 1 - slot;
-  // A new file, or one cut short, gets the record in the other slot as well.
-  if (!ours || old.got < static_cast<size_t>((other + 1) * kRecordSize))
-    std::memcpy(file + other * kRecordSize, file + slot * kRecordSize, kRecordSize);
-
-  FileWrite written = ReplaceFile(path, temp, file, sizeof file);
-  // A folder that takes no new file but holds a writable save.dat of ours:
-  // write that in place, as before the replacing save.
-  if (written == FileWrite::FolderRefused && old.result == FileRead::Ok &&
-      WriteInPlace(path, file, sizeof file))
-    written = FileWrite::Ok;
-  if (written != FileWrite::Ok) {
+  uint8_t record[kRecordSize];
+  EncodeRecord(S, record);
+  if (!WriteSaveSlot(SavePath(false).c_str(), SavePath(true).c_str(), slot, record)) {
     P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
     return false;
   }

@@ -1,23 +1,12 @@
 // A game at a table of three to six: setup, moves, undo, the log and the result.
 #include "session/TableSession.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tarvik::session {
 
 namespace {
-
-// Stands in for the computer's choice until the seats' chooser is wired: the cheapest legal
-// move (a card before a button, the lowest card first).
-table::Move ChooseFor(const ComputerJob& job, Clock*) {
-  table::Move moves[table::kMaxMoves];
-  const int n = table::LegalMoves(job.table, job.rules, job.seat, moves);
-  table::Move best = n > 0 ? moves[0] : table::Move{};
-  for (int i = 1; i < n; ++i) {
-    const bool card = moves[i].card != table::kNoCard;
-    const bool bestCard = best.card != table::kNoCard;
-    if (card && (!bestCard || table::RankOf(moves[i].card) < table::RankOf(best.card))) best = moves[i];
-  }
-  return best;
-}
 
 uint64_t Mix(uint64_t a, uint64_t b) {
   uint64_t z = a + 0x9E3779B97F4A7C15ull * (b + 1);
@@ -70,7 +59,22 @@ TableSetup SetupFromSettings(SettingsStore& store) {
   return s;
 }
 
-table::Move ComputerJob::Run(Clock* clock) const { return ChooseFor(*this, clock); }
+namespace {
+
+SeatLimits LimitsOf(int style, int level, Clock* clock) {
+  return style == Expert ? ExpertSeatLimits(level, clock) : SeatLimits{0, 0, clock};
+}
+
+}  // namespace
+
+table::Move ComputerJob::Run(Clock* clock) const {
+  return ChooseMove(table, rules, seat, SeatStyle{style, level}, knowledge, seed,
+                    LimitsOf(style, level, clock));
+}
+
+SeatAdvice ComputerJob::Advise(Clock* clock) const {
+  return tarvik::Advise(table, rules, seat, knowledge, seed, HintSeatLimits(clock));
+}
 
 TableSession::TableSession(const TableSetup& setup) : setup_(setup), rules_(RulesOf(setup)) {
   NewDeal(0);
@@ -80,6 +84,8 @@ void TableSession::NewDeal(uint64_t seed) {
   dealSeed_ = seed;
   table::Deal(table_, rules_, seed);
   dealt_ = table_;
+  for (int seat = 0; seat < table::kMaxSeats; ++seat)
+    knowledge_[seat] = seat < table_.seats ? StartKnowledge(table_, seat) : SeatKnowledge{};
   bout_ = 1;
   undo_.clear();
   log_.clear();
@@ -100,6 +106,7 @@ bool TableSession::Make(int seat, table::Move move, table::Events& events) {
   const bool boutOpen = table_.attackCount > 0;
   if (!table::Apply(table_, rules_, seat, move, events)) return false;
   log_.push_back(LogEntry{static_cast<int8_t>(seat), move, static_cast<int16_t>(bout_)});
+  for (int s = 0; s < table_.seats; ++s) Observe(knowledge_[s], events);
   // A bout ends when its table is cleared (a transfer keeps it open under a new defender).
   if (boutOpen && table_.attackCount == 0 && !table_.ended) ++bout_;
   return true;
@@ -107,7 +114,8 @@ bool TableSession::Make(int seat, table::Move move, table::Events& events) {
 
 bool TableSession::Play(table::Move move, table::Events& events) {
   if (ToAct() != kPlayerSeat) return false;
-  UndoPoint point{table_, log_.size(), bout_};
+  UndoPoint point{table_, log_.size(), bout_, {}};
+  std::copy(std::begin(knowledge_), std::end(knowledge_), point.knowledge);
   if (!Make(kPlayerSeat, move, events)) return false;
   undo_.push_back(point);
   return true;
@@ -121,6 +129,7 @@ ComputerJob TableSession::Job(int seat) const {
   job.style = setup_.style;
   job.level = setup_.level;
   job.seed = Mix(dealSeed_, log_.size());
+  if (seat >= 0 && seat < table_.seats) job.knowledge = knowledge_[seat];
   return job;
 }
 
@@ -135,6 +144,7 @@ bool TableSession::Undo() {
   table_ = p.table;
   log_.resize(p.logSize);
   bout_ = p.bout;
+  std::copy(std::begin(p.knowledge), std::end(p.knowledge), knowledge_);
   undo_.pop_back();
   return true;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "computer/table/SeatPlayer.h"
 #include "model/Codes.h"
 #include "ports/Clock.h"
 #include "ports/SettingsStore.h"
@@ -75,8 +76,12 @@ struct ComputerJob {
   int style = Professional;
   int level = 1;
   uint64_t seed = 0;
-  // The seat's move, one of LegalMoves; `clock` (may be null) caps a searching style's time.
+  SeatKnowledge knowledge;  // what the seat has seen: never another hand's unseen cards
+  // The seat's move, one of LegalMoves; `clock` (may be null) caps a searching style's time,
+  // without one the choice is the same on every machine.
   table::Move Run(Clock* clock = nullptr) const;
+  // The hint for the seat (the player's): the move and why.
+  SeatAdvice Advise(Clock* clock = nullptr) const;
 };
 
 class TableSession {
@@ -104,8 +109,12 @@ class TableSession {
   // The player's move; false, with nothing changed, when it is not legal. Takes an undo point.
   bool Play(table::Move move, table::Events& events);
 
-  // The computer seat to act, as a job that may run anywhere; Think runs it here.
+  // The computer seat to act, as a job that may run anywhere; Think runs it here. Job(0) is the
+  // player's seat with his knowledge, for the hint (Hint runs it here).
   ComputerJob Job(int seat) const;
+  SeatAdvice Hint(Clock* clock = nullptr) const { return Job(kPlayerSeat).Advise(clock); }
+  // What a seat has seen so far.
+  const SeatKnowledge& Knowledge(int seat) const { return knowledge_[seat]; }
   table::Move Think(int seat, Clock* clock = nullptr) const { return Job(seat).Run(clock); }
   // A computer seat's move; false, with nothing changed, when it is not that seat's turn or the
   // move is not legal.
@@ -128,6 +137,7 @@ class TableSession {
     table::Table table;
     size_t logSize = 0;
     int bout = 1;
+    SeatKnowledge knowledge[table::kMaxSeats];
   };
 
   bool Make(int seat, table::Move move, table::Events& events);
@@ -138,6 +148,7 @@ class TableSession {
   table::Table dealt_;
   uint64_t dealSeed_ = 0;
   int bout_ = 1;
+  SeatKnowledge knowledge_[table::kMaxSeats];
   std::vector<UndoPoint> undo_;
   std::vector<LogEntry> log_;
 };

@@ -7,6 +7,7 @@
 
 #include "model/Codes.h"
 #include "model/StatusText.h"
+#include "store/Checksum.h"
 #include "store/DataFolder.h"
 #include "store/FileAccess.h"
 #include "store/Settings.h"
@@ -22,22 +23,6 @@ constexpr uint8_t kVersion = 1;
 constexpr size_t kFixedPayload = 28;    // the payload before the log
 constexpr size_t kMaxLogEntries = 2048;  // a game log's capacity
 constexpr size_t kMaxPayload = kFixedPayload + 4 * kMaxLogEntries;
-
-constexpr std::array<uint32_t, 256> kCrcTable = [] {
-  std::array<uint32_t, 256> t{};
-  for (uint32_t i = 0; i < 256; ++i) {
-    uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    t[i] = c;
-  }
-  return t;
-}();
-
-uint32_t Crc32(const uint8_t* data, size_t size) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) c = kCrcTable[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
 
 uint64_t Get(const uint8_t* p, int bytes) {
   uint64_t v = 0;

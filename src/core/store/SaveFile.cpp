@@ -9,6 +9,7 @@
 
 #include "model/GameState.h"
 #include "model/Texts.h"
+#include "store/FileAccess.h"
 #include "store/Settings.h"
 
 namespace tarvik {
@@ -147,6 +148,33 @@ bool ReadRecord(const uint8_t* data, size_t size, SaveRecord* r) {
   if (!data || size < static_cast<size_t>(kRecordSize)) return false;
   DecodeRecord(data, r);
   return ValidRecord(*r);
+}
+
+bool WriteSaveSlot(const char* path, const char* temp, int slot, const uint8_t record[kRecordSize]) {
+  if (slot != 0 && slot != 1) return false;
+  // The whole new file is built here and replaces the old one in one step, so
+  // a write cut short never costs the other slot. The other slot is kept
+  // only from a save.dat of our own: a regular file, not a link, no longer
+  // than the file we write.
+  uint8_t file[kSaveFileSize];
+  const FileReadResult old = ReadRegularFile(path, false, 0, file, sizeof file);
+  if (old.result == FileRead::Failed ||
+      (old.result == FileRead::Ok && !WritableRegularFile(path)))
+    return false;  // there but not ours to write (a read-only file, one we cannot read)
+  const bool ours = old.result == FileRead::Ok && old.fileSize <= kSaveFileSize;
+  std::memcpy(file + slot * kRecordSize, record, kRecordSize);
+  const int other = 1 - slot;
+  // A new file, or one cut short, gets the record in the other slot as well.
+  if (!ours || old.got < static_cast<size_t>((other + 1) * kRecordSize))
+    std::memcpy(file + other * kRecordSize, record, kRecordSize);
+
+  FileWrite written = ReplaceFile(path, temp, file, sizeof file);
+  // A folder that takes no new file but holds a writable save.dat of ours:
+  // write that in place, as before the replacing save.
+  if (written == FileWrite::FolderRefused && old.result == FileRead::Ok &&
+      WriteInPlace(path, file, sizeof file))
+    written = FileWrite::Ok;
+  return written == FileWrite::Ok;
 }
 
 }  // namespace tarvik

@@ -36,4 +36,9 @@ bool ValidRecord(const SaveRecord& r);
 // Decodes and checks `size` bytes; false for a short or damaged record.
 bool ReadRecord(const uint8_t* data, size_t size, SaveRecord* r);
 
+// Puts one record into `slot` (0 or 1) of the save file at `path`, through `temp`, keeping the
+// other slot of a save.dat of our own. False when the file is there but not ours to write, or
+// the write did not reach the disk.
+bool WriteSaveSlot(const char* path, const char* temp, int slot, const uint8_t record[kRecordSize]);
+
 }  // namespace tarvik
