@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace tarvik::session {
 
@@ -81,9 +82,14 @@ TableSession::TableSession(const TableSetup& setup) : setup_(setup), rules_(Rule
 }
 
 void TableSession::NewDeal(uint64_t seed) {
+  table::Table dealt;
+  table::Deal(dealt, rules_, seed);
+  StartFrom(dealt, seed);
+}
+
+void TableSession::StartFrom(const table::Table& dealt, uint64_t seed) {
   dealSeed_ = seed;
-  table::Deal(table_, rules_, seed);
-  dealt_ = table_;
+  table_ = dealt_ = dealt;
   for (int seat = 0; seat < table::kMaxSeats; ++seat)
     knowledge_[seat] = seat < table_.seats ? StartKnowledge(table_, seat) : SeatKnowledge{};
   bout_ = 1;
@@ -146,6 +152,23 @@ bool TableSession::Undo() {
   bout_ = p.bout;
   std::copy(std::begin(p.knowledge), std::end(p.knowledge), knowledge_);
   undo_.pop_back();
+  return true;
+}
+
+bool TableSession::Replay(const TableSetup& setup, uint64_t seed, const table::Table& dealt,
+                          const table::Move* moves, int count) {
+  if (!ValidSetup(setup) || dealt.seats != setup.seats) return false;
+  TableSession next(setup);
+  next.StartFrom(dealt, seed);
+  table::Events events;
+  for (int i = 0; i < count; ++i) {
+    events.Clear();
+    const int seat = next.ToAct();
+    const bool made = seat == kPlayerSeat ? next.Play(moves[i], events)
+                                          : next.PlayComputer(seat, moves[i], events);
+    if (!made) return false;
+  }
+  *this = std::move(next);
   return true;
 }
 

@@ -132,6 +132,12 @@ class TableSession {
   // The end for the player.
   SeatResult Result() const;
 
+  // The game of `setup` dealt as `dealt` (from `seed`) with `moves` made since, as a restore
+  // brings it back: the table, the log and every undo point. False, with nothing changed, when
+  // the setup is not valid or a move is not legal.
+  bool Replay(const TableSetup& setup, uint64_t seed, const table::Table& dealt,
+              const table::Move* moves, int count);
+
  private:
   struct UndoPoint {
     table::Table table;
@@ -141,6 +147,7 @@ class TableSession {
   };
 
   bool Make(int seat, table::Move move, table::Events& events);
+  void StartFrom(const table::Table& dealt, uint64_t seed);
 
   TableSetup setup_;
   table::RuleSet rules_;
