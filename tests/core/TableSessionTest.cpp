@@ -7,6 +7,7 @@
 
 #include "Bytes.h"
 #include "Fixture.h"
+#include "TableGames.h"
 #include "session/TableSave.h"
 #include "session/TableSession.h"
 #include "store/Checksum.h"
@@ -94,46 +95,18 @@ std::string AtDecision(const TableSession& s) {
   return k;
 }
 
-TableSetup SetupOf(int seats, int deck, Variant variant) {
-  TableSetup setup;
-  setup.seats = seats;
-  setup.deckCards = deck;
-  setup.variant = variant;
-  return setup;
-}
+using testing::SetupOf;
+using testing::Step;
 
-// One move of whoever is to act: the player's first legal move, the computer's choice.
-bool Step(TableSession& s, table::Events& ev) {
-  ev.Clear();
-  if (s.PlayerToAct()) {
-    table::Move moves[table::kMaxMoves];
-    return s.PlayerMoves(moves) > 0 && s.Play(moves[0], ev);
-  }
-  const int seat = s.ToAct();
-  return s.PlayComputer(seat, s.Think(seat), ev);
-}
-
-// The player's seat by its first legal move, the computers by their chooser.
-int PlayToTheEnd(TableSession& s, int maxMoves = 5000) {
+// On to the end, every card in one place after every move.
+void PlayToTheEnd(TableSession& s) {
   table::Events ev;
-  table::Move moves[table::kMaxMoves];
-  int made = 0;
-  while (!s.Ended() && made < maxMoves) {
-    ev.Clear();
-    if (s.PlayerToAct()) {
-      const int n = s.PlayerMoves(moves);
-      EXPECT_GT(n, 0);
-      EXPECT_TRUE(s.Play(moves[0], ev));
-    } else {
-      EXPECT_TRUE(s.ComputerToAct());
-      const int seat = s.ToAct();
-      EXPECT_TRUE(s.PlayComputer(seat, s.Think(seat), ev));
-    }
-    EXPECT_FALSE(ev.overflowed);
-    EXPECT_TRUE(EveryCardOnce(s.Table(), s.Rules().deck));
-    ++made;
+  for (int made = 0; !s.Ended() && made < 5000; ++made) {
+    ASSERT_EQ(s.ComputerToAct(), !s.PlayerToAct());
+    ASSERT_TRUE(Step(s, ev));
+    ASSERT_FALSE(ev.overflowed);
+    ASSERT_TRUE(EveryCardOnce(s.Table(), s.Rules().deck));
   }
-  return made;
 }
 
 TEST(TableSession, WholeGamesOfThreeFourAndSixSeatsWithEachDeckEnd) {

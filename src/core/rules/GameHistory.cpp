@@ -31,6 +31,7 @@ void MendOpponent(HistoryRecord& r) {
 GameLog HistoryLog(const HistoryRecord& record) {
   GameLog log;
   log.Start(0);
+  if (record.seats > 2) return log;  // a larger table: its own moves (session::TableLogOf)
   for (size_t i = 0; i + 4 <= record.log.size(); i += 4) {
     const uint8_t* e = record.log.data() + i;
     if (e[0] > uint8_t(LogKind::Check)) continue;

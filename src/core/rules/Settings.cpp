@@ -141,16 +141,6 @@ void Game::LoadSettings() {
   SortPile(PlayerHand);
 }
 
-namespace {
-
-// A counter at its ceiling stays there instead of wrapping negative.
-int32_t Raised(int32_t counter, int amount) {
-  const int64_t v = int64_t{counter} + amount;
-  return static_cast<int32_t>(v > kIntMax ? kIntMax : v < 0 ? 0 : v);
-}
-
-}  // namespace
-
 void Game::AddResult(int won, int lost, int draws, int32_t historyTag) {
   const int k = Code(S.VidGame);
   if (k < 0 || k >= kKindCount || !Store.Exists()) return;
@@ -184,16 +174,24 @@ void Game::CountUnrecordedGames() {
     if (HistoryTag(read.records[i - 1]) == counted) from = i;
   // No mark yet (a history older than the mark), or one the history does
   // not hold (a file from elsewhere): the counters stand as they are.
-  const char* names[kCounterCount + 1];
-  int32_t values[kCounterCount + 1];
+  const char* names[kCounterCount + kTableCounterNames + 1];
+  int32_t values[kCounterCount + kTableCounterNames + 1];
   int n = 0;
   if (marked && from <= read.records.size()) {
     int32_t stat[kKindCount][3];
     std::memcpy(stat, S.Stat, sizeof stat);
+    // The larger tables' counters go in the same write, so the mark still moves with them.
+    const TableCounts tableWas = ReadTableCounts(Store);
+    TableCounts table = tableWas;
     for (size_t i = from; i < read.records.size(); ++i) {
       const HistoryRecord& r = read.records[i];
       if (r.entry == HistoryEntry::Cleared) {
         std::memset(stat, 0, sizeof stat);
+        table = TableCounts{};
+        continue;
+      }
+      if (r.seats > 2) {
+        if (r.result < 3) table.Count(r.seats, static_cast<Result>(r.result), r.place);
         continue;
       }
       // A Czech deal counts when it ends its match; the check game's record
@@ -209,6 +207,7 @@ void Game::CountUnrecordedGames() {
         values[n++] = stat[k][c];
       }
     std::memcpy(S.Stat, stat, sizeof stat);
+    n += TableCountChanges(tableWas, table, names + n, values + n);
   }
   names[n] = kHistoryCountedName;
   values[n++] = last;
@@ -219,6 +218,11 @@ void Game::CountUnrecordedGames() {
 void Game::ClearStatistics() {
   for (const auto& kind : kCounters)
     for (const SettingInfo& c : kind) WriteIfKeyExists(Store, c.Name, 0);
+  // The larger tables' counters that a game has written; the others are not there to clear.
+  const char* names[kTableCounterNames];
+  int32_t values[kTableCounterNames];
+  const int n = TableCountChanges(TableCounts{}, ReadTableCounts(Store), names, values);
+  for (int i = 0; i < n; ++i) WriteIfKeyExists(Store, names[i], 0);
 }
 
 }  // namespace tarvik

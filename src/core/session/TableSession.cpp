@@ -90,6 +90,7 @@ void TableSession::NewDeal(uint64_t seed) {
 void TableSession::StartFrom(const table::Table& dealt, uint64_t seed) {
   dealSeed_ = seed;
   table_ = dealt_ = dealt;
+  counted_ = false;
   for (int seat = 0; seat < table::kMaxSeats; ++seat)
     knowledge_[seat] = seat < table_.seats ? StartKnowledge(table_, seat) : SeatKnowledge{};
   bout_ = 1;
@@ -168,6 +169,7 @@ bool TableSession::Replay(const TableSetup& setup, uint64_t seed, const table::T
                                           : next.PlayComputer(seat, moves[i], events);
     if (!made) return false;
   }
+  next.counted_ = next.Ended();
   *this = std::move(next);
   return true;
 }

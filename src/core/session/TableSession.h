@@ -132,6 +132,12 @@ class TableSession {
   // The end for the player.
   SeatResult Result() const;
 
+  // Whether the game's end went to the statistics and the history (RecordTableGame): once a
+  // game, an undo after the end and a second end included. A restored game that had ended
+  // counts as counted.
+  bool Counted() const { return counted_; }
+  void SetCounted() { counted_ = true; }
+
   // The game of `setup` dealt as `dealt` (from `seed`) with `moves` made since, as a restore
   // brings it back: the table, the log and every undo point. False, with nothing changed, when
   // the setup is not valid or a move is not legal.
@@ -155,6 +161,7 @@ class TableSession {
   table::Table dealt_;
   uint64_t dealSeed_ = 0;
   int bout_ = 1;
+  bool counted_ = false;
   SeatKnowledge knowledge_[table::kMaxSeats];
   std::vector<UndoPoint> undo_;
   std::vector<LogEntry> log_;

@@ -61,6 +61,7 @@ HistoryFigures ComputeFigures(const std::vector<HistoryRecord>& records) {
       f = HistoryFigures{};
       continue;
     }
+    if (r.seats > 2) continue;
     if (r.kind == Code(Czech) && r.match != 0) {
       CzechMatches& m = f.czech;
       (r.match == 1 ? m.won : m.lost) += 1;
@@ -80,6 +81,22 @@ HistoryFigures ComputeFigures(const std::vector<HistoryRecord>& records) {
       f.opponents[r.kind][r.opponent].Add(result);
       f.opponents[kKindCount][r.opponent].Add(result);
     }
+  }
+  return f;
+}
+
+TableFigures ComputeTableFigures(const std::vector<HistoryRecord>& records) {
+  TableFigures f;
+  for (const HistoryRecord& r : records) {
+    if (r.entry == HistoryEntry::Cleared) {
+      f = TableFigures{};
+      continue;
+    }
+    Result result;
+    if (r.seats <= 2 || r.seats >= kTableRows || !CountedResult(r, &result)) continue;
+    Add(f.seats[r.seats], result);
+    if (result == Result::Win && r.place >= 1 && r.place < 6) ++f.places[r.seats][r.place];
+    if (r.opponent < kStyleNameCount) f.opponents[r.seats][r.opponent].Add(result);
   }
   return f;
 }

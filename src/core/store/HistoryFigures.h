@@ -67,7 +67,19 @@ struct HistoryFigures {
 // False for a Czech deal within a match, and for a mark.
 bool CountedResult(const HistoryRecord& record, Result* result);
 
-// From records oldest first; a "statistics cleared" mark starts them afresh.
+// From records oldest first; a "statistics cleared" mark starts them afresh. The two-seat
+// games only: a larger table's figures are its own (ComputeTableFigures).
 HistoryFigures ComputeFigures(const std::vector<HistoryRecord>& records);
+
+// The larger tables' figures by seat count (3..6; the rows below 3 stay empty): the player's
+// results (a win: he was not the loser), streaks and recent results, the places he went out in,
+// and the record against each opponent style.
+constexpr int kTableRows = 7;
+struct TableFigures {
+  KindFigures seats[kTableRows];
+  int places[kTableRows][6] = {};  // [seat count][place 1 ..]: games he won in that place
+  Tally opponents[kTableRows][kStyleNameCount];
+};
+TableFigures ComputeTableFigures(const std::vector<HistoryRecord>& records);
 
 }  // namespace tarvik

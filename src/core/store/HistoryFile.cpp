@@ -20,9 +20,11 @@ namespace {
 constexpr uint8_t kMark[4] = {'T', 'v', 'H', 'r'};
 constexpr size_t kHeaderSize = 12;
 constexpr uint8_t kVersion = 1;
+constexpr uint8_t kTableVersion = 2;    // a larger table: its block after the fixed part
 constexpr size_t kFixedPayload = 28;    // the payload before the log
+constexpr size_t kTableBlock = 16;      // seats, deck, options, place, places, opponents
 constexpr size_t kMaxLogEntries = 2048;  // a game log's capacity
-constexpr size_t kMaxPayload = kFixedPayload + 4 * kMaxLogEntries;
+constexpr size_t kMaxPayload = kFixedPayload + kTableBlock + 4 * kMaxLogEntries;
 
 uint64_t Get(const uint8_t* p, int bytes) {
   uint64_t v = 0;
@@ -30,9 +32,34 @@ uint64_t Get(const uint8_t* p, int bytes) {
   return v;
 }
 
+// A larger table's block: seats, deck, options, the player's place, each seat's place and
+// opponent; false for anything we never write.
+bool DecodeTableBlock(const uint8_t* p, HistoryRecord* r) {
+  r->seats = p[0];
+  r->deckCards = p[1];
+  r->tableOptions = p[2];
+  r->place = p[3];
+  std::memcpy(r->places, p + 4, 6);
+  std::memcpy(r->opponents, p + 10, 6);
+  const int seats = r->seats;
+  if (seats < kTableSeatsFrom || seats > 6 || r->tableOptions > 3 || r->place >= seats) return false;
+  if (!IsDeckSize(r->deckCards) || (r->deckCards == 24 && seats > 3)) return false;
+  for (int s = 0; s < 6; ++s)
+    if (r->places[s] >= (s < seats ? seats : 1) || r->opponents[s] >= kStyleNameCount ||
+        (s >= seats && r->opponents[s] != 0))
+      return false;
+  const bool won = r->result == Code(Result::Win);
+  return (won || r->place == 0) && r->kind == Code(Plain) &&
+         r->variant <= Code(Variant::Transfer) && r->opponent < kStyleNameCount &&
+         r->sharperLevel == 0 && r->result < 3 && r->check == 0 && r->match == 0 &&
+         r->playerPoints == 0 && r->compPoints == 0;
+}
+
 // The payload, checked field by field; false for anything we never write.
 bool DecodePayload(const uint8_t* p, size_t size, HistoryRecord* r) {
-  if (size < kFixedPayload || p[0] != kVersion || p[1] > uint8_t(HistoryEntry::Cleared))
+  const bool table = size >= kFixedPayload && p[0] == kTableVersion;
+  if (size < kFixedPayload || (p[0] != kVersion && !table) ||
+      p[1] > uint8_t(HistoryEntry::Cleared))
     return false;
   r->entry = static_cast<HistoryEntry>(p[1]);
   r->time = static_cast<int64_t>(Get(p + 2, 8));
@@ -49,8 +76,10 @@ bool DecodePayload(const uint8_t* p, size_t size, HistoryRecord* r) {
   r->bouts = static_cast<uint16_t>(Get(p + 22, 2));
   r->swaps = static_cast<uint16_t>(Get(p + 24, 2));
   const size_t entries = Get(p + 26, 2);
-  if (p[17] > 1 || entries > kMaxLogEntries || size != kFixedPayload + 4 * entries) return false;
-  r->log.assign(p + kFixedPayload, p + size);
+  const size_t logAt = kFixedPayload + (table ? kTableBlock : 0);
+  if (p[17] > 1 || entries > kMaxLogEntries || size != logAt + 4 * entries) return false;
+  r->log.assign(p + logAt, p + size);
+  if (table) return p[1] == uint8_t(HistoryEntry::Game) && DecodeTableBlock(p + kFixedPayload, r);
 
   if (r->entry == HistoryEntry::Cleared) {
     // A mark carries its time alone.
@@ -134,7 +163,8 @@ size_t NextMark(const uint8_t* data, size_t size, size_t pos) {
 
 std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& r) {
   const size_t entries = std::min(r.log.size() / 4, kMaxLogEntries);
-  const size_t payload = kFixedPayload + 4 * entries;
+  const bool table = r.entry == HistoryEntry::Game && r.seats > 2;
+  const size_t payload = kFixedPayload + (table ? kTableBlock : 0) + 4 * entries;
   std::vector<uint8_t> out(kHeaderSize + payload);
   uint8_t* p = out.data();
   auto put = [&p](uint64_t v, int bytes) {
@@ -144,7 +174,7 @@ std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& r) {
   p += 4;
   put(payload, 4);
   p += 4;  // the checksum, below
-  put(kVersion, 1);
+  put(table ? kTableVersion : kVersion, 1);
   put(uint8_t(r.entry), 1);
   put(static_cast<uint64_t>(r.time), 8);
   for (uint8_t b : {r.kind, r.variant, r.opponent, r.sharperLevel, r.result, r.check, r.match})
@@ -155,6 +185,11 @@ std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& r) {
   put(r.bouts, 2);
   put(r.swaps, 2);
   put(entries, 2);
+  if (table) {
+    for (uint8_t b : {r.seats, r.deckCards, r.tableOptions, r.place}) put(b, 1);
+    for (uint8_t b : r.places) put(b, 1);
+    for (uint8_t b : r.opponents) put(b, 1);
+  }
   if (entries > 0) std::memcpy(p, r.log.data(), 4 * entries);
   const uint32_t crc = Crc32(out.data() + kHeaderSize, payload);
   for (int i = 0; i < 4; ++i) out[8 + i] = static_cast<uint8_t>(crc >> (8 * i));

@@ -40,7 +40,18 @@ struct HistoryRecord {
   uint16_t swaps = 0;  // the sharper's
   bool logFull = false;       // the game outran its log
   std::vector<uint8_t> log;   // the game's log for its review, four bytes an entry
+
+  // A larger table (the plain kind with 3 to 6 seats). Two seats is the two-seat game, whose
+  // record is written as it always was; a larger table's carries a version of its own, which a
+  // reader that knows only two seats skips as a record it cannot read.
+  uint8_t seats = 2;
+  uint8_t deckCards = 36;
+  uint8_t tableOptions = 0;  // kOnlyNeighboursThrowIn | kFirstBoutOfFive
+  uint8_t place = 0;         // the player's place when he won (1 first out); 0 lost or drawn
+  uint8_t places[6] = {};    // every seat's place as it went out (1 first); 0 the loser
+  uint8_t opponents[6] = {};  // each computer seat's StyleNameIndex (seat 0, the player: 0)
 };
+constexpr uint8_t kOnlyNeighboursThrowIn = 1, kFirstBoutOfFive = 2;
 
 // The bytes of one record, mark and checksum included.
 std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& record);

@@ -85,6 +85,46 @@ int32_t ReadTableSetting(SettingsStore& store, const SettingInfo& info) {
   return info.FirstRun;
 }
 
+void TableCounts::Count(int seats, Result result, int place) {
+  const int row = seats - kTableSeatsFrom;
+  const int column = Code(result);
+  if (row < 0 || row >= kTableCounterSeats || column < 0 || column > 2) return;
+  results[row][column] = Raised(results[row][column], 1);
+  if (result == Result::Win && place >= 1 && place < seats)
+    places[row][place - 1] = Raised(places[row][place - 1], 1);
+}
+
+TableCounts ReadTableCounts(SettingsStore& store) {
+  TableCounts c;
+  for (int seats = kTableSeatsFrom; seats < kTableSeatsFrom + kTableCounterSeats; ++seats) {
+    const int row = seats - kTableSeatsFrom;
+    for (int col = 0; col < 3; ++col)
+      c.results[row][col] = ReadTableSetting(store, *TableCounter(seats, col));
+    for (int place = 1; place < seats; ++place)
+      c.places[row][place - 1] = ReadTableSetting(store, *TablePlaceCounter(seats, place));
+  }
+  return c;
+}
+
+int TableCountChanges(const TableCounts& was, const TableCounts& now, const char** names,
+                      int32_t* values) {
+  int n = 0;
+  for (int seats = kTableSeatsFrom; seats < kTableSeatsFrom + kTableCounterSeats; ++seats) {
+    const int row = seats - kTableSeatsFrom;
+    for (int col = 0; col < 3; ++col)
+      if (now.results[row][col] != was.results[row][col]) {
+        names[n] = TableCounter(seats, col)->Name;
+        values[n++] = now.results[row][col];
+      }
+    for (int place = 1; place < seats; ++place)
+      if (now.places[row][place - 1] != was.places[row][place - 1]) {
+        names[n] = TablePlaceCounter(seats, place)->Name;
+        values[n++] = now.places[row][place - 1];
+      }
+  }
+  return n;
+}
+
 int32_t DesktopLanguage(const char* language, const char* lcAll, const char* lcMessages,
                         const char* lang) {
   const char* locale = "";

@@ -116,6 +116,23 @@ const SettingInfo* TableCounter(int seats, int column);
 // The counter of the player's place (1 .. seats - 1) at a table of `seats`; nullptr out of range.
 const SettingInfo* TablePlaceCounter(int seats, int place);
 
+constexpr int kTableCounterNames = kTableCounterSeats * 3 + 2 + 3 + 4 + 5;
+
+// A counter at its ceiling stays there instead of wrapping negative.
+constexpr int32_t Raised(int32_t counter, int amount) {
+  const int64_t v = int64_t{counter} + amount;
+  return static_cast<int32_t>(v > kIntMax ? kIntMax : v < 0 ? 0 : v);
+}
+
+// Every counter of the larger tables at once.
+struct TableCounts {
+  int32_t results[kTableCounterSeats][3] = {};  // [seats - 3][0 won, 1 lost, 2 draws]
+  int32_t places[kTableCounterSeats][5] = {};   // [seats - 3][place - 1]
+  // One game's result at a table of `seats` (3..6), and the place he won in (else 0).
+  void Count(int seats, Result result, int place);
+  bool operator==(const TableCounts&) const = default;
+};
+
 // The entry of a setting, found while compiling: no name is compared at run time.
 consteval const SettingInfo& SettingNamed(std::string_view name) {
   for (const SettingInfo& s : kSettings)
@@ -148,6 +165,13 @@ int32_t ReadSettingOrMend(SettingsStore& store, const SettingInfo& info);
 // missing or unreadable one reads as its first-run value and nothing is written; one out of
 // range (for "DeckCards" anything but 24, 36 and 52) reads the same and is mended.
 int32_t ReadTableSetting(SettingsStore& store, const SettingInfo& info);
+
+// The larger tables' counters as the store holds them (a missing one reads 0, nothing written).
+TableCounts ReadTableCounts(SettingsStore& store);
+// The names and values of the counters `now` holds differently from `was`, for one WriteMany
+// (room for kTableCounterNames); returns how many were added.
+int TableCountChanges(const TableCounts& was, const TableCounts& now, const char** names,
+                      int32_t* values);
 
 // The language of the very first start from the desktop's: each language of
 // po/languages for its own code and the codes its row names besides (Russian for
