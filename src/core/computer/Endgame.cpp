@@ -14,6 +14,7 @@
 //   triple FindTriple(), taken when the position is entered
 #include <cstdint>
 
+#include "model/Styles.h"
 #include "rules/Game.h"
 
 namespace tarvik {
@@ -248,48 +249,51 @@ constexpr Rule kTripleOnly[] = {
 
 constexpr int kMore = kPileSlots;  // "or more"
 
-// Who may use a position: StyleGame >= style, or the level test.
+// Who may use a position: a style that reaches it (its row's endgame), or the level test.
 enum class LevelTest : uint8_t { AtLeast1, Exactly2 };
 
 struct Position {
   char name;
   int compMin, compMax;
   int humanMin, humanMax;
-  int style;
+  EndgameReach reach;
   LevelTest level;
   const Rule* rules;
   int ruleCount;
 };
 
 template <int N>
-constexpr Position Pos(char name, int comp, int compMax, int human, int humanMax, int style,
+constexpr Position Pos(char name, int comp, int compMax, int human, int humanMax, EndgameReach reach,
                        LevelTest level, const Rule (&rules)[N]) {
-  return {name, comp, compMax, human, humanMax, style, level, rules, N};
+  return {name, comp, compMax, human, humanMax, reach, level, rules, N};
 }
 
 constexpr LevelTest L1 = LevelTest::AtLeast1;
 constexpr LevelTest L2 = LevelTest::Exactly2;
+constexpr EndgameReach ToE = EndgameReach::ToE;
+constexpr EndgameReach ToG = EndgameReach::ToG;
+constexpr EndgameReach All = EndgameReach::All;
 
 // Keyed by the two hand sizes: position, the computer's cards from..to, the
-// human's cards from..to, then who may use it (StyleGame from, or the level).
+// human's cards from..to, then who may use it (the reach a style needs, or the level).
 constexpr Position kPositions[] = {
-    Pos('A', 2, 2, 2, 2, 2, L1, kA),
-    Pos('B', 2, 2, 4, 4, 2, L1, kB),
-    Pos('C', 2, 2, 5, kMore, 2, L1, kC),
-    Pos('D', 3, 3, 1, 1, 2, L1, kD),
-    Pos('E', 3, 3, 3, kMore, 2, L1, kE),
-    Pos('F', 4, 4, 2, 2, 3, L1, kF),
-    Pos('G', 4, 4, 4, 4, 3, L2, kG),
-    Pos('H', 4, 4, 6, 6, 4, L2, kH),
-    Pos('I', 4, 4, 7, kMore, 4, L2, kI),
-    Pos('J', 5, 5, 1, 1, 4, L2, kJ),
-    Pos('K', 5, 5, 3, 3, 4, L2, kK),
-    Pos('L', 5, 5, 5, kMore, 4, L2, kTripleOnly),
-    Pos('M', 6, 6, 2, 2, 4, L2, kM),
-    Pos('N', 6, 6, 4, 4, 4, L2, kTripleOnly),
-    Pos('O', 6, 6, 6, kMore, 4, L2, kTripleOnly),
-    Pos('P', 7, kMore, 1, 1, 4, L2, kP),
-    Pos('Q', 7, kMore, 3, kMore, 4, L2, kTripleOnly),
+    Pos('A', 2, 2, 2, 2, ToE, L1, kA),
+    Pos('B', 2, 2, 4, 4, ToE, L1, kB),
+    Pos('C', 2, 2, 5, kMore, ToE, L1, kC),
+    Pos('D', 3, 3, 1, 1, ToE, L1, kD),
+    Pos('E', 3, 3, 3, kMore, ToE, L1, kE),
+    Pos('F', 4, 4, 2, 2, ToG, L1, kF),
+    Pos('G', 4, 4, 4, 4, ToG, L2, kG),
+    Pos('H', 4, 4, 6, 6, All, L2, kH),
+    Pos('I', 4, 4, 7, kMore, All, L2, kI),
+    Pos('J', 5, 5, 1, 1, All, L2, kJ),
+    Pos('K', 5, 5, 3, 3, All, L2, kK),
+    Pos('L', 5, 5, 5, kMore, All, L2, kTripleOnly),
+    Pos('M', 6, 6, 2, 2, All, L2, kM),
+    Pos('N', 6, 6, 4, 4, All, L2, kTripleOnly),
+    Pos('O', 6, 6, 6, kMore, All, L2, kTripleOnly),
+    Pos('P', 7, kMore, 1, 1, All, L2, kP),
+    Pos('Q', 7, kMore, 3, kMore, All, L2, kTripleOnly),
 };
 
 // Every card a rule names exists in every deal that reaches its position.
@@ -381,7 +385,7 @@ const Position* FindPosition(const GameState& s) {
     if (s.CompCount < p.compMin || s.CompCount > p.compMax) continue;
     if (s.PlayerCount < p.humanMin || s.PlayerCount > p.humanMax) continue;
     const bool level = p.level == LevelTest::AtLeast1 ? s.Level >= 1 : s.Level == 2;
-    if (s.StyleGame >= p.style || level) return &p;
+    if (StyleOf(s.StyleGame).endgame >= p.reach || level) return &p;
   }
   return nullptr;
 }

@@ -21,6 +21,7 @@
 #include "computer/QuietPorts.h"
 #include "computer/Search.h"
 #include "model/CardNames.h"
+#include "model/Styles.h"
 #include "model/Texts.h"
 #include "rules/Game.h"
 
@@ -599,7 +600,7 @@ void Game::PlayoutStep() {
 // --- The search
 
 bool Game::ExpertPlays() const {
-  return (walk_ ? walk_->Picks(true) : S.StyleGame == Expert) && !answeringPile_;
+  return (walk_ ? walk_->Picks(true) : StyleOf(S.StyleGame).searches) && !answeringPile_;
 }
 
 namespace {
@@ -629,7 +630,7 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   GameState base = OpenTable(S, otherHand);
   // Out of the tree the computer plays by the player's choice of style, but never a cheat nor
   // a search inside the search; the player's side by the professional's rules.
-  if (!forPlayer || base.StyleGame == Sharper || base.StyleGame == Expert)
+  if (!forPlayer || StyleOf(base.StyleGame).cheats || StyleOf(base.StyleGame).searches)
     base.StyleGame = Professional;
   base.Level = 2;
 
@@ -646,7 +647,7 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   // The hint there searches the expert's answers for the same reason: its estimate against a
   // guess it cannot trust promised wins the expert took.
   const bool allOpen = S.VidGame == Piled || S.VidGame == Road;
-  const bool adversary = allOpen && (!forPlayer || S.StyleGame == Expert);
+  const bool adversary = allOpen && (!forPlayer || StyleOf(S.StyleGame).searches);
   SearchWalk walk(budget.playouts + n, !forPlayer, adversary);
   m.walk_ = &walk;
   SearchRandom rng(ViewSeed(S, seatHand, Log));

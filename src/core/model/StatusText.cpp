@@ -10,13 +10,6 @@ namespace tarvik {
 
 namespace {
 
-// By StyleNameIndex: the styles, then the professional's and the expert's levels.
-constexpr TextId kStyleNames[kStyleNameCount] = {
-    TextId::Style_Child,           TextId::Style_Simpleton,          TextId::Style_Enthusiast,
-    TextId::Style_Aggressor,       TextId::Style_Sharper,            TextId::Style_ProfessionalLow,
-    TextId::Style_ProfessionalMedium, TextId::Style_ProfessionalHigh, TextId::Style_ExpertLow,
-    TextId::Style_ExpertMedium,    TextId::Style_ExpertHigh,
-};
 constexpr TextId kStatTexts[3] = {TextId::Status_Wins, TextId::Status_Losses, TextId::Status_Draws};
 
 constexpr int32_t kStatisticsWidth = 253;
@@ -91,23 +84,15 @@ void WholePercentages(int64_t w, int64_t l, int64_t d, int64_t out[3]) {
   }
 }
 
-int StyleNameIndex(int style, int level) {
-  // Values from outside are mended on loading; this only keeps the index safe.
-  if (level < 0 || level > 2) level = 1;
-  if (style == Expert) return 8 + level;
-  if (style == Professional) return Professional + level;
-  return style >= Child && style < Professional ? style : Professional + 1;
-}
-
 void OpponentText(const GameState& s, char* out, int size) {
   const int index = StyleNameIndex(s.StyleGame, s.Level);
   TextOut text(out, size);
   text.Put(Text(s.Language, TextId::Status_Opponent));
-  text.Put(Text(s.Language, kStyleNames[index]));
+  text.Put(Text(s.Language, StyleNameText(index)));
 }
 
 const char* StyleName(int language, int index) {
-  return index >= 0 && index < kStyleNameCount ? Text(language, kStyleNames[index]) : "";
+  return index >= 0 && index < kStyleNameCount ? Text(language, StyleNameText(index)) : "";
 }
 
 void StatisticsText(const GameState& s, char* out, int size) {

@@ -2,6 +2,8 @@
 // The status bar's texts and their arithmetic, in fixed buffers.
 #include <cstdint>
 
+#include "model/Styles.h"
+
 namespace tarvik {
 
 struct GameState;
@@ -13,11 +15,9 @@ void WholePercentages(int64_t won, int64_t lost, int64_t draws, int64_t out[3]);
 // Panel 0: " You play with " and the opponent's style, in the game's language.
 void OpponentText(const GameState& s, char* out, int size);
 
-// The opponent's name by index: the style, the professional's three levels at 5, 6, 7, the
-// expert's at 8, 9, 10. The index is what the history keeps as the opponent.
-constexpr int kStyleNameCount = 11;
+// The opponent's name by StyleNameIndex (model/Styles.h), what the history keeps as the
+// opponent; "" for an index no style has.
 const char* StyleName(int language, int index);
-int StyleNameIndex(int style, int level);
 
 // Panel 1: the statistics shown for the state, as numbers or percentages.
 void StatisticsText(const GameState& s, char* out, int size);

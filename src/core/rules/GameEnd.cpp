@@ -1,5 +1,6 @@
 // End of a game and its result.
 #include "model/CzechScore.h"
+#include "model/Styles.h"
 #include "model/Texts.h"
 #include "rules/Game.h"
 
@@ -76,7 +77,7 @@ bool Game::CheckGameEnd() {
     }
     S.Mover = win ? Side::Player : Side::Computer;
     S.KeepMover = 1;
-    if (loss && S.StyleGame == Sharper && S.CheckingSharper && !czech) {
+    if (loss && StyleOf(S.StyleGame).cheats && S.CheckingSharper && !czech) {
       StartCheckGame();  // the check game records the result
       return false;
     }

@@ -167,7 +167,7 @@ class Teller {
       char opponent[128];
       Writer w(opponent, sizeof opponent);
       w.Add(Tr(T::Review_Opponent), StyleName(lang_, setup.a));
-      if (setup.a == Sharper)
+      if (StyleOfName(setup.a).cheats)
         w.Add("%s", Tr(setup.b ? T::Review_SharperHigh : T::Review_SharperLow));
       Emit(ReviewLineKind::Note, "%s", opponent);
       firstMover_ = setup.c ? 1 : 0;
@@ -359,7 +359,7 @@ void ReviewSummary(const GameLog& log, int language, char* out, size_t size) {
 
   bool sharper = false;
   for (int i = 0; i < log.Count() && i < 2; ++i)
-    if (log.At(i).kind == LogKind::Setup) sharper = log.At(i).a == Sharper;
+    if (log.At(i).kind == LogKind::Setup) sharper = StyleOfName(log.At(i).a).cheats;
   unsigned char in[16], outCards[16];
   const int swaps = SharperSwaps(log, in, outCards, 16);
   if (!sharper && swaps == 0) {

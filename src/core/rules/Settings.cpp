@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "model/Catalogue.h"
+#include "model/Styles.h"
 #include "rules/Game.h"
 #include "store/Settings.h"
 
@@ -135,7 +136,7 @@ void Game::LoadSettings() {
   s.CardScale = cardScale;
 
   ShowStatistics();
-  if (s.StyleGame != Sharper) s.CheckMode = 0;
+  if (!StyleOf(s.StyleGame).cheats) s.CheckMode = 0;
   P.SetStatusBarVisible(s.StBar != 0);
   P.ApplyBackground();
   SortPile(PlayerHand);

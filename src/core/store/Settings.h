@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/Codes.h"
+#include "model/Styles.h"
 #include "model/TextIds.h"
 #include "ports/SettingsStore.h"
 
@@ -24,7 +25,7 @@ constexpr const char* kHistoryCountedName = "HistoryCounted";
 constexpr int32_t kHistoryNoneCounted = -1;
 constexpr int32_t kIntMin = -kIntMax - 1;
 inline constexpr SettingInfo kSettings[kSettingCount] = {
-    {"StyleGame", 5, 0, 6},
+    {"StyleGame", Professional, 0, kStyleCount - 1},
     {"Level", 1, 0, 2},
     {"LevelSharper", 0, 0, 1},
     {"CheckingSharper", 1, 0, 1},

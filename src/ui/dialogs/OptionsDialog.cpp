@@ -15,6 +15,7 @@
 
 #include "dialogs/DialogParts.h"
 #include "model/Codes.h"
+#include "model/Styles.h"
 #include "store/Settings.h"
 #include "table/Words.h"
 
@@ -95,10 +96,9 @@ QStringList OptionsDialog::Texts(std::initializer_list<TextId> ids) const {
 // --- The pages. Places are in the page's own pixels.
 
 void OptionsDialog::BuildGamePage(QWidget* page) {
-  StyleGameRadioGroup = new RadioGroup(
-      Text(T::Options_Style),
-      Texts({T::Options_Style_Child, T::Options_Style_Simpleton, T::Options_Style_Enthusiast, T::Options_Style_Aggressor, T::Options_Style_Sharper, T::Options_Style_Professional, T::Options_Style_Expert}),
-      2, page);
+  QStringList styles;
+  for (const Style& style : kStyles) styles << Text(style.option);
+  StyleGameRadioGroup = new RadioGroup(Text(T::Options_Style), styles, 2, page);
   StyleGameRadioGroup->setGeometry(6, 4, 236, 100);
   LevelRadioGroup =
       new RadioGroup(Text(T::Options_Level),
@@ -235,10 +235,10 @@ void OptionsDialog::FillOptions() {
 }
 
 void OptionsDialog::StyleGameRadioGroupClick() {
-  const int style = StyleGameRadioGroup->ItemIndex();
-  LevelRadioGroup->setEnabled(style == Professional || style == Expert);
-  CheckingSharperCheckBox->setEnabled(style == Sharper);
-  LevelSharperRadioGroup->setEnabled(style == Sharper);
+  const Style& style = StyleOf(StyleGameRadioGroup->ItemIndex());
+  LevelRadioGroup->setEnabled(style.levels > 1);
+  CheckingSharperCheckBox->setEnabled(style.cheats);
+  LevelSharperRadioGroup->setEnabled(style.cheats);
 }
 
 void OptionsDialog::EffectRadioGroupClick() {

@@ -470,7 +470,7 @@ void StatisticsDialog::Show(const StatisticsInput& in) {
     item->setForeground(3, QColor(r.result == 0 ? kWinColour : r.result == 1 ? kLossColour
                                                                            : kDrawColour));
     item->setText(4, isCzech ? QStringLiteral("—") : QString::number(r.bouts));
-    item->setText(5, r.opponent == Sharper ? QString::number(r.swaps) : QStringLiteral("—"));
+    item->setText(5, StyleOfName(r.opponent).cheats ? QString::number(r.swaps) : QStringLiteral("—"));
     item->setText(6, isCzech ? QStringLiteral("%1 : %2").arg(r.playerPoints).arg(r.compPoints)
                              : QString());
     for (int col : {4, 5, 6}) item->setTextAlignment(col, Qt::AlignCenter);

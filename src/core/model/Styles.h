@@ -1,0 +1,100 @@
+#pragma once
+// The computer's styles, one row a style: everything the program knows of a
+// style besides its choices.
+// The settings' range, the options dialog, the status bar, the history's
+// opponent, the check game, the endgame table and the search read the row;
+// no code compares style numbers.
+#include <cstdint>
+
+#include "model/Codes.h"
+#include "model/TextIds.h"
+
+namespace tarvik {
+
+// The endgame table's positions a style leads by at Level 0 (a higher Level
+// opens more to every style); each position names the least reach it needs.
+enum class EndgameReach : uint8_t { None, ToE, ToG, All };
+
+constexpr int kMaxLevels = 3;
+
+struct Style {
+  StyleId id;        // the stored number ("StyleGame"): its place in the table
+  TextId option;     // its name in the options dialog
+  int levels;        // 1, or 3 for a style played at three levels ("Level")
+  TextId names[kMaxLevels];  // the status bar's and the history's name by level
+  bool cheats;       // swaps cards unseen; a loss to it may lead to the check game
+  bool searches;     // the search makes its every choice
+  EndgameReach endgame;
+};
+
+// In the order of the stored numbers. A new style goes at the end: the
+// history keeps its opponents by their place in the names (StyleNameIndex).
+inline constexpr Style kStyles[] = {
+    {Child, TextId::Options_Style_Child, 1, {TextId::Style_Child}, false, false,
+     EndgameReach::None},
+    {Simpleton, TextId::Options_Style_Simpleton, 1, {TextId::Style_Simpleton}, false, false,
+     EndgameReach::None},
+    {Enthusiast, TextId::Options_Style_Enthusiast, 1, {TextId::Style_Enthusiast}, false, false,
+     EndgameReach::ToE},
+    {Aggressor, TextId::Options_Style_Aggressor, 1, {TextId::Style_Aggressor}, false, false,
+     EndgameReach::ToG},
+    {Sharper, TextId::Options_Style_Sharper, 1, {TextId::Style_Sharper}, true, false,
+     EndgameReach::All},
+    {Professional, TextId::Options_Style_Professional, 3,
+     {TextId::Style_ProfessionalLow, TextId::Style_ProfessionalMedium, TextId::Style_ProfessionalHigh},
+     false, false, EndgameReach::All},
+    {Expert, TextId::Options_Style_Expert, 3,
+     {TextId::Style_ExpertLow, TextId::Style_ExpertMedium, TextId::Style_ExpertHigh}, false, true,
+     EndgameReach::All},
+};
+constexpr int kStyleCount = static_cast<int>(sizeof kStyles / sizeof kStyles[0]);
+
+constexpr bool StylesInOrder() {
+  for (int i = 0; i < kStyleCount; ++i)
+    if (kStyles[i].id != i || kStyles[i].levels < 1 || kStyles[i].levels > kMaxLevels) return false;
+  return true;
+}
+static_assert(StylesInOrder(), "a style's stored number is its place in the table");
+
+// The row of a stored number; the professional's for a number no style has
+// (values from outside are mended on loading).
+constexpr const Style& StyleOf(int32_t style) {
+  return style >= 0 && style < kStyleCount ? kStyles[style] : kStyles[Professional];
+}
+
+// The opponent's names, every style's levels in table order: the history
+// keeps an opponent as this index, the status bar shows its name.
+constexpr int FirstNameOf(int style) {
+  int index = 0;
+  for (int i = 0; i < style && i < kStyleCount; ++i) index += kStyles[i].levels;
+  return index;
+}
+constexpr int kStyleNameCount = FirstNameOf(kStyleCount);
+
+// The name index of a style at a level; a level out of range counts as the
+// middle one, a style no row has as the professional's middle level.
+constexpr int StyleNameIndex(int style, int level) {
+  if (style < 0 || style >= kStyleCount) return FirstNameOf(Professional) + 1;
+  const int levels = kStyles[style].levels;
+  if (levels == 1) return FirstNameOf(style);
+  if (level < 0 || level >= levels) level = 1;
+  return FirstNameOf(style) + level;
+}
+
+// The style a name index names (the history's opponent, the log's setup);
+// the professional's for an index no style has.
+constexpr const Style& StyleOfName(int index) {
+  if (index < 0) return kStyles[Professional];
+  for (const Style& s : kStyles)
+    if (index < FirstNameOf(s.id) + s.levels) return s;
+  return kStyles[Professional];
+}
+
+// The name of a name index, for the status bar, the history and the review.
+constexpr TextId StyleNameText(int index) {
+  const Style& s = StyleOfName(index);
+  const int level = index - FirstNameOf(s.id);
+  return level >= 0 && level < s.levels ? s.names[level] : s.names[1];
+}
+
+}  // namespace tarvik
