@@ -1,6 +1,7 @@
 #pragma once
 // The engine as its tests see it: every operation the rules are built from,
 // not only the window's front door.
+#include "computer/Styles.h"
 #include "rules/Game.h"
 
 namespace tarvik::testing {
@@ -70,7 +71,6 @@ class OpenGame : public Game {
   using Game::PlayoutStep;
   using Game::playoutMirror_;
   using Game::SetGameKind;
-  using Game::SharperDefence;
   using Game::ShowPrompt;
   using Game::ShowStatistics;
   using Game::ShuffleDeck;
@@ -80,6 +80,12 @@ class OpenGame : public Game {
   using Game::TakeCard;
   using Game::TakeTable;
   using Game::WriteSaveFile;
+
+  // The sharper's swap alone, as the style's cover asks it first.
+  int SharperDefence(int pile, int slot) {
+    StyleView view(*this);
+    return tarvik::SharperDefence(view, pile, slot);
+  }
 
   // A game the test did not build (the main window's): its state, and the
   // steps a test lays a table with.

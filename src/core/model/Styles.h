@@ -1,6 +1,6 @@
 #pragma once
 // The computer's styles, one row a style: everything the program knows of a
-// style besides its choices.
+// style, and a handle on its choices (computer/Styles.h).
 // The settings' range, the options dialog, the status bar, the history's
 // opponent, the check game, the endgame table and the search read the row;
 // no code compares style numbers.
@@ -10,6 +10,17 @@
 #include "model/TextIds.h"
 
 namespace tarvik {
+
+// A style's choices: lead, cover, throw-in, transfer (computer/Styles.h).
+// Each style's file under computer/styles/ defines its own.
+struct StylePolicy;
+extern const StylePolicy kChildPolicy;
+extern const StylePolicy kSimpletonPolicy;
+extern const StylePolicy kEnthusiastPolicy;
+extern const StylePolicy kAggressorPolicy;
+extern const StylePolicy kSharperPolicy;
+extern const StylePolicy kProfessionalPolicy;
+extern const StylePolicy kExpertPolicy;
 
 // The endgame table's positions a style leads by at Level 0 (a higher Level
 // opens more to every style); each position names the least reach it needs.
@@ -25,27 +36,28 @@ struct Style {
   bool cheats;       // swaps cards unseen; a loss to it may lead to the check game
   bool searches;     // the search makes its every choice
   EndgameReach endgame;
+  const StylePolicy* policy;
 };
 
 // In the order of the stored numbers. A new style goes at the end: the
 // history keeps its opponents by their place in the names (StyleNameIndex).
 inline constexpr Style kStyles[] = {
     {Child, TextId::Options_Style_Child, 1, {TextId::Style_Child}, false, false,
-     EndgameReach::None},
+     EndgameReach::None, &kChildPolicy},
     {Simpleton, TextId::Options_Style_Simpleton, 1, {TextId::Style_Simpleton}, false, false,
-     EndgameReach::None},
+     EndgameReach::None, &kSimpletonPolicy},
     {Enthusiast, TextId::Options_Style_Enthusiast, 1, {TextId::Style_Enthusiast}, false, false,
-     EndgameReach::ToE},
+     EndgameReach::ToE, &kEnthusiastPolicy},
     {Aggressor, TextId::Options_Style_Aggressor, 1, {TextId::Style_Aggressor}, false, false,
-     EndgameReach::ToG},
+     EndgameReach::ToG, &kAggressorPolicy},
     {Sharper, TextId::Options_Style_Sharper, 1, {TextId::Style_Sharper}, true, false,
-     EndgameReach::All},
+     EndgameReach::All, &kSharperPolicy},
     {Professional, TextId::Options_Style_Professional, 3,
      {TextId::Style_ProfessionalLow, TextId::Style_ProfessionalMedium, TextId::Style_ProfessionalHigh},
-     false, false, EndgameReach::All},
+     false, false, EndgameReach::All, &kProfessionalPolicy},
     {Expert, TextId::Options_Style_Expert, 3,
      {TextId::Style_ExpertLow, TextId::Style_ExpertMedium, TextId::Style_ExpertHigh}, false, true,
-     EndgameReach::All},
+     EndgameReach::All, &kExpertPolicy},
 };
 constexpr int kStyleCount = static_cast<int>(sizeof kStyles / sizeof kStyles[0]);
 

@@ -101,6 +101,7 @@ class Game {
   // The engine's tests reach every operation.
   friend class testing::OpenGame;
   friend class SearchWalk;
+  friend class StyleView;
 
   GameState S;
 
@@ -179,17 +180,17 @@ class Game {
   void DefendPile();
   void ComputerLeads();  // the lead rule: ChooseLead while the trump card lies, else EndgameLead
 
-  // --- The computer's choices (computer/Lead.cpp, Defence.cpp, Endgame.cpp, Sharper.cpp)
+  // --- The computer's choices (computer/Lead.cpp, Defence.cpp, Endgame.cpp; each style's own
+  // in computer/styles/, reached through StyleView)
   int ChooseLead();
   int RandomCard();
   int FindTriple() const;
   int ChooseDefence(int pile, int slot);
   int ChooseThrowIn();
-  int ChooseTransfer() const;
+  int ChooseTransfer();
   bool CanThrowIn(int slot) const;
   bool CanBeat(int slot) const;
   void EndgameLead();
-  int SharperDefence(int pile, int slot);
 
   // --- The check game (computer/CheckGame.cpp)
   void StartCheckGame();

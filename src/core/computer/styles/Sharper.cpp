@@ -1,6 +1,7 @@
-// The sharper's cheating defence: its lowest card is swapped, unseen, for a
-// card that has already left the game and beats the card led against it.
-#include "rules/Game.h"
+// The sharper: cheats when it defends. Its lowest card is swapped, unseen,
+// for a card that has already left the game and beats the card led against
+// it; otherwise the common rules.
+#include "computer/Styles.h"
 
 namespace tarvik {
 
@@ -24,7 +25,8 @@ bool InSlots(const TCard* pile, int count, const TCard& y) {
 
 }  // namespace
 
-int Game::SharperDefence(int pile, int slot) {
+int SharperDefence(StyleView& view, int pile, int slot) {
+  const GameState& S = view.State();
   const TCard x = S.Piles[pile][slot];
   if (S.VidGame == Japanese && x.Suit == Spades) return -1;
 
@@ -52,20 +54,23 @@ int Game::SharperDefence(int pile, int slot) {
   // The defence row keeps the last card written to each slot: the record of
   // what has gone out of play.
   for (int i = kPileSlots - 1; i >= 0; --i) {
-    TCard y = S.Piles[DefenceRow][i];
+    const TCard y = S.Piles[DefenceRow][i];
     if (!beats(y) || excluded(y)) continue;
-
-    const int last = S.CompCount - 1;
-    TCard out;
-    TakeCard(CompHand, last, &out);  // its lowest card leaves the game for good
-    Log.Add(LogKind::Swap, CardCode(y), CardCode(out));
-    PutCard(CompHand, last, true, y);
-    SetPresent(y);
-    S.CheatList[S.CheatCount] = y;
-    ++S.CheatCount;
-    return last;
+    return view.SwapLast(y);
   }
   return -1;
 }
+
+namespace {
+
+int SharperCover(StyleView& view, int pile, int slot) {
+  const int cheat = SharperDefence(view, pile, slot);
+  return cheat >= 0 ? cheat : CommonCover(view, pile, slot);
+}
+
+}  // namespace
+
+constinit const StylePolicy kSharperPolicy{LowestPlainLead, SharperCover, CommonThrowIn,
+                                           CommonTransfer};
 
 }  // namespace tarvik
