@@ -76,37 +76,50 @@ constexpr const Style& StyleOf(int32_t style) {
 
 // The opponent's names, every style's levels in table order: the history
 // keeps an opponent as this index, the status bar shows its name.
-constexpr int FirstNameOf(int style) {
+constexpr int CountNames(int styles) {
   int index = 0;
-  for (int i = 0; i < style && i < kStyleCount; ++i) index += kStyles[i].levels;
+  for (int i = 0; i < styles; ++i) index += kStyles[i].levels;
   return index;
 }
-constexpr int kStyleNameCount = FirstNameOf(kStyleCount);
+constexpr int kStyleNameCount = CountNames(kStyleCount);
+
+// Both ways between a style and its names, worked out once.
+struct StyleNameTable {
+  int8_t first[kStyleCount];       // a style's first name index
+  int8_t style[kStyleNameCount];   // the style of a name index
+};
+inline constexpr StyleNameTable kStyleNames = [] {
+  StyleNameTable t{};
+  for (int s = 0; s < kStyleCount; ++s) {
+    t.first[s] = static_cast<int8_t>(CountNames(s));
+    for (int l = 0; l < kStyles[s].levels; ++l) t.style[t.first[s] + l] = static_cast<int8_t>(s);
+  }
+  return t;
+}();
 
 // The name index of a style at a level; a level out of range counts as the
 // middle one, a style no row has as the professional's middle level.
 constexpr int StyleNameIndex(int style, int level) {
-  if (style < 0 || style >= kStyleCount) return FirstNameOf(Professional) + 1;
+  if (style < 0 || style >= kStyleCount) return kStyleNames.first[Professional] + 1;
   const int levels = kStyles[style].levels;
-  if (levels == 1) return FirstNameOf(style);
+  if (levels == 1) return kStyleNames.first[style];
   if (level < 0 || level >= levels) level = 1;
-  return FirstNameOf(style) + level;
+  return kStyleNames.first[style] + level;
 }
 
 // The style a name index names (the history's opponent, the log's setup);
 // the professional's for an index no style has.
 constexpr const Style& StyleOfName(int index) {
-  if (index < 0) return kStyles[Professional];
-  for (const Style& s : kStyles)
-    if (index < FirstNameOf(s.id) + s.levels) return s;
-  return kStyles[Professional];
+  return index >= 0 && index < kStyleNameCount ? kStyles[kStyleNames.style[index]]
+                                               : kStyles[Professional];
 }
 
-// The name of a name index, for the status bar, the history and the review.
+// The name of a name index, for the status bar, the history and the review;
+// the professional's middle level for an index no style has.
 constexpr TextId StyleNameText(int index) {
-  const Style& s = StyleOfName(index);
-  const int level = index - FirstNameOf(s.id);
-  return level >= 0 && level < s.levels ? s.names[level] : s.names[1];
+  if (index < 0 || index >= kStyleNameCount) return kStyles[Professional].names[1];
+  const Style& s = kStyles[kStyleNames.style[index]];
+  return s.names[index - kStyleNames.first[s.id]];
 }
 
 }  // namespace tarvik
