@@ -5,7 +5,9 @@
 //   screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang N]
 //                      [--background B] [--back N] [--scale 0|1] [--figures]
 //                      [--dialog options|back|background|about|help] [--page N]
+//                      [--seats 2..6] [--deck 24|36|52]
 //
+// --seats 3 to 6 shows the plain kind's larger table, --deck its deck.
 // --dialog renders that dialog instead of the main window, in the chosen
 // language: the options dialog on page --page, the picker of card backs or of
 // table backgrounds, the about box once its picture has grown, or the help
@@ -72,7 +74,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang N]\n"
                "                  [--background B] [--back N] [--scale 0|1] [--figures]\n"
-               "                  [--dialog options|back|background|about|help] [--page N]\n");
+               "                  [--dialog options|back|background|about|help] [--page N]\n"
+               "                  [--seats 2..6] [--deck 24|36|52]\n");
   return 2;
 }
 
@@ -198,7 +201,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, const char*> names[] = {
         {"kind", "VidGame"},  {"variant", "FormGame"}, {"lang", "Language"},
         {"background", "ColorTable"}, {"Width", "Width"}, {"Height", "Height"},
-        {"scale", "CardScale"},
+        {"scale", "CardScale"},        {"seats", "Seats"},        {"deck", "DeckCards"},
     };
     for (const auto& [key, name] : names)
       if (opt.count(key)) store.Write(name, opt[key]);
@@ -210,6 +213,8 @@ int main(int argc, char** argv) {
     store.Write("SizeWindowGame", 1);
     store.Write("SizeStateWindow", 0);
   }
+  // At a larger table the computer seats play up to the player's turn: without their pauses.
+  if (opt.count("seats") && opt["seats"] > 2) MainWindow::SleepHook = [](int) {};
   MainWindow form;
   QCoreApplication::processEvents();
   if (!dialog.empty()) return ShootDialog(form, dialog, opt, out);

@@ -705,7 +705,7 @@ TEST_P(MenuBar, ReadsItemByItemAndFitsOneRowAtTheSmallestSize) {
 }
 
 const std::vector<std::vector<std::string>> kRussianKinds = {
-    {"&Простой", "По&дкидной", "Пере&водной"},
+    {"&Простой", "По&дкидной", "Пере&водной", "-", "&Игроки >", "&Колода >"},
     {"&Простой", "По&дкидной", "Пере&водной"},
     {"&Простой", "По&дкидной", "Пере&водной"},
     {"&Простой", "По&дкидной", "Пере&водной"},
@@ -713,7 +713,7 @@ const std::vector<std::vector<std::string>> kRussianKinds = {
     {"По&дкидной", "Пере&водной"},
 };
 const std::vector<std::vector<std::string>> kUkrainianKinds = {
-    {"&Простий", "Під&кидний", "Пере&відний"},
+    {"&Простий", "Під&кидний", "Пере&відний", "-", "&Гравці >", "Ко&лода >"},
     {"&Простий", "Під&кидний", "Пере&відний"},
     {"&Простий", "Під&кидний", "Пере&відний"},
     {"&Простий", "Під&кидний", "Пере&відний"},
@@ -721,7 +721,7 @@ const std::vector<std::vector<std::string>> kUkrainianKinds = {
     {"Під&кидний", "Пере&відний"},
 };
 const std::vector<std::vector<std::string>> kEnglishKinds = {
-    {"&Simple", "&Throw-in", "T&ransfer"},
+    {"&Simple", "&Throw-in", "T&ransfer", "-", "&Players >", "&Deck >"},
     {"&Simple", "&Throw-in", "T&ransfer"},
     {"&Simple", "&Throw-in", "T&ransfer"},
     {"&Simple", "&Throw-in", "T&ransfer"},

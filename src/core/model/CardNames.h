@@ -20,6 +20,9 @@ const char* SuitName(int language, int suit);       // the suit after the rank (
 const char* SuitNameAlone(int language, int suit);  // the trump or a called suit
 void CardName(int language, const TCard& card, char* out, size_t size,
               CardForm form = CardForm::Subject);
+// The same by the rank of a deck of 52, 0 the two to 12 the ace (the larger table's cards).
+void CardName13(int language, int suit, int rank13, char* out, size_t size,
+                CardForm form = CardForm::Subject);
 // "9♠", "A♥": the rank's mark and the suit sign
 void CardShort(int language, const TCard& card, char* out, size_t size);
 

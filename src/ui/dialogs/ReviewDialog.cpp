@@ -74,20 +74,30 @@ struct Collector : ReviewSink {
 QString ReviewDialog::Title(int language) { return Tr(language, TextId::ReviewWindow_Title); }
 
 ReviewDialog::ReviewDialog(const GameLog& log, int language, QWidget* parent) : QDialog(parent) {
+  Build([&](ReviewSink& sink) { BuildReview(log, language, sink); }, log.Empty(), language);
+}
+
+ReviewDialog::ReviewDialog(const std::function<void(ReviewSink&)>& tell, bool empty, int language,
+                           QWidget* parent)
+    : QDialog(parent) {
+  Build(tell, empty, language);
+}
+
+void ReviewDialog::Build(const std::function<void(ReviewSink&)>& tell, bool empty, int language) {
   setWindowTitle(Title(language));
   setModal(true);
   resize(520, 460);
 
   Collector lines;
-  BuildReview(log, language, lines);
+  tell(lines);
   plain_ = lines.plain;
   html_ = lines.html;
 
   SummaryLabel = new QLabel(this);
   SummaryLabel->setWordWrap(true);
   SummaryLabel->setTextFormat(Qt::RichText);
-  SummaryLabel->setText(log.Empty() ? Tr(language, TextId::ReviewWindow_NoGame).toHtmlEscaped()
-                                    : QStringLiteral("<b>%1</b>").arg(Coloured(lines.summary)));
+  SummaryLabel->setText(empty ? Tr(language, TextId::ReviewWindow_NoGame).toHtmlEscaped()
+                              : QStringLiteral("<b>%1</b>").arg(Coloured(lines.summary)));
   SummaryLabel->setAccessibleName(lines.summary.isEmpty() ? Tr(language, TextId::ReviewWindow_NoGame) : lines.summary);
 
   Lines = new QTextBrowser(this);
@@ -97,7 +107,7 @@ ReviewDialog::ReviewDialog(const GameLog& log, int language, QWidget* parent) : 
   Lines->setAccessibleName(Title(language));
 
   CopyButton = new QPushButton(Tr(language, TextId::ReviewWindow_Copy), this);
-  CopyButton->setEnabled(!log.Empty());
+  CopyButton->setEnabled(!empty);
   CloseButton = new QPushButton(Tr(language, TextId::ReviewWindow_Close), this);
   CloseButton->setDefault(true);
   connect(CopyButton, &QPushButton::clicked, this,

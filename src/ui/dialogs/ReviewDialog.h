@@ -1,8 +1,10 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "rules/GameLog.h"
+#include "rules/GameReview.h"
 
 class QLabel;
 class QPushButton;
@@ -19,6 +21,9 @@ class ReviewDialog : public QDialog {
  public:
   // language: the stored number (model/Catalogue.h). An empty log says that no game has ended yet.
   ReviewDialog(const GameLog& log, int language, QWidget* parent = nullptr);
+  // A review told by `tell` (the larger table's, from its own log); `empty`: no game to tell.
+  ReviewDialog(const std::function<void(ReviewSink&)>& tell, bool empty, int language,
+               QWidget* parent = nullptr);
 
   // The review as plain text, one line each, the summary last.
   const QString& PlainText() const { return plain_; }
@@ -32,6 +37,7 @@ class ReviewDialog : public QDialog {
   QPushButton* CloseButton;
 
  private:
+  void Build(const std::function<void(ReviewSink&)>& tell, bool empty, int language);
   QString plain_, html_;
 };
 

@@ -13,6 +13,7 @@
 #include "rules/GameHistory.h"
 #include "rules/GameReview.h"
 #include "window/MainWindow.h"
+#include "window/SeatsTable.h"
 
 namespace tarvik::ui {
 
@@ -30,6 +31,15 @@ const TextId kRetold[3] = {TextId::Reader_MoveUndone, TextId::Reader_GameRestore
 
 void MainWindow::OpenReview() {
   PrepareDialog();
+  if (seats_) {
+    struct Null : ReviewSink {
+      void Line(const ReviewLine&) override {}
+    } probe;
+    const bool empty = !seats_->Review(probe);
+    ReviewDialog review([this](ReviewSink& sink) { seats_->Review(sink); }, empty, S.Language, this);
+    review.exec();
+    return;
+  }
   // After a restart the last game is the newest one of the history.
   GameLog stored;
   if (game_.LastGameLog().Empty()) {
@@ -181,7 +191,7 @@ void MainWindow::EndHintBlink() {
 // Spoken at once, nothing played: no handler runs (the prompt is not said again after it).
 void MainWindow::SayAloud(TableWidget::SummaryOf what) {
   if (busy_) return;
-  for (const QString& line : Table->Summary(what)) Table->Announce(line);
+  for (const QString& line : seats_ ? seats_->Summary(what) : Table->Summary(what)) Table->Announce(line);
 }
 
 void MainWindow::TellNewPosition(Retelling what, const std::function<void()>& action) {

@@ -32,7 +32,9 @@
 #include "model/Texts.h"
 #include "table/Animator.h"
 #include "table/SoundPlayer.h"
+#include "session/TableSession.h"
 #include "window/QtSettingsStore.h"
+#include "window/SeatsTable.h"
 #include "window/WindowParts.h"
 
 #include <memory>
@@ -78,15 +80,26 @@ void MainWindow::ShowError(const QString& text) {
 }
 
 void MainWindow::TableMouseMove(int x, int y) {
-  Handle([&] { game_.MouseMove(x, y); }, false);
+  Handle(
+      [&] {
+        if (seats_) seats_->Hover(x, y);
+        else game_.MouseMove(x, y);
+      },
+      false);
 }
 
 void MainWindow::TableMouseUp(int button, int x, int y) {
-  Handle([&] { game_.ClickCard(button, x, y); });
+  Handle([&] {
+    if (seats_) seats_->Click(button, x, y);
+    else game_.ClickCard(button, x, y);
+  });
 }
 
 void MainWindow::MoveButtonClick() {
-  Handle([&] { game_.MoveButtonClick(); });
+  Handle([&] {
+    if (seats_) seats_->MoveButton();
+    else game_.MoveButtonClick();
+  });
 }
 
 void MainWindow::TrumpCrestButtonClick() {
@@ -103,19 +116,31 @@ void MainWindow::TrumpChervButtonClick() {
 }
 
 void MainWindow::MNewGameClick() {
-  Handle([&] { game_.NewDeal(); });
+  Handle([&] {
+    if (seats_) seats_->NewDeal();
+    else game_.NewDeal();
+  });
 }
 void MainWindow::UndoClick() {
-  Handle([&] { TellNewPosition(Retelling::Undone, [&] { game_.UndoClick(); }); });
+  Handle([&] {
+    if (seats_) seats_->Undo();
+    else TellNewPosition(Retelling::Undone, [&] { game_.UndoClick(); });
+  });
 }
 void MainWindow::MSaveGameClick() {
-  Handle([&] { game_.MSaveGameClick(); });
+  Handle([&] {
+    if (!seats_) game_.MSaveGameClick();
+  });
 }
 void MainWindow::MLoadGameClick() {
-  Handle([&] { TellNewPosition(Retelling::Restored, [&] { game_.MLoadGameClick(); }); });
+  Handle([&] {
+    if (!seats_) TellNewPosition(Retelling::Restored, [&] { game_.MLoadGameClick(); });
+  });
 }
 void MainWindow::MHintClick() {
-  Handle([&] { game_.ShowHint(); });
+  Handle([&] {
+    if (!seats_) game_.ShowHint();
+  });
 }
 void MainWindow::MReviewClick() {
   Handle([&] { OpenReview(); });
@@ -181,12 +206,63 @@ void MainWindow::MHelpClick() {
 void MainWindow::KindClick(int kind, int item) {
   const int variant = KindMenuItemVariant(kind, item);
   if (variant < 0) return;
-  Handle([&] { game_.KindMenuClick(static_cast<Kind>(kind), static_cast<Variant>(variant)); });
+  Handle([&] {
+    // The two-seat engine keeps the kind and variant (quietly while the larger table is up),
+    // then the larger table follows the settings: a variant of it is a new deal.
+    const bool wasSeats = seats_ != nullptr;
+    game_.KindMenuClick(static_cast<Kind>(kind), static_cast<Variant>(variant));
+    FollowSeats(wasSeats && kind == Code(Plain));
+  });
+}
+
+void MainWindow::SeatsClick(int seats) {
+  Handle([&] {
+    store_->Write("Seats", seats);
+    // The players' submenu is the plain kind's: it brings the plain kind too.
+    if (S.VidGame != Plain)
+      game_.KindMenuClick(Plain, S.FormGame == Variant::Simple || S.FormGame == Variant::Transfer
+                                     ? S.FormGame
+                                     : Variant::ThrowUp);
+    FollowSeats(true);
+  });
+}
+
+void MainWindow::DeckClick(int cards) {
+  Handle([&] {
+    store_->Write("DeckCards", cards);
+    FollowSeats(true);
+  });
+}
+
+void MainWindow::FollowSeats(bool deal) {
+  const bool wanted = session::LargerTableChosen(*store_);
+  if (wanted) {
+    const bool fresh = !seats_;
+    if (fresh) seats_ = std::make_unique<SeatsTable>(*this);
+    if (fresh || deal) seats_->NewDeal();
+    return;
+  }
+  if (!seats_) return;
+  // Back to the two-seat game: its own deal, or a first one after a start at a larger table.
+  seats_.reset();
+  PromptLabel->hide();
+  MoveButton->hide();
+  if (!std::exchange(twoSeatDealt_, true)) {
+    game_.NewDeal();
+    return;
+  }
+  FormResize();
 }
 
 void MainWindow::SwitchLanguage(int language) {
   Handle([&] {
-    TellNewPosition(Retelling::Language, [&] { game_.SetLanguage(language); });
+    if (seats_) {
+      game_.SetLanguage(language);
+      seats_->Relayout();
+      Table->Announce(Tr(S.Language, TextId::Reader_LanguageNow));
+    } else {
+      TellNewPosition(Retelling::Language, [&] { game_.SetLanguage(language); });
+    }
     SetLanguageExtras(language);
   });
 }
@@ -254,7 +330,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   KeyMap hit{0, tarvik::Key::Other, false};
   for (const KeyMap& m : kKeys)
     if (m.qt == pressed) hit = m;
-  if (hit.key == tarvik::Key::F9)
+  if (seats_ && !hit.function)
+    Handle([&] { seats_->Key(hit.key); });
+  else if (seats_)
+    Handle([&] {
+      game_.FunctionKey(hit.key);
+      // F7 changes the bout's form: a new deal, as the kind's menu makes it.
+      if (hit.key == tarvik::Key::F7) FollowSeats(true);
+      else if (seats_) seats_->Relayout();
+      if (hit.key != tarvik::Key::F9) return;
+      SetLanguageExtras(S.Language);
+      Table->Announce(Tr(S.Language, TextId::Reader_LanguageNow));
+    });
+  else if (hit.key == tarvik::Key::F9)
     Handle([&] { TellNewPosition(Retelling::Language, [&] { game_.FunctionKey(hit.key); }); });
   else if (hit.function)
     Handle([&] { game_.FunctionKey(hit.key); });

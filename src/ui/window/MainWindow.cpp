@@ -31,7 +31,9 @@
 #include "table/Animator.h"
 #include "table/SoundPlayer.h"
 #include "table/TableAccessible.h"
+#include "session/TableSession.h"
 #include "window/QtSettingsStore.h"
+#include "window/SeatsTable.h"
 #include "window/WindowParts.h"
 
 namespace tarvik::ui {
@@ -245,6 +247,12 @@ void MainWindow::FormCreateSteps() {
   resizePending_ = false;
   // With the window up, so a word about the save folder has its parent.
   game_.UseSaveFolder(DataFolder().c_str());
+  // A start at a larger table deals there; the two-seat game deals when it is chosen.
+  if (session::LargerTableChosen(*store_)) {
+    FollowSeats(true);
+    return;
+  }
+  twoSeatDealt_ = true;
   game_.NewDeal();
 }
 
@@ -299,7 +307,17 @@ void MainWindow::MExitClick() {
 
 void MainWindow::ApplySettings() {
   if (S.DealRunning) return;
+  const session::TableSetup before =
+      seats_ ? seats_->Session().GetSetup() : session::TableSetup{};
   game_.SettingsApplied();
+  // The options dialog may have chosen another table: a new deal at it.
+  const session::TableSetup now = session::SetupFromSettings(*store_);
+  const bool changed = !seats_ || before.seats != now.seats || before.deckCards != now.deckCards ||
+                       before.variant != now.variant ||
+                       before.options.throwers != now.options.throwers ||
+                       before.options.firstBoutOfFive != now.options.firstBoutOfFive ||
+                       before.style != now.style || before.level != now.level;
+  FollowSeats(changed);
   // The scale option lifts or sets the window's limits, and takes the new size at once.
   ApplyLimits();
   if (WantedScale() != Table->Scale())
@@ -465,7 +483,9 @@ void MainWindow::FormResize(bool resizing) {
     game_.Resize(W, H, CH);
     ResizeImages(im_, art_, W, H);
     ApplyBackground();
-    if (resizing) {
+    if (seats_) {
+      seats_->Relayout();
+    } else if (resizing) {
       // Qt paints the resized window next: from this frame, not a second one.
       hintCard_ = -1;
       if (!im_.Frame.isNull()) ComposeTable(im_, art_, S);

@@ -33,6 +33,7 @@ class SoundPlayer;
 namespace tarvik::ui {
 
 class Animator;
+class SeatsTable;
 struct StatisticsInput;
 
 // The main window: owns the game, its table surface, the controls on the
@@ -131,6 +132,13 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   QAction* MAbout = nullptr;
   QAction* LanguageItems[kLanguageCount] = {};  // by the stored number
   QAction* KindItems[6][7] = {};
+  // The plain kind's table of three to six: the players (2..6) and the deck (24, 36, 52).
+  QMenu* SeatsMenu = nullptr;
+  QMenu* DeckMenu = nullptr;
+  QAction* SeatsItems[5] = {};  // 2 .. 6 players
+  QAction* DeckItems[3] = {};   // 24, 36, 52 cards
+  // The larger table, while it is up (the plain kind with three players or more).
+  SeatsTable* Seats() const { return seats_.get(); }
   QMenu* CallSuitMenu = nullptr;  // the Czech suit call, keys 3 to 6
   QAction* MCallSuit[4] = {};     // clubs, spades, diamonds, hearts
 
@@ -192,6 +200,9 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void MStatisticsClick();
   void SayAloud(TableWidget::SummaryOf what);
   void KindClick(int kind, int item);
+  // The players' and the deck submenus: the setting stored, a new deal at the table it makes.
+  void SeatsClick(int seats);
+  void DeckClick(int cards);
   void MoveButtonClick();
   void TrumpCrestButtonClick();
   void TrumpPickButtonClick();
@@ -211,6 +222,10 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   void TableMouseUp(int button, int x, int y) override;
 
  private:
+  friend class SeatsTable;
+  // The larger table up or down as the settings choose it now; a new deal when `deal` (or when
+  // it comes up). Down, the two-seat game is shown again.
+  void FollowSeats(bool deal);
   void BuildControls();
   void BuildMenus();
   void BuildStatusBar();
@@ -279,6 +294,8 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   TableImages im_;
   std::unique_ptr<Animator> animator_;
   std::unique_ptr<tarvik::SoundPlayer> sound_;
+  std::unique_ptr<SeatsTable> seats_;
+  bool twoSeatDealt_ = false;  // the two-seat game has a deal (not at a start at a larger table)
 
   QString helpFile_;
   QTranslator qtTexts_;  // Qt's own texts in the game's language

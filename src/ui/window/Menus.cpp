@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "model/Texts.h"
+#include "session/TableSession.h"
+#include "store/Settings.h"
 #include "table/Words.h"
 #include "window/MainWindow.h"
 
@@ -21,6 +23,8 @@ const T kCallItems[4] = {T::Menu_CallClubs, T::Menu_CallSpades, T::Menu_CallDiam
                          T::Menu_CallHearts};
 const T kCallButtons[4] = {T::Button_CallClubs, T::Button_CallSpades, T::Button_CallDiamonds,
                            T::Button_CallHearts};
+
+constexpr int kDeckSizes[3] = {24, 36, 52};
 
 // Every item with its caption, for installing a language.
 struct Captioned {
@@ -107,6 +111,23 @@ void MainWindow::BuildMenus() {
       KindItems[kind][i] = a;
     }
   }
+  // The plain kind alone seats more than two: its players and its deck.
+  QMenu* plain = KindMenus[Code(Plain)];
+  plain->addSeparator();
+  SeatsMenu = plain->addMenu(QString());
+  for (int n = 0; n < 5; ++n) {
+    QAction* a = SeatsMenu->addAction(QString());
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, n] { SeatsClick(n + 2); });
+    SeatsItems[n] = a;
+  }
+  DeckMenu = plain->addMenu(QString());
+  for (int n = 0; n < 3; ++n) {
+    QAction* a = DeckMenu->addAction(QString());
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, n] { DeckClick(kDeckSizes[n]); });
+    DeckItems[n] = a;
+  }
 }
 
 // MainMenu1Change: the menu of the language, its check marks and greying.
@@ -159,6 +180,25 @@ void MainWindow::RefreshMenus() {
   const bool free = s.CheckMode == 0;
   for (QAction* a : {MUndo, MSaveGame, MLoadGame, MSuit, MColorTable, MProperties, MHint})
     a->setEnabled(free);
+
+  // The players and the deck as stored; a deck that does not fit the players is greyed.
+  const int seats = ReadTableSetting(*store_, SettingNamed("Seats"));
+  const int deck = ReadTableSetting(*store_, SettingNamed("DeckCards"));
+  SeatsMenu->setTitle(Tr(lang, T::Menu_Seats));
+  DeckMenu->setTitle(Tr(lang, T::Menu_Deck));
+  for (int n = 0; n < 5; ++n) {
+    SeatsItems[n]->setText(QStringLiteral("&") + QString::asprintf(PluralText(lang, T::Menu_SeatsCount, n + 2), n + 2));
+    SeatsItems[n]->setChecked(n + 2 == seats);
+    SeatsItems[n]->setEnabled(free);
+  }
+  for (int n = 0; n < 3; ++n) {
+    DeckItems[n]->setText(QStringLiteral("&") + QString::asprintf(PluralText(lang, T::Menu_DeckCards, kDeckSizes[n]), kDeckSizes[n]));
+    DeckItems[n]->setChecked(kDeckSizes[n] == deck);
+    DeckItems[n]->setEnabled(free && session::DeckFits(kDeckSizes[n], seats));
+  }
+  // At a larger table the two-seat game's save and hint have nothing to say.
+  for (QAction* a : {MSaveGame, MLoadGame, MHint})
+    if (seats_) a->setEnabled(false);
 
   const int checked = CheckedKindItem(s.VidGame, s.FormGame);
   for (int kind = 0; kind < kKindCount; ++kind) {

@@ -31,6 +31,7 @@
 #include "table/Animator.h"
 #include "table/SoundPlayer.h"
 #include "window/QtSettingsStore.h"
+#include "window/SeatsTable.h"
 #include "window/WindowParts.h"
 
 #include <memory>
@@ -45,6 +46,10 @@ void MainWindow::PaintTable() {
   if (S.DealRunning || busy_) return;
   if (im_.Frame.isNull()) return;
   if (std::exchange(frameReady_, false)) return;
+  if (seats_) {
+    seats_->Compose();
+    return;
+  }
   ComposeTable(im_, art_, S);
   if (hintCard_ >= 0 && !hintLowered_) DrawHintCard(hintCard_);
 }
@@ -52,17 +57,23 @@ void MainWindow::PaintTable() {
 void MainWindow::DrawTable() {
   hintCard_ = -1;  // the game has moved on
   if (im_.Frame.isNull()) return;
+  if (seats_) {
+    seats_->Draw();
+    return;
+  }
   ComposeTable(im_, art_, S);
   Table->BlitAll();
 }
 
 void MainWindow::ErasePromptArea() {
+  if (seats_) return;  // the larger table shows itself
   // The label floats over the table; hidden, it shows the table beneath. The
   // next ShowPrompt or the end of the handler brings it back.
   PromptLabel->hide();
 }
 
 void MainWindow::ShowPrompt(int label, int button) {
+  if (seats_) return;  // the larger table shows itself
   PromptLabel->hide();
   const int lang = S.Language;
   PromptLabel->setText(Utf8(PromptText(lang, label, S.L.W >= 1000)));
@@ -93,11 +104,15 @@ void MainWindow::SetPanelTexts() {
 }
 
 void MainWindow::SetPromptVisible(bool visible) {
+  if (seats_) return;  // the larger table shows itself
   PromptLabel->setVisible(visible);
   promptWanted_ = visible;
 }
-void MainWindow::SetMoveButtonVisible(bool visible) { MoveButton->setVisible(visible); }
+void MainWindow::SetMoveButtonVisible(bool visible) {
+  if (!seats_) MoveButton->setVisible(visible);
+}
 void MainWindow::FocusMoveButton() {
+  if (seats_) return;  // the larger table shows itself
   // While the keys choose a card the table keeps the keyboard, so the card is the one focused
   // object a screen reader sees; Enter and Space there press the move button all the same.
   if (S.SelectedCard >= 0 && S.SelectedCard < S.PlayerCount)
@@ -107,6 +122,7 @@ void MainWindow::FocusMoveButton() {
 }
 
 void MainWindow::PlaceControls() {
+  if (seats_) return;  // the larger table shows itself
   const ControlPlaces c = PlaceControlsGeometry(S.L, S.VidGame);
   auto place = [this](QWidget* w, const Rect& r) {
     w->setGeometry(Table->ToWidget(QRect(r.Left, r.Top, r.Width, r.Height)));
@@ -126,9 +142,12 @@ void MainWindow::PlaceControls() {
   place(MoveButton, c.MoveButton);
 }
 
-void MainWindow::SetSuitCallEnabled(bool enabled) { TrumpLabel->setEnabled(enabled); }
+void MainWindow::SetSuitCallEnabled(bool enabled) {
+  if (!seats_) TrumpLabel->setEnabled(enabled);
+}
 
 void MainWindow::RevealCompHand() {
+  if (seats_) return;  // the larger table shows itself
   if (im_.Frame.isNull()) return;
   const int n = S.CompCount;
   for (int i = 0; i < n; ++i)
@@ -145,26 +164,44 @@ void MainWindow::ApplyBackground() {
   PromptLabel->setPalette(pal);
 }
 
-// --- Presentation: movements
+// --- Presentation: movements (none of the two-seat game's while the larger table is up)
 
-void MainWindow::AnimatePlayerCard(int t, int i, int j) { animator_->AnimatePlayerCard(t, i, j); }
+void MainWindow::AnimatePlayerCard(int t, int i, int j) {
+  if (!seats_) animator_->AnimatePlayerCard(t, i, j);
+}
 void MainWindow::AnimateCompCard(int t, int i, int j, int r) {
-  animator_->AnimateCompCard(t, i, j, r);
+  if (!seats_) animator_->AnimateCompCard(t, i, j, r);
 }
-void MainWindow::AnimateRetreat() { animator_->AnimateRetreat(); }
-void MainWindow::AnimateTake(int side) { animator_->AnimateTake(side); }
-void MainWindow::SlideHand(int side, int leave) { animator_->SlideHand(side, leave); }
+void MainWindow::AnimateRetreat() {
+  if (!seats_) animator_->AnimateRetreat();
+}
+void MainWindow::AnimateTake(int side) {
+  if (!seats_) animator_->AnimateTake(side);
+}
+void MainWindow::SlideHand(int side, int leave) {
+  if (!seats_) animator_->SlideHand(side, leave);
+}
 void MainWindow::AnimateStockDraw(int side, int a, int j) {
-  animator_->AnimateStockDraw(side, a, j);
+  if (!seats_) animator_->AnimateStockDraw(side, a, j);
 }
-void MainWindow::AnimateCzechDraw(int side) { animator_->AnimateCzechDraw(side); }
-void MainWindow::AnimateDeal() { animator_->AnimateDeal(); }
-void MainWindow::TurnHand(int side) { animator_->TurnHand(side); }
+void MainWindow::AnimateCzechDraw(int side) {
+  if (!seats_) animator_->AnimateCzechDraw(side);
+}
+void MainWindow::AnimateDeal() {
+  if (!seats_) animator_->AnimateDeal();
+}
+void MainWindow::TurnHand(int side) {
+  if (!seats_) animator_->TurnHand(side);
+}
 void MainWindow::ShowLowestTrump(int side, int slot, int place) {
-  animator_->ShowLowestTrump(side, slot, place);
+  if (!seats_) animator_->ShowLowestTrump(side, slot, place);
 }
-void MainWindow::BlinkCheckCard(int slot) { animator_->BlinkCheckCard(slot); }
-void MainWindow::BlinkSuit(int suit) { animator_->BlinkSuit(suit); }
+void MainWindow::BlinkCheckCard(int slot) {
+  if (!seats_) animator_->BlinkCheckCard(slot);
+}
+void MainWindow::BlinkSuit(int suit) {
+  if (!seats_) animator_->BlinkSuit(suit);
+}
 
 void MainWindow::PlaySound(const char* file, bool waitForEnd) {
   CatchUp();
