@@ -32,7 +32,9 @@
 #include "model/Texts.h"
 #include "table/Animator.h"
 #include "table/SoundPlayer.h"
+#include "session/TableSave.h"
 #include "session/TableSession.h"
+#include "store/DataFolder.h"
 #include "window/QtSettingsStore.h"
 #include "window/SeatsTable.h"
 #include "window/WindowParts.h"
@@ -129,17 +131,55 @@ void MainWindow::UndoClick() {
 }
 void MainWindow::MSaveGameClick() {
   Handle([&] {
-    if (!seats_) game_.MSaveGameClick();
+    if (!seats_) {
+      game_.MSaveGameClick();
+      return;
+    }
+    const session::TableFileStatus status = session::SaveTableGame(DataFolder(), seats_->Session());
+    if (status == session::TableFileStatus::Ok)
+      ShowNote(GameSavedMessage(S.Language));
+    else
+      ShowWarning(session::TableFileMessage(status, S.Language), GameName(S.Language));
   });
 }
 void MainWindow::MLoadGameClick() {
   Handle([&] {
-    if (!seats_) TellNewPosition(Retelling::Restored, [&] { game_.MLoadGameClick(); });
+    const std::string folder = DataFolder();
+    const session::SavedGame saved = session::SavedGameIn(folder);
+    if (saved == session::SavedGame::LargerTable) {
+      session::TableSession restored;
+      const session::TableFileStatus status = session::LoadTableGame(folder, &restored);
+      if (status != session::TableFileStatus::Ok) {
+        ShowWarning(session::TableFileMessage(status, S.Language), GameName(S.Language));
+        return;
+      }
+      // The saved table's players, deck and form become the settings, as a kind restored does.
+      const session::TableSetup& setup = restored.GetSetup();
+      store_->Write("Seats", setup.seats);
+      store_->Write("DeckCards", setup.deckCards);
+      if (!seats_) seats_ = std::make_unique<SeatsTable>(*this);
+      game_.KindMenuClick(Plain, setup.variant);
+      seats_->Restore(std::move(restored));
+      return;
+    }
+    if (seats_ && saved == session::SavedGame::None) {
+      ShowWarning(session::TableFileMessage(session::TableFileStatus::Missing, S.Language),
+                  GameName(S.Language));
+      return;
+    }
+    if (seats_) {
+      // A saved two-seat game: back to two players for it.
+      store_->Write("Seats", 2);
+      seats_.reset();
+      twoSeatDealt_ = true;
+    }
+    TellNewPosition(Retelling::Restored, [&] { game_.MLoadGameClick(); });
   });
 }
 void MainWindow::MHintClick() {
   Handle([&] {
-    if (!seats_) game_.ShowHint();
+    if (seats_) seats_->Hint();
+    else game_.ShowHint();
   });
 }
 void MainWindow::MReviewClick() {

@@ -31,6 +31,7 @@
 #include "table/Animator.h"
 #include "table/SoundPlayer.h"
 #include "table/TableAccessible.h"
+#include "session/TableSave.h"
 #include "session/TableSession.h"
 #include "window/QtSettingsStore.h"
 #include "window/SeatsTable.h"
@@ -288,7 +289,12 @@ void MainWindow::FormClose() {
   try {
     // The key is opened, never created: one removed while the game ran stays removed.
     if (!store_->Exists()) return;
-    if (ReadOr(*store_, "SaveGame", 0) == 1) game_.SaveForNextRun();
+    if (ReadOr(*store_, "SaveGame", 0) == 1) {
+      if (seats_)
+        session::SaveTableGame(DataFolder(), seats_->Session());
+      else
+        game_.SaveForNextRun();
+    }
     const char* const names[] = {"SizeStateWindow", "Width", "Height"};
     const int32_t values[] = {isMaximized() ? 1 : 0, OuterWidth(), OuterHeight()};
     store_->WriteMany(names, values, 3);

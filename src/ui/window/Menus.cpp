@@ -196,10 +196,6 @@ void MainWindow::RefreshMenus() {
     DeckItems[n]->setChecked(kDeckSizes[n] == deck);
     DeckItems[n]->setEnabled(free && session::DeckFits(kDeckSizes[n], seats));
   }
-  // At a larger table the two-seat game's save and hint have nothing to say.
-  for (QAction* a : {MSaveGame, MLoadGame, MHint})
-    if (seats_) a->setEnabled(false);
-
   const int checked = CheckedKindItem(s.VidGame, s.FormGame);
   for (int kind = 0; kind < kKindCount; ++kind) {
     KindMenus[kind]->setTitle(QString::fromUtf8(KindMenuTitle(lang, kind)));

@@ -32,6 +32,7 @@ constexpr int kFlightSteps = 6, kFlightStepMs = 14;
 constexpr int kDealStepMs = 12;
 constexpr int kComputerPauseMs = 450;  // between the computer seats' moves, as at two seats
 constexpr int kWatchPauseMs = 150;     // once the player is out, the others play on faster
+constexpr int kQuickPauseMs = 40;      // without movements the play goes at once
 
 bool Has(const Move* moves, int count, Move m) {
   return std::find(moves, moves + count, m) != moves + count;
@@ -397,7 +398,7 @@ void SeatsTable::RunComputers() {
     if (!thinker->isFinished()) wait.exec(QEventLoop::ExcludeUserInputEvents);
     thinker->wait();
     const bool watching = session_.Table().hand[0] == 0 && session_.Table().StockGone();
-    w_.Pause(watching ? kWatchPauseMs : kComputerPauseMs);
+    w_.Pause(!w_.S.Animation ? kQuickPauseMs : watching ? kWatchPauseMs : kComputerPauseMs);
     const table::Table before = session_.Table();
     table::Events events;
     if (!session_.PlayComputer(seat, chosen, events)) break;
@@ -482,6 +483,46 @@ void SeatsTable::Undo() {
   shown_ = session_.Table();
   raised_ = -1;
   Say(Tr(Language(), TextId::Reader_MoveUndone));
+  ShowPrompt();
+  Draw();
+  RunComputers();
+}
+
+void SeatsTable::Hint() {
+  if (!session_.PlayerToAct()) return;
+  SystemClock clock;
+  const SeatAdvice advice = session_.Hint(&clock);
+  const int lang = Language();
+  const table::Table& t = session_.Table();
+  const Move m = advice.move;
+  QString said;
+  if (m.kind == MoveKind::Take || m.kind == MoveKind::Done) {
+    const Button b = m.kind == MoveKind::Take ? Button::Take : Button::Retreat;
+    said = QString::asprintf(Text(lang, TextId::Hint_Press), ButtonCaption(lang, static_cast<int>(b)));
+  } else if (m.card != table::kNoCard) {
+    CardId cards[table::kMaxDeck];
+    const int count = ShownCards(cards);
+    raised_ = IndexIn(cards, count, m.card);
+    Move moves[table::kMaxMoves];
+    const int legal = session_.PlayerMoves(moves);
+    // A cover with a card that could pass the attack on: Up covers, as the hint says.
+    noTransfer_ = m.kind == MoveKind::Play && Has(moves, legal, Move{MoveKind::Transfer, m.card});
+    const TextId id = m.kind == MoveKind::Transfer ? TextId::Hint_Transfer
+                      : t.defender == 0           ? (noTransfer_ ? TextId::Hint_CoverNotPass : TextId::Hint_Cover)
+                      : t.attackCount == 0        ? TextId::Hint_Lead
+                                                  : TextId::Hint_ThrowIn;
+    said = QString::asprintf(Text(lang, id), TableCardName(lang, m.card, 0).toUtf8().constData());
+    Draw();
+  }
+  if (!said.isEmpty()) w_.ShowNote(said.toUtf8().constData());
+}
+
+void SeatsTable::Restore(session::TableSession restored) {
+  session_ = std::move(restored);
+  shown_ = session_.Table();
+  raised_ = -1;
+  layout_ = LayOutSeats(TableSize().width(), TableSize().height(), session_.Seats());
+  Say(Tr(Language(), TextId::Reader_GameRestored));
   ShowPrompt();
   Draw();
   RunComputers();

@@ -40,6 +40,10 @@ class SeatsTable {
   void MoveButton();
   void Key(tarvik::Key key);
   void Undo();
+  // The hint: the card raised (Up plays it as advised) or the button named, said and shown.
+  void Hint();
+  // A saved game restored: its table shown, the computer on to the player's turn.
+  void Restore(session::TableSession restored);
 
   // The words the player may ask for: C the hand, T the table, S the state.
   QStringList Summary(TableWidget::SummaryOf what) const;
