@@ -280,6 +280,7 @@ void MainWindow::FollowSeats(bool deal) {
     const bool fresh = !seats_;
     if (fresh) seats_ = std::make_unique<SeatsTable>(*this);
     if (fresh || deal) seats_->NewDeal();
+    else seats_->Relayout();
     return;
   }
   if (!seats_) return;

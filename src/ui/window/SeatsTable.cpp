@@ -9,6 +9,10 @@
 #include <algorithm>
 
 #include "model/CardNames.h"
+#include "model/GameState.h"
+#include "model/StatusText.h"
+#include "session/TableRecords.h"
+#include "store/DataFolder.h"
 #include "model/Catalogue.h"
 #include "model/Texts.h"
 #include "table/Words.h"
@@ -128,6 +132,7 @@ void SeatsTable::Relayout() {
   layout_ = LayOutSeats(TableSize().width(), TableSize().height(), shown_.seats);
   w_.TrumpPanel->hide();
   w_.PointsPanel->hide();
+  ShowStatistics();
   ShowPrompt();
   Draw();
 }
@@ -183,6 +188,22 @@ void SeatsTable::ShowPrompt() {
   button->setVisible(!p.button.isEmpty());
 }
 
+// The status bar's figures are this seat count's own, in the form the options choose.
+void SeatsTable::ShowStatistics() {
+  const session::TableStatistics figures = session::ReadTableStatistics(w_.Store(), session_.Seats());
+  GameState shown = w_.S;
+  for (auto& kind : shown.Stat)
+    for (auto& v : kind) v = 0;
+  shown.StatisticaSeparate = 1;
+  shown.VidGame = Plain;
+  shown.Stat[Code(Plain)][0] = figures.won;
+  shown.Stat[Code(Plain)][1] = figures.lost;
+  shown.Stat[Code(Plain)][2] = figures.draws;
+  char text[160];
+  StatisticsText(shown, text, sizeof text);
+  SetFittedText(w_.StatusPanels[1], QString::fromUtf8(text));
+}
+
 // --- A new deal
 
 void SeatsTable::NewDeal() {
@@ -195,6 +216,7 @@ void SeatsTable::NewDeal() {
   w_.PromptLabel->hide();
   w_.MoveButton->hide();
   Say(QString::fromUtf8(GameTitle(Plain, session_.GetSetup().variant, Language())));
+  ShowStatistics();
   AnimateDeal();
   shown_ = session_.Table();
   ShowPrompt();
@@ -409,6 +431,15 @@ void SeatsTable::RunComputers() {
 
 void SeatsTable::AtTheEnd() {
   finished_ = Finished{session_.Dealt(), session_.Rules(), session_.Log()};
+  // Into the history where the two-seat games go, then the counters of this seat count.
+  const char* path = w_.game_.HistoryPath();
+  std::optional<HistoryFile> history;
+  if (*path) history.emplace(DataFolder());
+  SystemClock clock;
+  const HistoryStatus written =
+      session::RecordTableGame(w_.Store(), history ? &*history : nullptr, session_, clock.NowSeconds());
+  if (written != HistoryStatus::Ok && !std::exchange(historyWarned_, true))
+    w_.ShowMessage(HistoryUnsavedMessage(Language()), GameName(Language()));
   ShowPrompt();
   Draw();
   w_.ShowMessage(ResultText(Language(), session_.Table()).toUtf8().constData(),

@@ -68,6 +68,7 @@ class SeatsTable {
   void Put(table::Table& t, const table::Event& e) const;
   void AnimateDeal();
   void ShowPrompt();
+  void ShowStatistics();
   void AtTheEnd();
   void FillView(SeatsView& v, const table::Table& t) const;
   int Language() const;
@@ -84,6 +85,7 @@ class SeatsTable {
   QString prompt_;
   table::MoveKind buttonMove_ = table::MoveKind::Done;
   uint64_t deals_ = 0;
+  bool historyWarned_ = false;  // once a run, as at two seats
   // The last game played to its end, for the review.
   struct Finished {
     table::Table dealt;
