@@ -9,6 +9,7 @@
 #include "Bytes.h"
 #include "Fixture.h"
 #include "TableGames.h"
+#include "rules/GameHistory.h"
 #include "session/TableRecords.h"
 #include "store/HistoryFigures.h"
 
@@ -208,6 +209,26 @@ TEST(TableRecords, AKillBetweenTheHistoryAndTheCountersIsMendedAtTheNextStart) {
       disk = next.store.values;
     }
   }
+}
+
+TEST(TableRecords, TheEngineReadsATableRecordAsItWasWritten) {
+  // The professional's middle level shares its number with the expert of old records, whose
+  // opponent the engine mends from the log's setup entry: a larger table's log, whose first
+  // move (seat 1 plays card 9) has that entry's bytes, is not read for that.
+  TableSession s = Ended(4, 36, 2);
+  HistoryRecord r = TableHistoryRecord(s, 9);
+  ASSERT_EQ(r.opponent, StyleNameIndex(Professional, 1));
+  const uint8_t firstMove[4] = {1, 9, 1, 0};
+  std::copy(firstMove, firstMove + 4, r.log.begin());
+  Folder folder;
+  ASSERT_EQ(HistoryFile(folder.path.string()).Append(r), HistoryStatus::Ok);
+  testing::TestGame t;
+  t.game.SetHistoryFolder(folder.path.c_str());
+  const HistoryRead read = t.game.ReadHistory();
+  ASSERT_EQ(read.records.size(), 1u);
+  EXPECT_EQ(read.records[0].opponent, StyleNameIndex(Professional, 1));
+  EXPECT_EQ(TableLogOf(read.records[0]).size(), s.Log().size());
+  EXPECT_EQ(HistoryLog(read.records[0]).Count(), 0);
 }
 
 TEST(TableRecords, ClearingTheStatisticsZeroesTheTableCountersThatAreThere) {

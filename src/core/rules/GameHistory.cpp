@@ -17,7 +17,8 @@ namespace {
 // (6); the log's setup names the opponent as the status bar did.
 void MendOpponent(HistoryRecord& r) {
   constexpr int kOldExpert = 6;
-  if (r.entry != HistoryEntry::Game || r.opponent != kOldExpert) return;
+  // A larger table's record is newer than that, and its log is of another shape.
+  if (r.entry != HistoryEntry::Game || r.opponent != kOldExpert || r.seats > 2) return;
   for (size_t i = 0; i + 4 <= r.log.size(); i += 4)
     if (r.log[i] == uint8_t(LogKind::Setup)) {
       if (r.log[i + 1] >= StyleNameIndex(Expert, 0) && r.log[i + 1] < kStyleNameCount)
