@@ -170,7 +170,11 @@ TEST(TableSettings, StoredValuesAndBadOnes) {
     store.values["VidGame"] = c.kind;
     store.values["ThrowInNeighbours"] = 1;
     store.values["FirstBoutFive"] = 7;
+    store.values["StyleGame"] = Sharper;
+    store.values["Level"] = 2;
     const TableSetup s = SetupFromSettings(store);
+    EXPECT_EQ(s.style, Professional);  // the sharper's tricks are two-handed
+    EXPECT_EQ(s.level, 2);
     EXPECT_EQ(s.seats, c.wantSeats) << c.seats;
     EXPECT_EQ(s.deckCards, c.wantDeck) << c.deck;
     EXPECT_EQ(LargerTableChosen(store), c.larger) << c.seats << " " << c.kind;

@@ -21,7 +21,7 @@ HistoryRecord TableHistoryRecord(const TableSession& session, int64_t time) {
   r.time = time;
   r.kind = uint8_t(Code(Plain));
   r.variant = uint8_t(Code(setup.variant));
-  r.opponent = uint8_t(StyleNameIndex(setup.style, setup.level));
+  r.opponent = uint8_t(StyleNameIndex(SeatStyleOf(setup.style), setup.level));
   r.result = uint8_t(Code(result.result));
   r.bouts = uint16_t(session.Bout());
   r.seats = uint8_t(t.seats);

@@ -38,6 +38,8 @@ table::RuleSet RulesOf(const TableSetup& s) {
   return table::LargerTableRules(s.seats, LowestRankOf(s.deckCards), s.variant, s.options);
 }
 
+int SeatStyleOf(int style) { return style == Sharper ? Professional : style; }
+
 bool LargerTableChosen(SettingsStore& store) {
   return ReadSettingOrMend(store, SettingNamed("VidGame")) == Code(Plain) &&
          ReadTableSetting(store, SettingNamed("Seats")) >= kMinTableSeats;
@@ -55,7 +57,7 @@ TableSetup SetupFromSettings(SettingsStore& store) {
   s.options.firstBoutOfFive = ReadTableSetting(store, SettingNamed("FirstBoutFive")) != 0;
   const int32_t form = ReadSettingOrMend(store, SettingNamed("FormGame"));
   s.variant = form <= Code(Variant::Transfer) ? static_cast<Variant>(form) : Variant::ThrowUp;
-  s.style = ReadSettingOrMend(store, SettingNamed("StyleGame"));
+  s.style = SeatStyleOf(ReadSettingOrMend(store, SettingNamed("StyleGame")));
   s.level = ReadSettingOrMend(store, SettingNamed("Level"));
   return s;
 }

@@ -31,7 +31,7 @@ struct TableSetup {
   int deckCards = 36;                   // 24 (two or three seats), 36 or 52
   Variant variant = Variant::ThrowUp;   // Simple, ThrowUp or Transfer
   table::LargerTableOptions options;    // who throws in, five cards in the first bout
-  int style = Professional;             // "StyleGame" of every computer seat
+  int style = Professional;             // every computer seat's style (SeatStyleOf "StyleGame")
   int level = 1;                        // "Level"
 };
 
@@ -43,6 +43,10 @@ int LowestRankOf(int deckCards);
 bool ValidSetup(const TableSetup& setup);
 // The rules of the setup's table.
 table::RuleSet RulesOf(const TableSetup& setup);
+
+// The style a computer seat plays: the chosen one, but the sharper (whose cheating and check
+// game are two-handed) plays as the professional at a larger table.
+int SeatStyleOf(int style);
 
 // Whether the stored choice is a larger table: the plain kind with "Seats" 3 or more (the
 // other kinds are two-handed and ignore "Seats").
