@@ -15,9 +15,16 @@ enum PileId : int32_t {
   SparePile = 6,
 };
 
+// The engine's 36 cards: four suits of nine ranks, six to ace, each counted once here. The
+// rules core numbers its cards for decks of 24 to 52 (rules/table/Cards.h).
+constexpr int kSuits = 4;
+constexpr int kRanks = 9;
+constexpr int kDeckSize = kSuits * kRanks;
+enum RankId : int32_t { Six = 0, Seven, Eight, Nine, Ten, Jack, Queen, King, Ace };
+static_assert(Ace + 1 == kRanks);
+
 constexpr int kPileCount = 7;
-constexpr int kPileSlots = 36;
-constexpr int kDeckSize = 36;
+constexpr int kPileSlots = kDeckSize;  // a pile can hold the whole deck
 constexpr int kCardW = 71;
 constexpr int kCardH = 96;
 
@@ -33,11 +40,15 @@ inline bool IsPresent(const TCard& c) { return (c.Present & 0xFF) != 0; }
 inline void SetPresent(TCard& c) { c.Present = (c.Present & ~0xFF) | 1; }
 inline void ClearPresent(TCard& c) { c.Present &= ~0xFF; }
 
-// The card's picture among the 36 faces (suit by suit, six to ace); -1 for a
-// slot that holds no real card.
-inline int FaceIndex(const TCard& c) {
-  if (c.Suit < 0 || c.Suit > 3 || c.Rank < 0 || c.Rank > 8) return -1;
-  return c.Suit * 9 + c.Rank;
+// A card of the deck by number, suit by suit, six to ace: its picture, its byte in records.
+constexpr int CardIndex(int suit, int rank) { return suit * kRanks + rank; }
+constexpr int SuitOfIndex(int index) { return index / kRanks; }
+constexpr int RankOfIndex(int index) { return index % kRanks; }
+inline bool InDeck(const TCard& c) {
+  return c.Suit >= 0 && c.Suit < kSuits && c.Rank >= 0 && c.Rank < kRanks;
 }
+
+// The card's picture among the faces; -1 for a slot that holds no real card.
+inline int FaceIndex(const TCard& c) { return InDeck(c) ? CardIndex(c.Suit, c.Rank) : -1; }
 
 }  // namespace tarvik

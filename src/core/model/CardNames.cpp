@@ -27,24 +27,23 @@ static_assert(static_cast<int>(T::Card_RankWith_Five) - static_cast<int>(T::Card
 static_assert(static_cast<int>(T::Card_RankObject_Five) - static_cast<int>(T::Card_RankObject_Two) ==
               3);
 
-const char* const kSuitSigns[4] = {"♣", "♠", "♦", "♥"};
+const char* const kSuitSigns[kSuits] = {"♣", "♠", "♦", "♥"};
 
 T Nth(T first, int n) { return static_cast<T>(static_cast<int>(first) + n); }
-bool InDeck(const TCard& c) { return c.Suit >= 0 && c.Suit < 4 && c.Rank >= 0 && c.Rank < 9; }
 
 }  // namespace
 
 const char* RankName(int language, int rank, CardForm form) {
-  return rank >= 0 && rank < 9 ? Text(language, Nth(kFirstRank[static_cast<int>(form)], rank))
+  return rank >= 0 && rank < kRanks ? Text(language, Nth(kFirstRank[static_cast<int>(form)], rank))
                                : "?";
 }
 
 const char* SuitName(int language, int suit) {
-  return suit >= 0 && suit < 4 ? Text(language, Nth(T::Card_Of_Clubs, suit)) : "?";
+  return suit >= 0 && suit < kSuits ? Text(language, Nth(T::Card_Of_Clubs, suit)) : "?";
 }
 
 const char* SuitNameAlone(int language, int suit) {
-  return suit >= 0 && suit < 4 ? Text(language, Nth(T::Suit_Clubs, suit)) : "?";
+  return suit >= 0 && suit < kSuits ? Text(language, Nth(T::Suit_Clubs, suit)) : "?";
 }
 
 void CardName(int language, const TCard& card, char* out, size_t size, CardForm form) {
@@ -59,7 +58,7 @@ void CardName(int language, const TCard& card, char* out, size_t size, CardForm 
 
 void CardName13(int language, int suit, int rank13, char* out, size_t size, CardForm form) {
   constexpr int kLowRanks = 4;  // the two to the five
-  if (suit < 0 || suit > 3 || rank13 < 0 || rank13 >= kLowRanks + 9) {
+  if (suit < 0 || suit >= kSuits || rank13 < 0 || rank13 >= kLowRanks + kRanks) {
     std::snprintf(out, size, "?");
     return;
   }

@@ -26,17 +26,15 @@ void CardName13(int language, int suit, int rank13, char* out, size_t size,
 // "9♠", "A♥": the rank's mark and the suit sign
 void CardShort(int language, const TCard& card, char* out, size_t size);
 
-// One byte per card for compact records: suit * 9 + rank; kNoCard for none.
+// One byte per card for compact records: its CardIndex; kNoCard for none.
 constexpr unsigned char kNoCard = 0xFF;
 inline unsigned char CardCode(const TCard& c) {
-  return c.Suit >= 0 && c.Suit < 4 && c.Rank >= 0 && c.Rank < 9
-             ? static_cast<unsigned char>(c.Suit * 9 + c.Rank)
-             : kNoCard;
+  return InDeck(c) ? static_cast<unsigned char>(CardIndex(c.Suit, c.Rank)) : kNoCard;
 }
 inline TCard CardOfCode(unsigned char code) {
   TCard c;
-  c.Suit = code < kDeckSize ? code / 9 : -1;
-  c.Rank = code < kDeckSize ? code % 9 : -1;
+  c.Suit = code < kDeckSize ? SuitOfIndex(code) : -1;
+  c.Rank = code < kDeckSize ? RankOfIndex(code) : -1;
   c.Present = 1;
   return c;
 }

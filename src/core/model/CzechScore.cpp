@@ -10,12 +10,9 @@ namespace tarvik {
 
 namespace {
 
-constexpr int kJack = 5;
-constexpr int kQueen = 6;
-
-// Penalty points per rank left in the loser's hand.
-constexpr int kStandardPoints[9] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
-constexpr int kPentagonPoints[9] = {0, 0, 0, 0, 10, 2, 20, 4, 11};
+// Penalty points per rank left in the loser's hand, six to ace.
+constexpr int kStandardPoints[kRanks] = {6, 7, 8, 9, 10, 2, 3, 4, 11};
+constexpr int kPentagonPoints[kRanks] = {0, 0, 0, 0, 10, 2, 20, 4, 11};
 
 using T = TextId;
 
@@ -42,10 +39,10 @@ CzechScore ScoreCzechDeal(const GameState& s, int loser) {
   int cards = 0, jacks = 0, queens = 0, points = 0;
   const int* table = s.FormGame == Variant::CzechPentagon ? kPentagonPoints : kStandardPoints;
   for (const TCard& c : s.Piles[loser == 1 ? PlayerHand : CompHand]) {
-    if (!IsPresent(c) || c.Rank < 0 || c.Rank > 8) continue;
+    if (!IsPresent(c) || c.Rank < 0 || c.Rank >= kRanks) continue;
     ++cards;
-    jacks += c.Rank == kJack;
-    queens += c.Rank == kQueen;
+    jacks += c.Rank == Jack;
+    queens += c.Rank == Queen;
     points += table[c.Rank];
   }
 
@@ -58,7 +55,7 @@ CzechScore ScoreCzechDeal(const GameState& s, int loser) {
     loserPoints += points;
     if (s.FormGame == Variant::CzechPharaoh) {
       const TCard* top = CzechTopCard(s);
-      if (top && IsPresent(*top) && top->Rank == kQueen) winnerPoints -= 30;
+      if (top && IsPresent(*top) && top->Rank == Queen) winnerPoints -= 30;
     }
     if (score.player >= 100)
       score.match = MatchEnd::PlayerLost;

@@ -57,7 +57,7 @@ struct GameState {
   int32_t TrumpLeftOrRight = 0, TrumpSuitOrOld = 1;
   int32_t AnimationSpeed = 30, Animation = 1;
   int32_t Statistica = 1, StatisticaSeparate = 0, NumberOrPercent = 0, StBar = 1;
-  int32_t BackIndex = 36, LyingBackIndex = 0, ColorTable = 0;
+  int32_t BackIndex = kDeckSize, LyingBackIndex = 0, ColorTable = 0;
   int32_t Sound = 0, VoiceSex = 0, VoiceOld = 0, CallNewGame = 1;
   int32_t CardScale = 0;  // 1: the table grows with the window
 

@@ -9,13 +9,13 @@ namespace tarvik {
 
 namespace {
 
-// Per hand size k = 1..36: W * 1000 divided by these gives the first card's x
+// Per hand size k = 1..kPileSlots: W * 1000 divided by these gives the first card's x
 // and the step between cards. Small hands sit near the middle, large ones
 // spread over the width.
 struct HandDivisor {
   int32_t FirstX, Step;
 };
-constexpr HandDivisor kHandDivisors[36] = {
+constexpr HandDivisor kHandDivisors[kPileSlots] = {
     {2343, 7500},    {2727, 7500},    {3333, 7500},    {4285, 7500},    {5454, 8000},
     {8333, 8000},    {17142, 8000},   {190000, 8500},  {180000, 10000}, {180000, 11000},
     {180000, 12500}, {180000, 13500}, {140000, 15000}, {140000, 16000}, {120000, 17000},
@@ -59,7 +59,7 @@ void ComputeLayout(Layout& l, int32_t W, int32_t H, int32_t CH) {
   l.CH = CH;
 
   l.HandLayout[0] = {0, 0};
-  for (int k = 1; k <= 36; ++k)
+  for (int k = 1; k <= kPileSlots; ++k)
     l.HandLayout[k] = {W * 1000 / kHandDivisors[k - 1].FirstX,
                        W * 1000 / kHandDivisors[k - 1].Step};
 
@@ -110,7 +110,7 @@ ControlPlaces PlaceControlsGeometry(const Layout& l, Kind kind) {
 
 int32_t PromptLeft(const Layout& l, int32_t playerCount, int32_t labelWidth) {
   // A count beyond the table can only come from damaged data; centre as for an empty hand.
-  const int32_t n = playerCount >= 0 && playerCount <= 36 ? playerCount : 0;
+  const int32_t n = playerCount >= 0 && playerCount <= kPileSlots ? playerCount : 0;
   const int32_t first = l.HandLayout[n].FirstX;
   const int32_t last = n > 1 ? first + (n - 1) * l.HandLayout[n].Step : first;
   return first + (last + kCardW - first) / 2 - labelWidth / 2;

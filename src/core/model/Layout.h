@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/Card.h"
 #include "model/Codes.h"
 
 namespace tarvik {
@@ -14,7 +15,7 @@ struct HandPlace {
 // client height (CH). Recomputed on each resize; nothing here is persisted.
 struct Layout {
   int32_t W = 0, H = 0, CH = 0;
-  HandPlace HandLayout[37];
+  HandPlace HandLayout[kPileSlots + 1];  // by the hand's count, 0 to every card
   int32_t UpperLineY = 0, LowerLineY = 0;
   int32_t PlayerRowOffset = 0, StockRowDivisor = 3121, TableColumnDivisor = 60;
   int32_t CompHandY = 0, PlayerHandY = 0, TableY = 0, DefenceY = 0;

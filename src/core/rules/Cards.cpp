@@ -13,8 +13,8 @@ namespace tarvik {
 
 void Game::BuildDeck() {
   for (int i = 0; i < kDeckSize; ++i) {
-    S.Deck[i].Suit = i / 9;
-    S.Deck[i].Rank = i % 9;
+    S.Deck[i].Suit = SuitOfIndex(i);
+    S.Deck[i].Rank = RankOfIndex(i);
     S.Deck[i].Present = 1;
   }
   DeckNext = 0;
@@ -149,12 +149,13 @@ int Pack(TCard* pile, int from = 0, int reach = kPileSlots) {
 // Display key of a card: trumps first by rank, then the other suits; a card
 // outside the deck (only from damaged data) keeps a place at the end. Room
 // for four plain suits, so a trump outside 0..3 cannot run off the table.
-constexpr int kLastKey = 9 + 4 * 9;
+constexpr int kLastKey = kRanks + kSuits * kRanks;
 int HandKey(int suit, int rank, int trump, bool bySuit) {
-  if (static_cast<uint32_t>(suit) > 3 || static_cast<uint32_t>(rank) > 8) return kLastKey;
-  if (suit == trump) return 8 - rank;
+  if (static_cast<uint32_t>(suit) >= kSuits || static_cast<uint32_t>(rank) >= kRanks)
+    return kLastKey;
+  if (suit == trump) return Ace - rank;
   const int p = suit - (trump >= 0 && trump < suit ? 1 : 0);
-  return bySuit ? 9 + p * 9 + (8 - rank) : 9 + (8 - rank) * 4 + p;
+  return bySuit ? kRanks + p * kRanks + (Ace - rank) : kRanks + (Ace - rank) * kSuits + p;
 }
 
 // Orders the n packed cards of a hand by display key, stably; mirrored, the
@@ -165,9 +166,7 @@ bool OrderHand(TCard* pile, int n, int sorted, const int8_t* table, bool mirrore
   int8_t keys[kPileSlots];
   for (int i = 0; i < n; ++i) {
     const TCard& c = pile[i];
-    keys[i] = static_cast<uint32_t>(c.Suit) > 3 || static_cast<uint32_t>(c.Rank) > 8
-                  ? int8_t{kLastKey}
-                  : table[c.Suit * 9 + c.Rank];
+    keys[i] = InDeck(c) ? table[CardIndex(c.Suit, c.Rank)] : int8_t{kLastKey};
   }
   // Insertion: a hand gains a card or two between sorts, behind the first
   // `sorted` cards, which are in order already. Mirrored, a card passes the
@@ -254,8 +253,8 @@ void Game::PilesChanged() {
 const int8_t* Game::KeysFor(int trump, bool bySuit) const {
   if (Keys.trump != trump) {
     for (int c = 0; c < kDeckSize; ++c) {
-      Keys.bySuit[c] = static_cast<int8_t>(HandKey(c / 9, c % 9, trump, true));
-      Keys.byRank[c] = static_cast<int8_t>(HandKey(c / 9, c % 9, trump, false));
+      Keys.bySuit[c] = static_cast<int8_t>(HandKey(SuitOfIndex(c), RankOfIndex(c), trump, true));
+      Keys.byRank[c] = static_cast<int8_t>(HandKey(SuitOfIndex(c), RankOfIndex(c), trump, false));
     }
     Keys.trump = trump;
   }

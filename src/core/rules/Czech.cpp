@@ -6,14 +6,10 @@ namespace tarvik {
 
 namespace {
 
-constexpr int kSix = 0;
-constexpr int kJack = 5;
-constexpr int kQueen = 6;
-constexpr int kAce = 8;
-
-int DrawTwoRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? 1 : 0; }
-int SkipRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? 2 : 1; }
-int WildRank(const GameState& s) { return s.FormGame == Variant::CzechVersion3 ? kJack : kQueen; }
+// Version 2 plays without the sixes: its special cards are one rank higher.
+int DrawTwoRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? Seven : Six; }
+int SkipRank(const GameState& s) { return s.FormGame == Variant::CzechVersion2 ? Eight : Seven; }
+int WildRank(const GameState& s) { return s.FormGame == Variant::CzechVersion3 ? Jack : Queen; }
 
 // The human's card against the pile: suit in force, match rank, wild card, or
 // an empty pile. In the pentagon version a six always matches.
@@ -23,7 +19,7 @@ bool HumanMayPlay(const GameState& s, int slot) {
   const TCard* top = CzechTopCard(s);
   if (!top) return true;
   const TCard& c = s.Piles[PlayerHand][slot];
-  const int match = s.FormGame == Variant::CzechPentagon ? kSix : top->Rank;
+  const int match = s.FormGame == Variant::CzechPentagon ? Six : top->Rank;
   return c.Suit == s.Trump || c.Rank == match || c.Rank == WildRank(s);
 }
 
@@ -131,7 +127,7 @@ int Game::CardEffect(int byHuman, bool& ended) {
     }
     return 1;
   }
-  if (rank == kAce) {
+  if (rank == Ace) {
     if (byHuman) {
       s.Mover = Side::Player;
       if (s.FormGame == Variant::CzechEnglish) s.EnglishAce = 1;
@@ -155,7 +151,7 @@ int Game::ChooseCard(int pile, int slot, bool mayDraw, bool& drew) {
   const bool anyCard = s.AttackCount == 0 || !shown;
   const TCard top = anyCard ? TCard{} : *shown;
   const int wild = WildRank(s);
-  const int match = s.FormGame == Variant::CzechPentagon ? kSix : top.Rank;
+  const int match = s.FormGame == Variant::CzechPentagon ? Six : top.Rank;
   auto fits = [&](int i) {
     const TCard& c = s.Piles[CompHand][i];
     if (anyCard) return true;

@@ -40,7 +40,7 @@ void Game::NewDeal() {
       // Version 2 plays without the sixes: they never leave the stock's gaps.
       for (int i = 0; i < kDeckSize; ++i) PutCard(Stock, i, false, {});
       for (TCard& c : S.Piles[Stock])
-        if (c.Rank == 0) ClearPresent(c);
+        if (c.Rank == Six) ClearPresent(c);
       PileChanged(Stock, 0);
       int next = 0;
       for (int hand : {CompHand, PlayerHand})

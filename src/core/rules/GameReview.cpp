@@ -184,9 +184,9 @@ class Teller {
     for (; i < log_.Count() && log_.At(i).kind == LogKind::Holds; ++i) {
       const LogEntry& e = log_.At(i);
       if (e.a < 5) w[e.a].Card(lang_, e.b, options_.fullNames);
-      if (e.a == TrumpCard && e.b < kDeckSize) trumpSuit = e.b / 9;
+      if (e.a == TrumpCard && e.b < kDeckSize) trumpSuit = SuitOfIndex(e.b);
     }
-    if (trumpSuit >= 0 && trumpSuit < 4 && !czech_) {
+    if (trumpSuit >= 0 && trumpSuit < kSuits && !czech_) {
       char trump[160];
       Writer t(trump, sizeof trump);
       t.Add(Tr(T::Review_Trump), SuitNameAlone(lang_, trumpSuit));

@@ -124,21 +124,22 @@ bool ValidRecord(const SaveRecord& r) {
   // Czech version 2 plays without the sixes.
   const bool czech = r.VidGame == Code(Kind::Czech);
   const bool noSixes = czech && r.FormGame == Code(Variant::CzechVersion2);
-  bool seen[4][9] = {};
+  bool seen[kSuits][kRanks] = {};
   int present = 0;
   for (const auto& pile : r.Piles)
     for (const TCard& c : pile) {
       // Empty slots are checked too: parts of the game read them.
-      if (!In(c.Suit, 0, 3) || !In(c.Rank, 0, 8) || (c.Present & 0xFF) > 1) return false;
+      if (!In(c.Suit, 0, kSuits - 1) || !In(c.Rank, 0, kRanks - 1) || (c.Present & 0xFF) > 1)
+        return false;
       if (!IsPresent(c)) continue;
-      if (seen[c.Suit][c.Rank] || ++present > kDeckSize || (noSixes && c.Rank == 0)) return false;
+      if (seen[c.Suit][c.Rank] || ++present > kDeckSize || (noSixes && c.Rank == Six)) return false;
       seen[c.Suit][c.Rank] = true;
     }
   // No card ever leaves a Czech deal: the piles hold the whole deck. In the
   // other kinds beaten cards leave the game; both hands may be played out
   // onto the table while the stock waits, but the side to move must be able
   // to (BoutTable).
-  if (czech && present != (noSixes ? kDeckSize - 4 : kDeckSize)) return false;
+  if (czech && present != (noSixes ? kDeckSize - kSuits : kDeckSize)) return false;
   int count[kPileCount];
   if (!Packed(r, count)) return false;
   return czech ? CzechTable(r, count) : BoutTable(r, count);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/Card.h"
 #include "model/Codes.h"
 #include "model/Styles.h"
 #include "model/TextIds.h"
@@ -42,7 +43,7 @@ inline constexpr SettingInfo kSettings[kSettingCount] = {
     {"Width", 600, 0, 32767},
     {"SaveGame", 1, 0, 1},
     {"StBar", 1, 0, 1},
-    {"Suit", 36, 36, 49},
+    {"Suit", kDeckSize, kDeckSize, kDeckSize + 13},  // the 14 backs after the faces
     {"Suit1", 0, 0, 13},
     {"PanelColor", 0, kIntMin, kIntMax},
     {"ColorTable", 0, 0, 13},

@@ -63,7 +63,7 @@ AppearanceDialog::AppearanceDialog(SettingsStore& store, int language, int picki
   // The pictures come straight from the game's art; the player's clipboard
   // is not ours to use as a scratch pad.
   for (int k = 0; k < kPictures; ++k) {
-    Image[k] = new PictureBox(pickingBack_ ? art.Card(36 + k) : art.Background(k), this);
+    Image[k] = new PictureBox(pickingBack_ ? art.Card(kDeckSize + k) : art.Background(k), this);
     Image[k]->setGeometry(PictureRect(k));
     connect(Image[k], &PictureBox::Pressed, this, [this, k] { ImageMouseDown(k); });
     connect(Image[k], &PictureBox::DoubleClicked, this, [this, k] { ImageDblClick(k); });
@@ -102,7 +102,7 @@ void AppearanceDialog::DrawSelectionFrames(int k) {
 void AppearanceDialog::ChoosePicture(int k, How how) {
   if (k < 0 || k >= kPictures) return;
   if (pickingBack_) {
-    StoreIfKeyExists(store_, "Suit", 36 + k);
+    StoreIfKeyExists(store_, "Suit", kDeckSize + k);
     StoreIfKeyExists(store_, "Suit1", k);
   } else {
     StoreIfKeyExists(store_, "ColorTable", k);

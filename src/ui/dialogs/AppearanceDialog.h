@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 
+#include "model/Card.h"
 #include "ports/SettingsStore.h"
 
 class QPushButton;
@@ -77,7 +78,7 @@ class AppearanceDialog : public QDialog {
   SettingsStore& store_;
   const int pickingBack_;
   std::function<void()> applySettings_;
-  int rememberedSuit_ = 36, rememberedSuit1_ = 0, rememberedColorTable_ = 0;
+  int rememberedSuit_ = kDeckSize, rememberedSuit1_ = 0, rememberedColorTable_ = 0;
   int selected_ = 0;
 };
 

@@ -177,8 +177,8 @@ class Animator {
   void RedrawAbove(const QRect& r, const Landing& landing, int face);
   struct HandMove {
     int count = 0, gap = -1;
-    std::array<int, 36> x{}, target{};
-    std::array<int, 36> order{};
+    std::array<int, kPileSlots> x{}, target{};
+    std::array<int, kPileSlots> order{};
     int steps = 0;
   };
   void RunHandMove(int side, HandMove& hm, Pacer& pace);

@@ -113,7 +113,7 @@ namespace {
 using namespace art;
 
 // Faces go by the card's value, two to ace: 2..10, then 11 the jack to 14 the ace.
-constexpr int kJack = 11, kQueen = 12, kKing = 13, kAce = 14;
+constexpr int kSix = 6, kJack = 11, kQueen = 12, kKing = 13, kAce = 14;
 
 const char* ValueText(int value) {
   static const char* const text[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
@@ -473,7 +473,7 @@ const QImage& NullImage() {
 }  // namespace
 
 struct CardArt::Pictures {
-  QVector<QImage> cards = QVector<QImage>(36 + kBackDesigns);
+  QVector<QImage> cards = QVector<QImage>(kDeckSize + kBackDesigns);
   QVector<QImage> lowFaces = QVector<QImage>(4 * kLowFacesPerSuit);
   QVector<QImage> lying = QVector<QImage>(kBackDesigns);
   QVector<QImage> icons = QVector<QImage>(4);
@@ -522,13 +522,14 @@ const QImage& CardArt::Card(int index) const {
   QImage& card = cards[index];
   if (card.isNull()) {
     if (model_) card = Resample(model_->Card(index), dpr_);
-    else card = index < 36 ? MakeFace(index / 9, index % 9 + 6, dpr_) : MakeBack(index - 36, dpr_);
+    else if (index < kDeckSize) card = MakeFace(SuitOfIndex(index), RankOfIndex(index) + kSix, dpr_);
+    else card = MakeBack(index - kDeckSize, dpr_);
   }
   return card;
 }
 const QImage& CardArt::Face(int suit, int value) const {
-  if (suit < 0 || suit > 3 || value < 2 || value > kAce) return NullImage();
-  if (value >= 6) return Card(suit * 9 + value - 6);
+  if (suit < 0 || suit >= kSuits || value < 2 || value > kAce) return NullImage();
+  if (value >= kSix) return Card(CardIndex(suit, value - kSix));
   return LowFace(suit * kLowFacesPerSuit + value - 2);
 }
 const QImage& CardArt::LowFace(int index) const {
@@ -548,7 +549,7 @@ const QImage& CardArt::LyingBack(int index) const {
   if (back.isNull()) {
     QTransform turn;
     turn.rotate(90);
-    back = Card(36 + index).transformed(turn);
+    back = Card(kDeckSize + index).transformed(turn);
     back.setDevicePixelRatio(dpr_);
   }
   return back;

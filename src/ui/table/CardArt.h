@@ -2,6 +2,8 @@
 #include <QImage>
 #include <memory>
 
+#include "model/Card.h"
+
 namespace tarvik::ui {
 
 // Every picture of the game, drawn by our own code at a device-pixel ratio so
@@ -17,7 +19,7 @@ class CardArt {
   // little soft. It serves while the window's size is still changing.
   static CardArt Resampled(const CardArt& model, qreal devicePixelRatio);
 
-  // IList: 0..35 faces (Suit * 9 + Rank), 36..49 the 14 backs, 71 x 96.
+  // IList: the kDeckSize faces by CardIndex, then the 14 backs, 71 x 96.
   const QImage& Card(int index) const;
   // The face of any card of a deck of up to 52, by its value: 2..10, 11 the
   // jack, 12 the queen, 13 the king, 14 the ace; the six to the ace are the
