@@ -5,12 +5,6 @@
 
 namespace tarvik {
 
-namespace {
-
-constexpr int kAce = 8;
-
-}  // namespace
-
 int LowestPlainLead(StyleView& view) { return view.State().CompCount - 1; }
 
 int CommonCover(StyleView& view, int pile, int slot) {
@@ -28,7 +22,7 @@ int CommonCover(StyleView& view, int pile, int slot) {
   const int t = view.LowestTrump();
   if (t < 0 || x.Suit == S.Trump) return -1;
   // Its only trump is the ace: keep it while the stock is still large.
-  if (S.StockCount > 3 && hand[t].Rank == kAce) return -1;
+  if (S.StockCount > 3 && hand[t].Rank == Ace) return -1;
   return t;
 }
 
@@ -45,16 +39,16 @@ int CommonThrowIn(StyleView& view) {
     return -1;
   }
 
-  bool onTable[kAce + 1] = {};
+  bool onTable[kRanks] = {};
   auto mark = [&](const TCard& c) {
-    if (c.Rank >= 0 && c.Rank <= kAce) onTable[c.Rank] = true;
+    if (c.Rank >= 0 && c.Rank < kRanks) onTable[c.Rank] = true;
   };
   for (int i = 0; i < S.AttackCount; ++i) mark(S.Piles[AttackRow][i]);
   for (int i = 0; i < S.DefenceCount; ++i) mark(S.Piles[DefenceRow][i]);
   // Trumps are held back while the stock can still refill the hand.
   const bool keepTrumps = S.TrumpCardLies() && S.StockCount >= 3;
 
-  for (int r = 0; r <= kAce; ++r) {
+  for (int r = 0; r < kRanks; ++r) {
     if (!onTable[r]) continue;
     for (int i = S.CompCount - 1; i >= 0; --i)
       if (hand[i].Rank == r && !(keepTrumps && hand[i].Suit == S.Trump)) return i;
