@@ -20,7 +20,6 @@ namespace tarvik {
 namespace {
 
 constexpr int kHighestLevel = 2;
-constexpr int kAce = 8;
 
 // The reasons by HintReason, from NotNow on (None shows nothing).
 constexpr TextId kHintTexts[13] = {
@@ -196,7 +195,7 @@ HintAdvice Game::AdviseWith(Game& m) const {
     return advice;
   const int trump = LowestTrump(PlayerHand);
   const bool keptAce =
-      trump >= 0 && s.Piles[PlayerHand][trump].Rank == kAce && s.StockCount > 3 && CanBeat(trump);
+      trump >= 0 && s.Piles[PlayerHand][trump].Rank == Ace && s.StockCount > 3 && CanBeat(trump);
   return button(keptAce ? HintReason::TakeKeepAce : HintReason::TakeNothing);
 }
 

@@ -65,7 +65,7 @@ bool CompCovers(const GameState& s, const TCard& card, const TCard& x) {
 }
 
 // Cheapest first: plain cards by rank, then trumps by rank.
-int Cost(const GameState& s, const TCard& c) { return c.Rank + (c.Suit == s.Trump ? 9 : 0); }
+int Cost(const GameState& s, const TCard& c) { return c.Rank + (c.Suit == s.Trump ? kRanks : 0); }
 
 // What one side knows of the cards it cannot see.
 struct Knowledge {
@@ -118,7 +118,7 @@ Knowledge Know(const GameState& s, const GameLog& log, int seatHand) {
         visible |= Bit(CardCode(s.Piles[pile][i]));
   uint64_t all = kAllCards;
   if (s.VidGame == Czech && s.FormGame == Variant::CzechVersion2)
-    for (int suit = 0; suit < 4; ++suit) all &= ~Bit(suit * 9);  // the sixes are out of play
+    for (int suit = 0; suit < kSuits; ++suit) all &= ~Bit(CardIndex(suit, Six));  // no sixes
   Knowledge k;
   k.unseen = all & ~visible;
   k.known = complete ? inOther & k.unseen : 0;
@@ -383,17 +383,17 @@ int Game::Candidates(Choice choice, unsigned char* out) const {
     case Choice::ThrowIn: {
       none();
       if (s.PlayerCount <= 0) break;
-      bool onTable[9] = {};
+      bool onTable[kRanks] = {};
       for (int row : {AttackRow, DefenceRow})
         for (int i = 0; i < kPileSlots; ++i)
-          if (s.Has(row, i) && s.Piles[row][i].Rank >= 0 && s.Piles[row][i].Rank < 9)
+          if (s.Has(row, i) && s.Piles[row][i].Rank >= 0 && s.Piles[row][i].Rank < kRanks)
             onTable[s.Piles[row][i].Rank] = true;
       const bool road = s.VidGame == Road;
       const TCard* last = s.DefenceCount > 0 ? &s.Piles[DefenceRow][s.DefenceCount - 1] : nullptr;
       addSorted(
           [&](const TCard& c, int) {
             if (road) return last != nullptr && Beats(c, *last, s.Trump);
-            return c.Rank >= 0 && c.Rank < 9 && onTable[c.Rank];
+            return c.Rank >= 0 && c.Rank < kRanks && onTable[c.Rank];
           },
           0);
       break;
@@ -507,11 +507,11 @@ void Game::PlayoutStep() {
       return;
     }
     if (s.SuitCallOpen && s.FormGame != Variant::CzechPentagon) {
-      int held[4] = {};
+      int held[kSuits] = {};
       for (int i = 0; i < n; ++i)
-        if (hand[i].Suit >= 0 && hand[i].Suit < 4) ++held[hand[i].Suit];
+        if (hand[i].Suit >= 0 && hand[i].Suit < kSuits) ++held[hand[i].Suit];
       int suit = 0;
-      for (int k = 1; k < 4; ++k)
+      for (int k = 1; k < kSuits; ++k)
         if (held[k] > held[suit]) suit = k;
       CallSuit(suit);
       return;
@@ -562,7 +562,7 @@ void Game::PlayoutStep() {
     if (room && !barred)
       for (int i = 0; i < n; ++i)
         if (CanThrowIn(i) && (hand[i].Suit != s.Trump || !stockLasts) &&
-            (hand[i].Rank <= 5 || !stockLasts))
+            (hand[i].Rank <= Jack || !stockLasts))
           consider(i, Cost(s, hand[i]));
     if (best >= 0)
       play(best, false);
