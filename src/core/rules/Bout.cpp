@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "rules/Game.h"
+#include "rules/table/FromGameState.h"
 
 namespace tarvik {
 
@@ -64,7 +65,7 @@ void Game::PlayerAttacks(int slot) {
   } else if (s.AttackCount == 0) {
     UndoPoint();
     PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
-    if (s.FormGame == Variant::Transfer && ComputerPassesBack())
+    if (table::RulesOf(s).transfer && ComputerPassesBack())
       transferred = true;
     else
       answer();
@@ -143,7 +144,7 @@ void Game::PlayerDefends(int slot) {
   GameState& s = S;
   if (!ValidHandSlot(s, slot)) return;
 
-  if (s.FormGame == Variant::Transfer && TryPlayerTransfer(slot)) {
+  if (table::RulesOf(s).transfer && TryPlayerTransfer(slot)) {
     CommonEnd();
     return;
   }
@@ -246,7 +247,7 @@ void Game::Refill(Side side) {
   int32_t& count = side == Side::Player ? S.PlayerCount : S.CompCount;
   P.SlideHand(hand, 0);
   bool drew = false;
-  for (int i = count; i < 6; ++i) {
+  for (int i = count; i < table::RulesOf(S).refillTo; ++i) {
     const bool fromStock = S.StockCount > 0 && S.Has(Stock, 0);
     if (!fromStock && !S.TrumpCardLies()) break;  // nothing left to draw: the hand stays short
     PlayEffect(Effect::Draw, Voice::None);

@@ -4,11 +4,13 @@
 #include <type_traits>
 
 #include "rules/Game.h"
+#include "rules/table/FromGameState.h"
 
 namespace tarvik {
 
 void Game::ComputerTurn() {
-  if (S.VidGame == Czech) {
+  const table::RuleSet& rules = table::RulesOf(S);
+  if (rules.czech) {
     CzechComputerTurn();
     return;
   }
@@ -25,7 +27,7 @@ void Game::ComputerTurn() {
 
   // Reverse kind: only the last pair is checked; a wrong cover there makes the defender take.
   bool lastPairFails = false;
-  if (S.VidGame == Reverse && S.AttackCount >= 1 && S.TablePos > 0) {
+  if (rules.wrongCards && S.AttackCount >= 1 && S.TablePos > 0) {
     --S.TablePos;
     const int i = S.TablePos;
     lastPairFails = !(S.Has(DefenceRow, i) && S.Has(AttackRow, i) &&
@@ -111,7 +113,8 @@ void Game::DefendPile() {
     ShowPrompt(Prompt::YourMove, Button::Move);
   }
   S.PileAttack = 0;
-  if (S.FormGame == Variant::Simple) ComputerTurn();
+  // Without throw-ins nothing can follow the answer: the bout ends.
+  if (!table::RulesOf(S).throwIn) ComputerTurn();
   RecountPiles();
   Redraw();
 }

@@ -1,19 +1,19 @@
 // Dealing and the first move.
 #include <initializer_list>
 
-#include "model/KindRules.h"
 #include "rules/Game.h"
+#include "rules/table/FromGameState.h"
 
 namespace tarvik {
 
 void Game::NewDeal() {
-  const Kind kind = S.VidGame;
-  const bool czech = kind == Czech;
-  const bool noStock = DealsWholeDeck(kind);
+  const table::RuleSet& rules = table::RulesOf(S);
+  const bool czech = rules.czech;
+  const bool noStock = rules.wholeDeckDeal;
   // Plain, reverse and Japanese tables; an unknown kind (only from a damaged store) is dealt
   // as plain.
   const bool withTrumpCard = !czech && !noStock;
-  const int H = HandSize(kind, S.FormGame);
+  const int H = rules.handSize;
 
   // A rejected deal is dealt again; each shuffle starts from the last deck
   // order, so the retries differ even within one second of the clock.
@@ -54,23 +54,25 @@ void Game::NewDeal() {
       for (int i = 0; i < H; ++i) PutCard(PlayerHand, i, false, {});
       if (noStock) {
         S.Trump = S.Piles[CompHand][0].Suit;
-      } else if (kind == Japanese) {
-        for (int i = 0; i < 24; ++i) PutCard(Stock, i, false, {});
-        for (int i = 0; i < 24; ++i) {
+      } else if (rules.fixedTrump >= 0) {
+        // Japanese: the first card of the fixed trump suit in the stock is turned up.
+        const int stock = kDeckSize - 2 * H;
+        for (int i = 0; i < stock; ++i) PutCard(Stock, i, false, {});
+        for (int i = 0; i < stock; ++i) {
           TCard card;
-          if (S.Piles[Stock][i].Suit == Diamonds && TakeCard(Stock, i, &card)) {
+          if (S.Piles[Stock][i].Suit == rules.fixedTrump && TakeCard(Stock, i, &card)) {
             PutCard(TrumpCard, 0, true, card);
             break;
           }
         }
-        // Diamonds even when all nine went to the hands; such a deal is rejected below.
-        S.Trump = Diamonds;
+        // The suit even when all its cards went to the hands; such a deal is rejected below.
+        S.Trump = rules.fixedTrump;
       } else if (czech) {
         for (int i = 0; i < kDeckSize - 2 * H; ++i) PutCard(Stock, i, false, {});
       } else {
         PutCard(TrumpCard, 0, false, {});
         S.Trump = S.Piles[TrumpCard][0].Suit;
-        for (int i = 0; i < 23; ++i) PutCard(Stock, i, false, {});
+        for (int i = 0; i < kDeckSize - 2 * H - 1; ++i) PutCard(Stock, i, false, {});
       }
     }
     RecountPiles();

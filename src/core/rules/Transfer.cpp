@@ -1,5 +1,6 @@
 // Transfer: passing the attack on.
 #include "rules/Game.h"
+#include "rules/table/FromGameState.h"
 
 namespace tarvik {
 
@@ -15,7 +16,7 @@ bool Game::ComputerPassesBack() {
 }
 
 bool Game::TryPlayerTransfer(int slot) {
-  if (S.FormGame != Variant::Transfer || !TransferMoment(S.AttackCount, S.DefenceCount) ||
+  if (!table::RulesOf(S).transfer || !TransferMoment(S.AttackCount, S.DefenceCount) ||
       S.CompCount <= 0 || S.PlayerCount <= 0 || S.TransferBlocked != 0)
     return false;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/KindRules.h"
+#include "rules/table/FromGameState.h"
 #include "table/Animator.h"
 
 namespace tarvik::ui {
@@ -249,7 +249,7 @@ int Animator::ShownImage(int side, int slot) const {
   return reverse && s_.CheckMode == 0 ? s_.BackIndex : FaceIndex(PlayerHand, slot);
 }
 
-bool Animator::RoadRow() const { return RoadRowShown(s_); }
+bool Animator::RoadRow() const { return table::RoadRowShown(s_); }
 
 QPoint Animator::RowPlace(int pile, int slot) const {
   const int gap = L().W / 8;

@@ -2,7 +2,7 @@
 // the stock building up, a hand turning over and the lowest trump's show.
 #include <algorithm>
 
-#include "model/KindRules.h"
+#include "rules/table/FromGameState.h"
 #include "table/Animator.h"
 
 namespace tarvik::ui {
@@ -21,7 +21,7 @@ void Animator::AnimateDeal() {
     HideControls();
   else
     p_.SetMoveButtonVisible(false);
-  const int n = HandSize(s_.VidGame, s_.FormGame);
+  const int n = table::RulesOf(s_).handSize;
   CopyRect(im_.Frame, im_.Table, Bounds());
   CopyRect(im_.Clean, im_.Table, Bounds());
   Show(Bounds());
@@ -81,7 +81,7 @@ void Animator::DealCards(int n, int style, Pacer& pace) {
       k = c % n;
     }
     const int X = place.FirstX + k * place.Step;
-    const bool lastOfStock = DealsWholeDeck(s_.VidGame) && c == 2 * n - 1;
+    const bool lastOfStock = table::RulesOf(s_).wholeDeckDeal && c == 2 * n - 1;
     if (lastOfStock) CopyRect(im_.Clean, im_.Table, stockRect);  // the stock is used up
     Flyer lying(*this, im_.Clean, s_.LyingBackIndex, true);
     int x = base.x();
@@ -116,7 +116,7 @@ void Animator::GrowCards(int n) {
   const Layout& l = L();
   const HandPlace place = l.HandLayout[n];
   const QImage& back = art_.Card(s_.BackIndex);
-  const bool pauses = !DealsWholeDeck(s_.VidGame);
+  const bool pauses = !table::RulesOf(s_).wholeDeckDeal;
   for (int side = 0; side < 2; ++side) {
     const int Y = HandY(side);
     for (int k = 0; k < n; ++k) {
@@ -174,7 +174,7 @@ void Animator::FinishDeal(Pacer& pace) {
     }
     return;
   }
-  if (DealsWholeDeck(s_.VidGame)) {
+  if (table::RulesOf(s_).wholeDeckDeal) {
     // No stock stays: the trump suit's icon takes the trump card's place.
     const QRect area(QPoint(l.StockX, l.StockY), QPoint(l.W - 1, base.y() + kCardW - 1));
     const QRect icon(l.TrumpIconX, l.TrumpIconY, 18, 18);
@@ -273,7 +273,7 @@ void Animator::ShowLowestTrump(int side, int trumpSlot, int place) {
   const QImage& face = art_.Card(FaceIndex(hand, trumpSlot));
   const QImage& shown = art_.Card(ShownImage(side, place));
   const QRect full(0, 0, kCardW, kCardH);
-  if (DealsWholeDeck(s_.VidGame)) {
+  if (table::RulesOf(s_).wholeDeckDeal) {
     // Over a crowded hand the face opens like a page and closes again.
     const QRect area(x, y, kCardW + 1, kCardH);
     Sound(tarvik::Effect::Deal);

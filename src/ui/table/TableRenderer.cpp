@@ -10,7 +10,7 @@
 #include <cstring>
 #include <new>
 
-#include "model/KindRules.h"
+#include "rules/table/FromGameState.h"
 
 namespace tarvik::ui {
 namespace {
@@ -228,7 +228,7 @@ void ComposeTable(TableImages& im, const CardArt& art, const GameState& s) {
   if (s.VidGame == Czech) {
     if (s.CheckMode == 0) DrawCzechPile(p, art, s);
   } else {
-    if (RoadRowShown(s))
+    if (table::RoadRowShown(s))
       DrawRoadRow(p, art, s);
     else DrawRows(p, art, s);
     DrawTrump(p, art, s);

@@ -13,6 +13,12 @@ constexpr int kPlayerSeat = PlayerHand;
 // The card of a slot of today's 36-card piles (ranks six to ace).
 constexpr CardId CardOf(const TCard& c) { return MakeCard(c.Suit, c.Rank + kSix); }
 
+// The row of the engine's kind and variant.
+inline const RuleSet& RulesOf(const GameState& s) { return TwoSeatRow(s.VidGame, s.FormGame); }
+
+// The road kind lays the bout in one row of twelve places (not in the check game).
+inline bool RoadRowShown(const GameState& s) { return RulesOf(s).roadChain && s.CheckMode == 0; }
+
 // The table of a game between two of the engine's actions.
 Table FromGameState(const GameState& s, const RuleSet& rules);
 

@@ -47,6 +47,22 @@ RuleSet TwoSeatRules(Kind kind, Variant variant) {
   return r;
 }
 
+const RuleSet& TwoSeatRow(Kind kind, Variant variant) {
+  struct Rows {
+    RuleSet at[kKindCount][kVariantCount];
+    Rows() {
+      for (int k = 0; k < kKindCount; ++k)
+        for (int v = 0; v < kVariantCount; ++v)
+          at[k][v] = TwoSeatRules(static_cast<Kind>(k), static_cast<Variant>(v));
+    }
+  };
+  static const Rows rows;
+  const int k = Code(kind), v = Code(variant);
+  if (k < 0 || k >= kKindCount || v < 0 || v >= kVariantCount)
+    return rows.at[Code(Plain)][Code(Variant::ThrowUp)];
+  return rows.at[k][v];
+}
+
 RuleSet LargerTableRules(int seats, int lowestRank, Variant variant, LargerTableOptions options) {
   RuleSet r;
   r.kind = Plain;

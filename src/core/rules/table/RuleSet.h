@@ -66,6 +66,9 @@ struct RuleSet {
 
 // The described two-seat game of a kind and variant (seat 0 the computer, seat 1 the player).
 RuleSet TwoSeatRules(Kind kind, Variant variant);
+// The same rows made once, for callers that ask at every move (a kind or variant out of range
+// reads as the plain kind's throw-in form).
+const RuleSet& TwoSeatRow(Kind kind, Variant variant);
 
 // The plain kind at a table of 2 to 6 seats with a deck from `lowestRank` (kNine 24, kSix 36,
 // kTwo 52 cards): every seat plays by the same rules.
