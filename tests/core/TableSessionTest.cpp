@@ -149,6 +149,16 @@ TEST(TableSettings, AbsentValuesReadAsTwoSeatsAndWriteNothing) {
     EXPECT_EQ(store.values.count(name), 0u) << name;
 }
 
+TEST(TableSettings, SixSeatsWithNoDeckChosenPlayFiftyTwoCards) {
+  for (const int seats : {3, 4, 5, 6}) {
+    testing::MemoryStore store;
+    store.exists = true;
+    store.values["Seats"] = seats;
+    EXPECT_EQ(SetupFromSettings(store).deckCards, seats == 6 ? 52 : 36) << seats;
+    EXPECT_EQ(store.values.count("DeckCards"), 0u);
+  }
+}
+
 TEST(TableSettings, StoredValuesAndBadOnes) {
   struct Case {
     int32_t seats, deck, kind;
@@ -159,7 +169,8 @@ TEST(TableSettings, StoredValuesAndBadOnes) {
   const Case cases[] = {
       {4, 52, 0, 4, 52, true, false},   {3, 24, 0, 3, 24, true, false},
       {6, 36, 0, 6, 36, true, false},   {4, 24, 0, 4, 36, true, false},  // 24 kept for 3 seats
-      {5, 30, 0, 5, 36, true, true},    {9, 36, 0, 2, 36, false, false},
+      {6, 24, 0, 6, 52, true, false},   {5, 30, 0, 5, 36, true, true},
+      {9, 36, 0, 2, 36, false, false},
       {4, 36, 1, 4, 36, false, false},  // the piled kind keeps two seats
   };
   for (const Case& c : cases) {

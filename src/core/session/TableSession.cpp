@@ -38,6 +38,8 @@ table::RuleSet RulesOf(const TableSetup& s) {
   return table::LargerTableRules(s.seats, LowestRankOf(s.deckCards), s.variant, s.options);
 }
 
+int DefaultDeck(int seats) { return seats >= table::kMaxSeats ? 52 : 36; }
+
 int SeatStyleOf(int style) { return style == Sharper ? Professional : style; }
 
 bool LargerTableChosen(SettingsStore& store) {
@@ -48,9 +50,10 @@ bool LargerTableChosen(SettingsStore& store) {
 TableSetup SetupFromSettings(SettingsStore& store) {
   TableSetup s;
   s.seats = ReadTableSetting(store, SettingNamed("Seats"));
+  int32_t stored = 0;
+  const bool chosen = store.Read("DeckCards", &stored);
   s.deckCards = ReadTableSetting(store, SettingNamed("DeckCards"));
-  // A deck kept from a smaller table: the usual deck, the stored choice left for that table.
-  if (!DeckFits(s.deckCards, s.seats)) s.deckCards = SettingNamed("DeckCards").FirstRun;
+  if (!chosen || !DeckFits(s.deckCards, s.seats)) s.deckCards = DefaultDeck(s.seats);
   s.options.throwers = ReadTableSetting(store, SettingNamed("ThrowInNeighbours")) != 0
                            ? table::Throwers::Neighbours
                            : table::Throwers::AllOthers;

@@ -51,8 +51,12 @@ int SeatStyleOf(int style);
 // Whether the stored choice is a larger table: the plain kind with "Seats" 3 or more (the
 // other kinds are two-handed and ignore "Seats").
 bool LargerTableChosen(SettingsStore& store);
-// The setup the settings hold. A stored value out of range, or a deck that does not fit the
-// seats, reads as its default (36 cards) and is mended in the store.
+// The deck a table of `seats` plays when none is chosen for it: 52 at six seats (six hands of
+// six would leave no stock), else 36.
+int DefaultDeck(int seats);
+// The setup the settings hold. A stored value out of range reads as its default and is mended
+// in the store; a deck not yet chosen, or one that does not fit the seats (24 kept from a table
+// of three), reads as DefaultDeck and the stored choice is left for the table it fits.
 TableSetup SetupFromSettings(SettingsStore& store);
 
 // One move of the game, for the review.
