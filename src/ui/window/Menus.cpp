@@ -181,9 +181,9 @@ void MainWindow::RefreshMenus() {
   for (QAction* a : {MUndo, MSaveGame, MLoadGame, MSuit, MColorTable, MProperties, MHint})
     a->setEnabled(free);
 
-  // The players and the deck as stored; a deck that does not fit the players is greyed.
+  // The players as stored and the deck they play; a deck that does not fit them is greyed.
   const int seats = ReadTableSetting(*store_, SettingNamed("Seats"));
-  const int deck = ReadTableSetting(*store_, SettingNamed("DeckCards"));
+  const int deck = session::SetupFromSettings(*store_).deckCards;  // the deck the table plays
   SeatsMenu->setTitle(Tr(lang, T::Menu_Seats));
   DeckMenu->setTitle(Tr(lang, T::Menu_Deck));
   for (int n = 0; n < 5; ++n) {
