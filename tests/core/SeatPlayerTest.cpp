@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Seats, SeatStyles, ::testing::ValuesIn(GameRows()),
 
 constexpr int kHearts = 3;
 const std::string kStock = "6C 7C 8C 9C 10C";  // five cards left to draw under the trump card
+const std::string kLongStock = "6C 7C 8C 9C 10C JC QC KC";
 
 struct Position {
   const char* what;
@@ -134,9 +135,11 @@ const Position kPositions[] = {
     {"the professional's lead: its lowest card outside the trumps", Variant::ThrowUp,
      {"6H 7S 9C AD", "QD", "7D", "JS"}, "", "", kStock, "KH", -1, false, {Professional, 0},
      Play("7S"), HintReason::LeadLowest},
-    {"at a higher level a low pair before a lower single card", Variant::ThrowUp,
-     {"7S 8C 8D AD", "QD", "7D", "JS"}, "", "", kStock, "KH", -1, false, {Professional, 1},
-     Play("8C"), HintReason::None},
+    {"the high level takes rather than spend a high trump while much is left to draw",
+     Variant::ThrowUp, {"QD", "QH 7C", "7D", "7S"}, "8S", "", kLongStock, "KH", -1, false,
+     {Professional, 2}, {MoveKind::Take}, HintReason::None},
+    {"the level below covers", Variant::ThrowUp, {"QD", "QH 7C", "7D", "7S"}, "8S", "",
+     kLongStock, "KH", -1, false, {Professional, 1}, Play("QH"), HintReason::CoverTrump},
     {"only trumps: the lowest", Variant::ThrowUp, {"9H 6H", "QD", "7D", "JS"}, "", "", kStock,
      "KH", -1, false, {Professional, 2}, Play("6H"), HintReason::LeadLowestTrump},
     {"the aggressor leads its highest card outside the trumps", Variant::ThrowUp,

@@ -12,7 +12,8 @@ using namespace table;
 namespace {
 
 constexpr int kKing = kAce - 1;
-constexpr int kRestless = 8;  // one lead in this many after the stock is gone is random
+constexpr int kRestless = 8;
+constexpr int kSpareWhileStock = 8;  // one lead in this many after the stock is gone is random
 
 // The stock is large: the trump card lies and three cards or more are left above it.
 bool StockLarge(const Table& t) { return t.trumpCard != kNoCard && t.stockCount >= 3; }
@@ -67,28 +68,21 @@ CardId RandomOf(CardSet s, SeatRandom& rng) {
   return Lowest(s);
 }
 
-// The lowest plain rank, preferring a rank held more than once while it is not much higher:
-// its partners follow the lead as throw-ins. Once the stock is gone shedding counts more.
-CardId ProfessionalLead(const Table& t, int level, CardSet hand) {
+// The lowest plain card. (Leading a low pair first, for its partner to follow, lost more games
+// at every table size: it hands the throwers a rank as well.)
+CardId ProfessionalLead(const Table& t, CardSet hand) {
   const CardSet plain = hand & ~Trumps(t);
-  if (!plain) return Cheapest(t, hand);
-  if (level == 0) return Cheapest(t, plain);
-  const int bonus = t.StockGone() ? 3 : 2;
-  int bestRank = -1, bestScore = 1 << 20;
-  for (int r = 0; r < kRanksPerSuit; ++r) {
-    const int held = CountOf(plain & RankSet(r));
-    if (held == 0) continue;
-    const int score = r - bonus * (held - 1);
-    if (score < bestScore) bestScore = score, bestRank = r;
-  }
-  return Lowest(plain & RankSet(bestRank));
+  return Cheapest(t, plain ? plain : hand);
 }
 
-CardId LeadCard(const Table& t, SeatStyle style, CardSet hand, SeatRandom& rng) {
+CardId LeadCard(const Table& t, const RuleSet& rules, SeatStyle style, CardSet hand,
+               SeatRandom& rng) {
   const CardSet plain = hand & ~Trumps(t);
-  // Once the stock is gone, cards nobody can beat may go round the table for ever, each taker
-  // leading on what he took; now and then a seat leads another card and the round breaks.
-  if (t.StockGone() && rng.Below(kRestless) == 0) return RandomOf(hand, rng);
+  // Where nobody draws (the stock gone, or hands above the refill), cards nobody will beat may go
+  // round the table for ever, each taker leading on what he took; now and then a seat leads
+  // another card and the round breaks.
+  const bool noDraw = t.StockGone() || CountOf(hand) > rules.refillTo;
+  if (noDraw && rng.Below(kRestless) == 0) return RandomOf(hand, rng);
   switch (style.style) {
     case Child:
       return RandomOf(hand, rng);
@@ -101,7 +95,7 @@ CardId LeadCard(const Table& t, SeatStyle style, CardSet hand, SeatRandom& rng) 
     case Aggressor:
       return plain ? HighestPlain(t, plain) : Cheapest(t, hand);
     default:
-      return ProfessionalLead(t, style.level, hand);
+      return ProfessionalLead(t, hand);
   }
 }
 
@@ -118,6 +112,14 @@ CardId CommonCover(const Table& t, CardSet covers) {
   const CardId trump = Lowest(trumps);
   if (RankOf(trump) == kAce && t.stockCount > 3) return kNoCard;
   return trump;
+}
+
+// The professional's high level keeps its higher trumps while much is left to draw: it takes a
+// plain card rather than spend a trump from the nine up on it.
+bool SparesTrump(const Table& t, SeatStyle style, CardId cover) {
+  return IsProfessional(style) && style.level == 2 && SuitOf(cover) == t.trump &&
+         SuitOf(t.attack[t.defenceCount]) != t.trump && t.trumpCard != kNoCard &&
+         t.stockCount >= kSpareWhileStock && RankOf(cover) >= kNine;
 }
 
 CardId CommonTransfer(const Table& t, CardSet transfers) {
@@ -148,13 +150,13 @@ Move RuleMove(const Table& t, const RuleSet& rules, int seat, SeatStyle style, c
   const CardSet plays = CardsOf(moves, n, MoveKind::Play);
   switch (MomentOf(t, seat)) {
     case Moment::Lead:
-      if (plays) return Move{MoveKind::Play, LeadCard(t, style, plays, rng)};
+      if (plays) return Move{MoveKind::Play, LeadCard(t, rules, style, plays, rng)};
       break;
     case Moment::Defend: {
       const CardId pass = CommonTransfer(t, CardsOf(moves, n, MoveKind::Transfer));
       if (pass != kNoCard) return Move{MoveKind::Transfer, pass};
       const CardId cover = plays ? CommonCover(t, plays) : kNoCard;
-      if (cover != kNoCard) return Move{MoveKind::Play, cover};
+      if (cover != kNoCard && !SparesTrump(t, style, cover)) return Move{MoveKind::Play, cover};
       return Move{MoveKind::Take};
     }
     case Moment::Throw: {
