@@ -294,5 +294,32 @@ TEST(SeatHint, AdvisesALegalMoveWithAnEstimateAndNothingOutOfTurn) {
   EXPECT_EQ(Advise(t, rules, other, StartKnowledge(t, other), 9, {}).reason, HintReason::NotNow);
 }
 
+// A clock that moves on 10 ms each time it is read.
+class SteppingClock final : public Clock {
+ public:
+  int64_t ms = 0;
+  int64_t NowSeconds() override { return 0; }
+  int64_t SteadyMs() override { return ms += 10; }
+};
+
+TEST(SeatHint, TheCapStopsTheSearchAndTheHardCapEvenTheHintsRounds) {
+  const RuleSet rules = LargerTableRules(6, kTwo, Variant::ThrowUp);
+  Table t;
+  Deal(t, rules, 8);
+  const int seat = ToAct(t, rules);
+  SteppingClock clock;
+  const SeatAdvice a = Advise(t, rules, seat, StartKnowledge(t, seat), 1, HintSeatLimits(&clock));
+  EXPECT_LT(clock.ms, 150 + 10 * 2) << "read once before each playout";
+  EXPECT_LT(a.report.rounds, kHintRounds);
+  // The expert plays one round whatever the clock says (a playout a candidate), then stops at
+  // its cap.
+  Move legal[kMaxMoves];
+  const int n = LegalMoves(t, rules, seat, legal);
+  clock.ms = 0;
+  ChooseMove(t, rules, seat, {Expert, 0}, StartKnowledge(t, seat), 1,
+             ExpertSeatLimits(0, &clock));
+  EXPECT_LE(clock.ms, std::max(30, 10 * n) + 10 * 2);
+}
+
 }  // namespace
 }  // namespace tarvik::testing

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kStepLimit = 2000;  // a playout that has not ended by then counts as half lost
 constexpr double kPlaceWeight = 0.05;
+// No decision thinks longer, not even for the rounds the hint's estimate wants: a playout's
+// length under the 150 ms a decision may never take.
+constexpr int64_t kHardCapMs = 140;
 constexpr SeatStyle kPlayoutStyle{Professional, 2};
 // Candidates are weighed every few rounds; one far enough behind the best is dropped.
 constexpr int kWeighEvery = 8;
@@ -84,9 +87,12 @@ SeatSearchResult SearchSeat(const Table& t, const RuleSet& rules, int seat,
     deal.Deal(rng, world);
     const uint64_t playSeed = rng.Next();
     for (int a = 0; a < aliveCount; ++a) {
-      if (mayStop && limits.clock && limits.capMs > 0 && Now(limits) - start >= limits.capMs) {
-        outOfTime = true;
-        break;
+      if (limits.clock && limits.capMs > 0) {
+        const int64_t spent = Now(limits) - start;
+        if ((mayStop && spent >= limits.capMs) || spent >= kHardCapMs) {
+          outOfTime = true;
+          break;
+        }
       }
       const int c = alive[a];
       w = world;

@@ -13,7 +13,7 @@ struct SeatSearchResult {
   SearchReport report;  // rounds, and the chosen move's share of games not lost
 };
 
-// `minRounds` rounds are played whatever the clock says; a single legal move is searched too
+// `minRounds` rounds are played whatever the cap says (but never past 140 ms on the clock); a single legal move is searched too
 // when `estimateAlone` (the hint's estimate), else answered at once.
 SeatSearchResult SearchSeat(const table::Table& t, const table::RuleSet& rules, int seat,
                             const SeatKnowledge& knowledge, uint64_t seed,
