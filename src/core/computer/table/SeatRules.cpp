@@ -12,8 +12,8 @@ using namespace table;
 namespace {
 
 constexpr int kKing = kAce - 1;
-constexpr int kRestless = 8;
-constexpr int kSpareWhileStock = 8;  // one lead in this many after the stock is gone is random
+constexpr int kRestless = 8;          // one lead in this many is random where nobody draws
+constexpr int kSpareWhileStock = 8;   // the high level spares its trumps while this many are left
 
 // The stock is large: the trump card lies and three cards or more are left above it.
 bool StockLarge(const Table& t) { return t.trumpCard != kNoCard && t.stockCount >= 3; }
@@ -130,9 +130,9 @@ CardId CommonTransfer(const Table& t, CardSet transfers) {
 // --- The throw-in
 
 // What the seat will throw in of the cards it may. The common rule keeps the trumps while the
-// stock is large. The professional also keeps its kings and aces while cards are left to draw,
-// gives a taker only its small cards then, and piles on where it helps itself: the defender's
-// left neighbour is attacked by him after a beaten bout, but attacks after a take.
+// stock is large. The professional, until the stock is gone, gives a taker only its small plain
+// cards, and keeps its trumps, kings and aces except where piling on helps itself: the
+// defender's left neighbour is attacked by him after a beaten bout, but attacks after a take.
 CardSet Throwable(const Table& t, SeatStyle style, int seat, CardSet plays) {
   CardSet allowed = StockLarge(t) ? plays & ~Trumps(t) : plays;
   if (!IsProfessional(style) || style.level == 0 || t.StockGone()) return allowed;
