@@ -8,6 +8,7 @@
 #include "Bytes.h"
 #include "Fixture.h"
 #include "TableGames.h"
+#include "session/TableRecords.h"
 #include "session/TableSave.h"
 #include "session/TableSession.h"
 #include "store/Checksum.h"
@@ -149,6 +150,20 @@ TEST(TableSettings, AbsentValuesReadAsTwoSeatsAndWriteNothing) {
     EXPECT_EQ(store.values.count(name), 0u) << name;
 }
 
+TEST(TableSettings, ATwoSeatStartWritesNoneOfTheLargerTablesNames) {
+  testing::TestGame t;
+  t.game.CreateSettingsKey();
+  const auto firstRun = t.store.values;
+  t.game.LoadSettings();
+  t.game.StartSession();
+  EXPECT_FALSE(LargerTableChosen(t.store));
+  SetupFromSettings(t.store);
+  ReadTableStatistics(t.store, 4);
+  auto now = t.store.values;
+  now.erase(kHistoryCountedName);
+  EXPECT_EQ(now, firstRun);
+}
+
 TEST(TableSettings, SixSeatsWithNoDeckChosenPlayFiftyTwoCards) {
   for (const int seats : {3, 4, 5, 6}) {
     testing::MemoryStore store;
@@ -193,6 +208,41 @@ TEST(TableSettings, StoredValuesAndBadOnes) {
     EXPECT_EQ(s.options.throwers, table::Throwers::Neighbours);
     EXPECT_FALSE(s.options.firstBoutOfFive);
     EXPECT_EQ(store.values["FirstBoutFive"], 0);  // mended
+  }
+}
+
+// The player's result from the places of an ended table: he wins when he went out before the
+// last seats, draws when he went out together with them, and loses holding cards.
+TEST(TableSession, TheResultFollowsThePlayersPlace) {
+  struct Case {
+    int8_t place[4];
+    int8_t placed, loser;
+    Result result;
+    int shownPlace;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 0}, 3, 3, Result::Win, 1},   {{3, 1, 2, 0}, 3, 3, Result::Win, 3},
+      {{0, 1, 2, 3}, 3, 0, Result::Loss, 0},  {{2, 1, 2, 2}, 2, -1, Result::Draw, 0},
+      {{1, 2, 2, 2}, 2, -1, Result::Win, 1},  // out first; the others' last cards together
+  };
+  for (const Case& c : cases) {
+    table::Table ended;
+    ended.seats = 4;
+    ended.defender = 1;
+    ended.ended = true;
+    std::copy(c.place, c.place + 4, ended.place);
+    ended.placed = c.placed;
+    ended.loser = c.loser;
+    for (int s = 0; s < 4; ++s)
+      if (c.place[s] == 0) ended.hand[s] = table::Bit(table::MakeCard(s, table::kSix));
+    TableSession session;
+    ASSERT_TRUE(session.Replay(SetupOf(4, 36, Variant::ThrowUp), 0, ended, nullptr, 0));
+    const SeatResult r = session.Result();
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.result, c.result) << int(c.place[0]);
+    EXPECT_EQ(r.place, c.shownPlace) << int(c.place[0]);
+    EXPECT_EQ(r.loser, c.loser);
+    EXPECT_TRUE(session.Counted());  // restored after its end: counted when it ended
   }
 }
 
