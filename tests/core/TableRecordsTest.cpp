@@ -231,16 +231,23 @@ TEST(TableRecords, TheEngineReadsATableRecordAsItWasWritten) {
   EXPECT_EQ(HistoryLog(read.records[0]).Count(), 0);
 }
 
+// Both ways of clearing: the statistics window's (ResetStatistics) and the options dialog's,
+// which writes the kinds' counters itself and then tells the engine (StatisticsCleared).
 TEST(TableRecords, ClearingTheStatisticsZeroesTheTableCountersThatAreThere) {
-  testing::TestGame t;
-  t.game.CreateSettingsKey();
-  TableSession s = EndedWith(3, Result::Loss);
-  RecordTableGame(t.store, nullptr, s, 1);
-  ASSERT_EQ(Value(t.store, "StatComp_3"), 1);
-  t.game.ClearStatistics();
-  EXPECT_EQ(Value(t.store, "StatComp_3"), 0);
-  EXPECT_EQ(Value(t.store, "StatMy_3"), -1);  // never written: not made now
-  EXPECT_EQ(Value(t.store, "StatComp_6"), -1);
+  for (const bool dialog : {false, true}) {
+    testing::TestGame t;
+    t.game.CreateSettingsKey();
+    TableSession s = EndedWith(3, Result::Loss);
+    RecordTableGame(t.store, nullptr, s, 1);
+    ASSERT_EQ(Value(t.store, "StatComp_3"), 1);
+    if (dialog)
+      t.game.StatisticsCleared();
+    else
+      t.game.ResetStatistics();
+    EXPECT_EQ(Value(t.store, "StatComp_3"), 0);
+    EXPECT_EQ(Value(t.store, "StatMy_3"), -1);  // never written: not made now
+    EXPECT_EQ(Value(t.store, "StatComp_6"), -1);
+  }
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ HistoryRead Game::ReadHistory() const {
 const char* Game::HistoryPath() const { return History ? History->Path().c_str() : ""; }
 
 void Game::StatisticsCleared() {
+  // The options dialog clears the kinds' counters; the larger tables' go with them.
+  ClearTableCounters(Store);
   HistoryRecord mark;
   mark.entry = HistoryEntry::Cleared;
   // The counters are cleared already: they now count from the mark.

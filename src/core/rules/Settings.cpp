@@ -219,11 +219,7 @@ void Game::CountUnrecordedGames() {
 void Game::ClearStatistics() {
   for (const auto& kind : kCounters)
     for (const SettingInfo& c : kind) WriteIfKeyExists(Store, c.Name, 0);
-  // The larger tables' counters that a game has written; the others are not there to clear.
-  const char* names[kTableCounterNames];
-  int32_t values[kTableCounterNames];
-  const int n = TableCountChanges(TableCounts{}, ReadTableCounts(Store), names, values);
-  for (int i = 0; i < n; ++i) WriteIfKeyExists(Store, names[i], 0);
+  ClearTableCounters(Store);
 }
 
 }  // namespace tarvik

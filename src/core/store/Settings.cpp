@@ -125,6 +125,13 @@ int TableCountChanges(const TableCounts& was, const TableCounts& now, const char
   return n;
 }
 
+void ClearTableCounters(SettingsStore& store) {
+  const char* names[kTableCounterNames];
+  int32_t values[kTableCounterNames];
+  const int n = TableCountChanges(ReadTableCounts(store), TableCounts{}, names, values);
+  if (n > 0 && store.Exists()) store.WriteMany(names, values, n);
+}
+
 int32_t DesktopLanguage(const char* language, const char* lcAll, const char* lcMessages,
                         const char* lang) {
   const char* locale = "";

@@ -170,6 +170,9 @@ int32_t ReadTableSetting(SettingsStore& store, const SettingInfo& info);
 
 // The larger tables' counters as the store holds them (a missing one reads 0, nothing written).
 TableCounts ReadTableCounts(SettingsStore& store);
+// Zeroes the larger tables' counters that a game has written (the others are not there to
+// clear), in one write.
+void ClearTableCounters(SettingsStore& store);
 // The names and values of the counters `now` holds differently from `was`, for one WriteMany
 // (room for kTableCounterNames); returns how many were added.
 int TableCountChanges(const TableCounts& was, const TableCounts& now, const char** names,
