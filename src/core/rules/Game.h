@@ -15,6 +15,7 @@
 #include "computer/Hint.h"
 #include "computer/Search.h"
 #include "rules/GameLog.h"
+#include "rules/SaveSlots.h"
 #include "store/SaveFile.h"
 #include "store/HistoryFile.h"
 
@@ -222,14 +223,7 @@ class Game {
   std::string SaveFolder;
   // Off only in benchmarks: the undo point is not written.
   bool UndoPoints = true;
-  // False when save.dat cannot be written this session: undo works from
-  // memory, and a saved game is still restored from `saveReadFolder_`.
-  bool saveFolderUsable_ = true;
-  std::string saveReadFolder_;  // where a saved game is read while nothing can be written
-  const std::string& SavePath(bool temp);  // save.dat (or its temporary) in SaveFolder
-  std::string savePaths_[2], savePathsFor_ = "\n";
-  bool undoInMemoryHeld_ = false;
-  uint8_t undoInMemory_[kRecordSize] = {};
+  SaveSlots Saves_;  // the paths, whether they can be written, the undo point in memory
 
   // --- The game log (rules/GameLog.cpp): every event of the game, for the review
   GameLog Log;       // the game being played

@@ -37,13 +37,13 @@ std::string PathIn(const std::string& folder, const char* suffix) {
 
 }  // namespace
 
-const std::string& Game::SavePath(bool temp) {
-  if (savePathsFor_ != SaveFolder) {
-    savePaths_[0] = PathIn(SaveFolder, "");
-    savePaths_[1] = PathIn(SaveFolder, kTempSuffix);
-    savePathsFor_ = SaveFolder;
+const std::string& SaveSlots::Path(const std::string& folder, bool temp) {
+  if (pathsFor_ != folder) {
+    paths_[0] = PathIn(folder, "");
+    paths_[1] = PathIn(folder, kTempSuffix);
+    pathsFor_ = folder;
   }
-  return savePaths_[temp ? 1 : 0];
+  return paths_[temp ? 1 : 0];
 }
 
 bool Game::RestoreRecord(const uint8_t* data, size_t size) {
@@ -99,19 +99,19 @@ bool Game::RestoreRecord(const uint8_t* data, size_t size) {
 bool Game::WriteSaveFile(int slot) {
   if (slot != 0 && slot != 1) return false;
   if (slot == 0 && !UndoPoints) return false;
-  if (!saveFolderUsable_) {
+  if (!Saves_.usable) {
     if (slot == 1) {
       P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
       return false;
     }
-    EncodeRecord(S, undoInMemory_);
-    undoInMemoryHeld_ = true;
+    EncodeRecord(S, Saves_.undo);
+    Saves_.undoHeld = true;
     LogUndoPoint();
     return true;
   }
   uint8_t record[kRecordSize];
   EncodeRecord(S, record);
-  if (!WriteSaveSlot(SavePath(false).c_str(), SavePath(true).c_str(), slot, record)) {
+  if (!WriteSaveSlot(Saves_.Path(SaveFolder, false).c_str(), Saves_.Path(SaveFolder, true).c_str(), slot, record)) {
     P.ShowWarning(SaveCreateMessage(S.Language), GameName(S.Language));
     return false;
   }
@@ -121,18 +121,18 @@ bool Game::WriteSaveFile(int slot) {
 
 void Game::ReadSaveFile(int slot) {
   if (slot != 0 && slot != 1) return;
-  if (!saveFolderUsable_ && slot == 0) {
-    if (!undoInMemoryHeld_)
+  if (!Saves_.usable && slot == 0) {
+    if (!Saves_.undoHeld)
       P.ShowWarning(SaveOpenMessage(S.Language), GameName(S.Language));
-    else if (!RestoreRecord(undoInMemory_, sizeof undoInMemory_))
+    else if (!RestoreRecord(Saves_.undo, sizeof Saves_.undo))
       P.ShowWarning(SaveReadMessage(S.Language), GameName(S.Language));
     else
       LogRestored(0);
     return;
   }
   // Nothing can be written this session, but the saved game is read where it lies.
-  const std::string readOnly = saveFolderUsable_ ? std::string() : PathIn(saveReadFolder_, "");
-  const char* path = saveFolderUsable_ ? SavePath(false).c_str() : readOnly.c_str();
+  const std::string readOnly = Saves_.usable ? std::string() : PathIn(Saves_.readFolder, "");
+  const char* path = Saves_.usable ? Saves_.Path(SaveFolder, false).c_str() : readOnly.c_str();
   uint8_t record[kRecordSize];
   const FileReadResult read = ReadRegularFile(
       path, true, static_cast<uint64_t>(slot) * kRecordSize, record, sizeof record);
@@ -161,7 +161,7 @@ void Game::MLoadGameClick() {
 
 // Told at the start that nothing can be saved: the window closes without a word.
 void Game::SaveForNextRun() {
-  if (saveFolderUsable_) WriteSaveFile(1);
+  if (Saves_.usable) WriteSaveFile(1);
 }
 
 void Game::UseSaveFolder(const char* folder) {
@@ -169,7 +169,7 @@ void Game::UseSaveFolder(const char* folder) {
   int error = 0;
   if (!to.empty() && EnsureDataFolder(to, &error)) {
     SaveFolder = to;
-    saveFolderUsable_ = true;
+    Saves_.usable = true;
     const SaveTakeover moved = TakeOverSaveFile("", to);
     if (moved == SaveTakeover::None) return;
     const char* text = moved == SaveTakeover::Copied ? SaveTakenOverMessage(S.Language)
@@ -188,11 +188,11 @@ void Game::UseSaveFolder(const char* folder) {
   // A read-only folder whose save.dat may still be written: saved in place.
   if (there && WritableRegularFile(file.c_str())) {
     SaveFolder = to;
-    saveFolderUsable_ = true;
+    Saves_.usable = true;
     return;
   }
-  saveFolderUsable_ = false;
-  saveReadFolder_ = there ? to : std::string();
+  Saves_.usable = false;
+  Saves_.readFolder = there ? to : std::string();
   const int lang = S.Language;
   const FileProblem why = to.empty() ? FileProblem::NoFolder : ProblemOf(error);
   const char* text = to.empty() ? SaveFolderUnsetMessage(lang)
