@@ -14,6 +14,7 @@
 #include "ports/SettingsStore.h"
 #include "computer/Hint.h"
 #include "computer/Search.h"
+#include "rules/GameHistory.h"
 #include "rules/GameLog.h"
 #include "rules/SaveSlots.h"
 #include "store/SaveFile.h"
@@ -240,10 +241,7 @@ class Game {
     int32_t playerPoints = 0, compPoints = 0;
   };
   MatchEnding LastMatch;  // the Czech match the last point count ended
-  std::unique_ptr<HistoryFile> History;
-  bool historyWarned_ = false;
-  HistoryStatus historyUnwritten_ = HistoryStatus::Ok;  // the last append that failed
-  FileProblem historyUnwrittenWhy_ = FileProblem::None;
+  HistoryKeeper History;  // the file, and what went wrong writing it
   // The finished game into the history; its tag (HistoryTag), 0 when not kept.
   int32_t RecordGame(Result result, int check = 0);  // check: 1 guessed, 2 missed
   int32_t AddToHistory(HistoryRecord& record);       // stamped with the time

@@ -56,23 +56,46 @@ void StoreLog(const GameLog& log, HistoryRecord* record) {
   record->logFull = log.Full();
 }
 
-void Game::SetHistoryFolder(const char* folder) {
+void HistoryKeeper::SetFolder(const char* folder) {
   if (folder)
-    History = std::make_unique<HistoryFile>(folder);
+    file_ = std::make_unique<HistoryFile>(folder);
   else
-    History.reset();
+    file_.reset();
 }
 
-HistoryRead Game::ReadHistory() const {
-  if (!History) return {};
-  HistoryRead read = History->Read();
+HistoryRead HistoryKeeper::Read() const { return file_ ? file_->Read() : HistoryRead{}; }
+
+HistoryRead HistoryKeeper::ReadForWindow() const {
+  if (!file_) return {};
+  HistoryRead read = file_->Read();
   for (HistoryRecord& r : read.records) MendOpponent(r);
-  read.unwritten = historyUnwritten_;
-  read.unwrittenWhy = historyUnwrittenWhy_;
+  read.unwritten = unwritten_;
+  read.unwrittenWhy = unwrittenWhy_;
   return read;
 }
 
-const char* Game::HistoryPath() const { return History ? History->Path().c_str() : ""; }
+const char* HistoryKeeper::Path() const { return file_ ? file_->Path().c_str() : ""; }
+
+int32_t HistoryKeeper::Append(HistoryRecord& record, int64_t now, bool* firstFailure) {
+  *firstFailure = false;
+  if (!file_) return 0;
+  record.time = now;
+  const HistoryStatus written = file_->Append(record);
+  if (written == HistoryStatus::Ok) return HistoryTag(record);
+  // Kept for the statistics window, which names the reason.
+  unwritten_ = written;
+  unwrittenWhy_ = written == HistoryStatus::Failed ? file_->LastProblem() : FileProblem::None;
+  // Once a run: play goes on without its history.
+  *firstFailure = !warned_;
+  warned_ = true;
+  return 0;
+}
+
+void Game::SetHistoryFolder(const char* folder) { History.SetFolder(folder); }
+
+HistoryRead Game::ReadHistory() const { return History.ReadForWindow(); }
+
+const char* Game::HistoryPath() const { return History.Path(); }
 
 void Game::StatisticsCleared() {
   // The options dialog clears the kinds' counters; the larger tables' go with them.
@@ -90,25 +113,17 @@ void Game::ResetStatistics() {
 }
 
 int32_t Game::AddToHistory(HistoryRecord& record) {
-  if (!History) return 0;
-  record.time = Time.NowSeconds();
-  const HistoryStatus written = History->Append(record);
-  if (written == HistoryStatus::Ok) return HistoryTag(record);
-  // Kept for the statistics window, which names the reason.
-  historyUnwritten_ = written;
-  historyUnwrittenWhy_ = written == HistoryStatus::Failed ? History->LastProblem() : FileProblem::None;
-  if (!historyWarned_) {
-    // Once a run: play goes on without its history.
-    historyWarned_ = true;
-    P.ShowMessage(HistoryUnsavedMessage(S.Language), GameName(S.Language));
-  }
-  return 0;
+  if (!History.Kept()) return 0;
+  bool firstFailure = false;
+  const int32_t tag = History.Append(record, Time.NowSeconds(), &firstFailure);
+  if (firstFailure) P.ShowMessage(HistoryUnsavedMessage(S.Language), GameName(S.Language));
+  return tag;
 }
 
 int32_t Game::RecordGame(Result result, int check) {
   const MatchEnding match = LastMatch;
   LastMatch = {};
-  if (!History) return 0;
+  if (!History.Kept()) return 0;
   HistoryRecord r;
   r.kind = uint8_t(Code(S.VidGame));
   r.variant = uint8_t(Code(S.FormGame));

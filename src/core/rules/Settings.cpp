@@ -159,11 +159,11 @@ void Game::AddResult(int won, int lost, int draws, int32_t historyTag) {
 }
 
 void Game::CountUnrecordedGames() {
-  if (!History || !Store.Exists()) return;
+  if (!History.Kept() || !Store.Exists()) return;
   int32_t counted = 0;
   const bool marked = Store.Read(kHistoryCountedName, &counted) &&
                       (counted > 0 || counted == kHistoryNoneCounted);
-  const HistoryRead read = History->Read();
+  const HistoryRead read = History.Read();
   if (read.status != HistoryStatus::Ok && read.status != HistoryStatus::Missing) return;
   const int32_t last =
       read.records.empty() ? kHistoryNoneCounted : HistoryTag(read.records.back());
