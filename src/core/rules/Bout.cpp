@@ -201,8 +201,8 @@ void Game::Retreat() {
   Log.Add(LogKind::Retreat);
   // The cards leave the game; each slot keeps its last card (the sharper reads them).
   for (int row : {AttackRow, DefenceRow}) {
-    for (int i = 0; i < PileReach[row]; ++i) ClearPresent(S.Piles[row][i]);
-    PileEmptied(row);
+    for (int i = 0; i < Piles_.Reach(row); ++i) ClearPresent(S.Piles[row][i]);
+    Piles_.Emptied(S, row);
   }
   S.AttackCount = S.DefenceCount = 0;
   S.TablePos = 0;
@@ -226,7 +226,7 @@ void Game::TakeTable(Side side) {
   PlayEffect(Effect::TakeTable, Voice::None);
   int free = 0;
   for (int row : rows) {
-    for (int i = 0; i < PileReach[row]; ++i) {
+    for (int i = 0; i < Piles_.Reach(row); ++i) {
       TCard card;
       if (!S.Has(row, i) || !TakeCard(row, i, &card)) continue;
       while (free < kPileSlots && S.Has(hand, free)) ++free;

@@ -16,6 +16,7 @@
 #include "computer/Search.h"
 #include "rules/GameHistory.h"
 #include "rules/GameLog.h"
+#include "rules/PileSort.h"
 #include "rules/SaveSlots.h"
 #include "store/SaveFile.h"
 #include "store/HistoryFile.h"
@@ -324,56 +325,12 @@ class Game {
   UndoMark undoMark_;  // the log as it was at the undo point in save.dat
   uint32_t logSerial_ = 0;
 
-  // What RecountPiles knows of each pile since it last sorted it, so that it
-  // sorts only the piles a movement changed. The engine's own writers record
-  // each change (PileChanged); code that writes S.Piles from outside calls
-  // PilesChanged or CountPiles. Builds with assertions check that nothing
-  // slipped past.
-  int64_t SortedOrder[kPileCount] = {};  // the order the pile was sorted in
-  int32_t SortedCount[kPileCount] = {};  // its cards then
-  int32_t PileReach[kPileCount] = {};    // every slot from here on is empty (sweeps of a row stop there)
-  int32_t PileLow[kPileCount] = {};      // every slot below this one is as sorted
-  // The movements since the sort: cards taken out (the one slot; -1 none,
-  // -2 more than one or other changes), cards laid on behind the last (how
-  // many; -1 other changes). Both -1 and 0: untouched. Appended 0: the pile
-  // only lost cards, and a sorted pile without some of its cards is sorted.
-  int32_t PileLostAt[kPileCount] = {-2, -2, -2, -2, -2, -2, -2};
-  int32_t PileAppended[kPileCount] = {-1, -1, -1, -1, -1, -1, -1};
+  // Each pile sorted again only when a movement changed it (rules/PileSort.h).
+  PileSort Piles_;
   // Any change at or below the slot.
   void PileChanged(int pile, int slot);
-  // A card laid into the slot, or taken out of it; nothing else moved.
-  void PilePut(int pile, int slot);
-  void PileLost(int pile, int slot);
-  void PileEmptied(int pile);  // every slot up to its reach cleared in place
-  int64_t PileOrder(int pile) const;
-  // The pile's count, sorted in the given order; the sorting itself only
-  // when something changed.
-  int SortPileIn(int pile, int64_t order) {
-    if (PileLostAt[pile] == -1 && PileAppended[pile] == 0 && SortedOrder[pile] == order) {
-#ifndef NDEBUG
-      CheckSorted(pile, order);
-#endif
-      return SortedCount[pile];
-    }
-    return ResortPile(pile, order);
-  }
-  int ResortPile(int pile, int64_t order);
-#ifndef NDEBUG
-  void CheckSorted(int pile, int64_t order) const;
-#endif
-  bool SortCards(TCard* cards, int from, int reach, int pile, int64_t order, int* count) const;
-  bool OrderCards(TCard* cards, int n, int sorted, int pile) const;
-
-  // Display keys of the 36 cards for the hands' order, kept for one trump.
-  struct HandKeys {
-    int trump = -1000;
-    int8_t bySuit[kDeckSize];
-    int8_t byRank[kDeckSize];
-  };
-  mutable HandKeys Keys;
   int DeckNext = 0;  // no card before this one is left in the deck
 
-  const int8_t* KeysFor(int trump, bool bySuit) const;
 
  public:
   // The piles were written directly (a restored record, a test's table):

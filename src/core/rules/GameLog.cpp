@@ -40,7 +40,7 @@ void Game::LogPosition(LogKind head, int a, int b, int c) {
   const int opponent = StyleNameIndex(S.StyleGame, S.Level);
   Log.Add(LogKind::Setup, opponent, S.LevelSharper, S.Mover == Side::Player);
   for (int pile : {CompHand, PlayerHand, AttackRow, DefenceRow, TrumpCard})
-    for (int i = 0; i < PileReach[pile]; ++i)
+    for (int i = 0; i < Piles_.Reach(pile); ++i)
       if (S.Has(pile, i)) Log.Add(LogKind::Holds, pile, CardCode(S.Piles[pile][i]));
 }
 
