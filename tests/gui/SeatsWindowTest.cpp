@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogParts.h"
+#include "dialogs/OptionsDialog.h"
 #include "store/DataFolder.h"
 #include "table/SeatsLayout.h"
 #include "window/MainWindow.h"
@@ -147,6 +153,50 @@ TEST_F(SeatsWindow, ThePlayersMenuBringsTheTableAndTakesItAway) {
   EXPECT_EQ(f.Seats(), nullptr);
   EXPECT_TRUE(f.MoveButton->isVisible() || f.PromptLabel->isVisible());
   EXPECT_TRUE(messages.empty());
+}
+
+// The options dialog's table page: OK with nothing changed leaves the table's settings out of a
+// store that never had them; chosen, they make the next deal's table.
+TEST_F(SeatsWindow, TheOptionsChooseTheTable) {
+  MainWindow& f = Start({{"VidGame", 0}, {"Language", 1}});
+  auto withDialog = [&](const std::function<void(ui::OptionsDialog&)>& change) {
+    QTimer::singleShot(0, &f, [&] {
+      auto* d = qobject_cast<ui::OptionsDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      change(*d);
+      d->OKButton->click();
+    });
+    f.MProperties->trigger();
+  };
+  withDialog([](ui::OptionsDialog&) {});
+  int32_t value = 0;
+  EXPECT_FALSE(f.Store().Read("Seats", &value));
+  EXPECT_EQ(f.Seats(), nullptr);
+
+  withDialog([](ui::OptionsDialog& d) {
+    d.SeatsComboBox->setCurrentIndex(4);  // 6 players
+    d.DeckComboBox->setCurrentIndex(2);   // 52 cards
+    d.ThrowersRadioGroup->SetItemIndex(1);
+    d.FirstBoutFiveCheckBox->setChecked(true);
+  });
+  ASSERT_NE(f.Seats(), nullptr);
+  const table::RuleSet& rules = Seats().Session().Rules();
+  EXPECT_EQ(rules.seats, 6);
+  EXPECT_EQ(table::CountOf(rules.deck), 52);
+  EXPECT_EQ(rules.throwers, table::Throwers::Neighbours);
+  EXPECT_EQ(rules.firstBoutLimit, 5);
+  // Three players take 24 cards; four do not: the deck goes to 36.
+  withDialog([](ui::OptionsDialog& d) {
+    d.SeatsComboBox->setCurrentIndex(1);
+    d.DeckComboBox->setCurrentIndex(0);
+  });
+  EXPECT_EQ(table::CountOf(Seats().Session().Rules().deck), 24);
+  withDialog([](ui::OptionsDialog& d) {
+    d.SeatsComboBox->setCurrentIndex(2);
+    EXPECT_EQ(d.DeckComboBox->currentIndex(), 1);
+  });
+  EXPECT_EQ(Seats().Session().Seats(), 4);
+  EXPECT_EQ(table::CountOf(Seats().Session().Rules().deck), 36);
 }
 
 // The player's move and the computer's answers go back with Ctrl+Z; Ctrl+S and Ctrl+V bring the

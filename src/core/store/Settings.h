@@ -49,7 +49,7 @@ inline constexpr SettingInfo kSettings[kSettingCount] = {
     {"ColorTable", 0, 0, 13},
     {"FormGame", 0, 0, 9},
     {"VidGame", 0, 0, 5},
-    {"PropertiesPage", 0, 0, 4},
+    {"PropertiesPage", 0, 0, 5},
     {"Language", 0, 0, kLanguageCount - 1},
     {"Sound", 0, 0, 3},
     {"VoiceSex", 0, 0, 1},

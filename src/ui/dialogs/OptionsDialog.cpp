@@ -1,8 +1,12 @@
 #include "dialogs/OptionsDialog.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStandardItemModel>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include "dialogs/DialogParts.h"
 #include "model/Codes.h"
 #include "model/Styles.h"
+#include "session/TableSession.h"
 #include "store/Settings.h"
 #include "table/Words.h"
 
@@ -47,10 +52,10 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   Pages = new QTabWidget(this);
   Pages->setGeometry(1, 0, 401, 192);
   Pages->tabBar()->setAttribute(Qt::WA_Hover);
-  const T tabs[5] = {T::Options_GameTab, T::Options_CardsTab, T::Options_SoundTab,
-                     T::Options_StatisticsTab, T::Options_GeneralTab};
-  QWidget* pages[5];
-  for (int i = 0; i < 5; ++i) {
+  const T tabs[6] = {T::Options_GameTab,       T::Options_CardsTab,   T::Options_SoundTab,
+                     T::Options_StatisticsTab, T::Options_GeneralTab, T::Options_TableTab};
+  QWidget* pages[6];
+  for (int i = 0; i < 6; ++i) {
     pages[i] = new QWidget;
     Pages->addTab(pages[i], Text(tabs[i]));
   }
@@ -59,6 +64,7 @@ OptionsDialog::OptionsDialog(SettingsStore& store, int language,
   BuildSoundPage(pages[SoundPage]);
   BuildStatisticsPage(pages[StatisticsPage]);
   BuildCommonPage(pages[CommonPage]);
+  BuildTablePage(pages[TablePage]);
 
   DefaultsButton = new QPushButton(Text(T::Options_Defaults), this);
   DefaultsButton->setGeometry(8, 201, 180, 23);
@@ -199,6 +205,40 @@ void OptionsDialog::BuildCommonPage(QWidget* page) {
   CardScaleCheckBox->setGeometry(16, 138, 360, 17);
 }
 
+constexpr int kDeckSizes[3] = {24, 36, 52};
+
+void OptionsDialog::BuildTablePage(QWidget* page) {
+  auto* box = new QGroupBox(Text(T::Options_LargerTable), page);
+  box->setGeometry(6, 4, 382, 152);
+  auto* seatsLabel = new QLabel(Text(T::Options_Seats), box);
+  seatsLabel->setGeometry(10, 22, 170, 20);
+  SeatsComboBox = new QComboBox(box);
+  SeatsComboBox->setGeometry(184, 20, 120, 22);
+  for (int n = 2; n <= 6; ++n)
+    SeatsComboBox->addItem(QString::asprintf(PluralText(language_, T::Menu_SeatsCount, n), n));
+  seatsLabel->setBuddy(SeatsComboBox);
+  auto* deckLabel = new QLabel(Text(T::Options_Deck), box);
+  deckLabel->setGeometry(10, 48, 170, 20);
+  DeckComboBox = new QComboBox(box);
+  DeckComboBox->setGeometry(184, 46, 120, 22);
+  for (const int cards : kDeckSizes)
+    DeckComboBox->addItem(QString::asprintf(PluralText(language_, T::Menu_DeckCards, cards), cards));
+  deckLabel->setBuddy(DeckComboBox);
+  ThrowersRadioGroup = new RadioGroup(
+      Text(T::Options_Throwers), Texts({T::Options_ThrowersAll, T::Options_ThrowersNeighbours}), 1, box);
+  ThrowersRadioGroup->setGeometry(8, 72, 366, 54);
+  FirstBoutFiveCheckBox = new QCheckBox(Text(T::Options_FirstBoutFive), box);
+  FirstBoutFiveCheckBox->setGeometry(10, 128, 364, 18);
+  connect(SeatsComboBox, &QComboBox::currentIndexChanged, this, [this] { SeatsChanged(); });
+}
+
+void OptionsDialog::SeatsChanged() {
+  auto* items = qobject_cast<QStandardItemModel*>(DeckComboBox->model());
+  const bool fits = session::DeckFits(24, SeatsComboBox->currentIndex() + 2);
+  if (items && items->item(0)) items->item(0)->setEnabled(fits);
+  if (!fits && DeckComboBox->currentIndex() == 0) DeckComboBox->setCurrentIndex(1);
+}
+
 // --- Filling and the enabling rules
 
 void OptionsDialog::FillOptions() {
@@ -229,6 +269,13 @@ void OptionsDialog::FillOptions() {
   TrumpLeftOrRightRadioGroup->SetItemIndex(shown("TrumpLeftOrRight"));
   TrumpSuitOrOldRadioGroup->SetItemIndex(shown("TrumpSuitOrOld"));
   AnimationCheckBox->setChecked(shown("Animation") != 0);
+  auto table = [this](const char* name) { return ReadTableSetting(store_, *FindSetting(name)); };
+  SeatsComboBox->setCurrentIndex(table("Seats") - 2);
+  DeckComboBox->setCurrentIndex(int(std::find(std::begin(kDeckSizes), std::end(kDeckSizes), table("DeckCards")) -
+                                    std::begin(kDeckSizes)) % 3);
+  SeatsChanged();
+  ThrowersRadioGroup->SetItemIndex(table("ThrowInNeighbours"));
+  FirstBoutFiveCheckBox->setChecked(table("FirstBoutFive") != 0);
   filling_ = true;
   AnimationSpeedTrackBar->setValue(shown("AnimationSpeed"));
   filling_ = false;
@@ -276,6 +323,10 @@ void OptionsDialog::DefaultsButtonClick() {
   VoiceSexRadioGroup->SetItemIndex(Default("VoiceSex"));
   CallNewGameCheckBox->setChecked(Default("CallNewGame") != 0);
   CardScaleCheckBox->setChecked(Default("CardScale") != 0);
+  SeatsComboBox->setCurrentIndex(SettingNamed("Seats").FirstRun - 2);
+  DeckComboBox->setCurrentIndex(1);
+  ThrowersRadioGroup->SetItemIndex(SettingNamed("ThrowInNeighbours").FirstRun);
+  FirstBoutFiveCheckBox->setChecked(SettingNamed("FirstBoutFive").FirstRun != 0);
   StyleGameRadioGroupClick();
   EffectRadioGroupClick();
 }
@@ -313,6 +364,15 @@ void OptionsDialog::AcceptOptions() {
     put("VoiceSex", VoiceSexRadioGroup->ItemIndex());
     put("CallNewGame", Flag(CallNewGameCheckBox));
     put("CardScale", Flag(CardScaleCheckBox));
+    // The table's settings only once they differ from what they read as: a store that never
+    // saw a larger table stays without them.
+    auto table = [&](const char* name, int32_t value) {
+      if (value != ReadTableSetting(store_, *FindSetting(name))) put(name, value);
+    };
+    table("Seats", SeatsComboBox->currentIndex() + 2);
+    table("DeckCards", kDeckSizes[std::clamp(DeckComboBox->currentIndex(), 0, 2)]);
+    table("ThrowInNeighbours", ThrowersRadioGroup->ItemIndex());
+    table("FirstBoutFive", Flag(FirstBoutFiveCheckBox));
     store_.WriteMany(names.data(), values.data(), static_cast<int>(names.size()));
   }
   accept();

@@ -6,6 +6,7 @@
 #include "ports/SettingsStore.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -27,7 +28,7 @@ class OptionsDialog : public QDialog {
   OptionsDialog(SettingsStore& store, int language, std::function<void()> applySettings,
                  QWidget* parent = nullptr);
 
-  enum Page { GamePage = 0, CardsPage, SoundPage, StatisticsPage, CommonPage };
+  enum Page { GamePage = 0, CardsPage, SoundPage, StatisticsPage, CommonPage, TablePage };
 
   QTabWidget* Pages;
   // Game
@@ -60,6 +61,11 @@ class OptionsDialog : public QDialog {
   QCheckBox* CallNewGameCheckBox;
   QLabel* CallNewGameLabel;
   QCheckBox* CardScaleCheckBox;
+  // Table: the plain kind's table of three to six
+  QComboBox* SeatsComboBox;  // 2 .. 6 players
+  QComboBox* DeckComboBox;   // 24, 36, 52 cards
+  RadioGroup* ThrowersRadioGroup;
+  QCheckBox* FirstBoutFiveCheckBox;
   // Below the pages
   QPushButton* DefaultsButton;  // sets every control to its first-run value
   QPushButton* OKButton;
@@ -88,6 +94,8 @@ class OptionsDialog : public QDialog {
   void BuildSoundPage(QWidget* page);
   void BuildStatisticsPage(QWidget* page);
   void BuildCommonPage(QWidget* page);
+  void BuildTablePage(QWidget* page);
+  void SeatsChanged();  // 24 cards only for two or three players
   QString Text(TextId id) const;
   QStringList Texts(std::initializer_list<TextId> ids) const;
 
