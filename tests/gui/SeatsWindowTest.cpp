@@ -142,11 +142,18 @@ INSTANTIATE_TEST_SUITE_P(Tables, SeatsWholeGame,
 TEST_F(SeatsWindow, ThePlayersMenuBringsTheTableAndTakesItAway) {
   MainWindow& f = Start({{"VidGame", 0}, {"Language", 1}});
   EXPECT_EQ(f.Seats(), nullptr);
+  // Six players, no deck chosen yet: 52 cards, for a stock beside six hands.
+  f.SeatsItems[4]->trigger();
+  ASSERT_NE(f.Seats(), nullptr);
+  EXPECT_EQ(table::CountOf(Seats().Session().Rules().deck), 52);
+  f.DeckItems[1]->trigger();
+  EXPECT_EQ(table::CountOf(Seats().Session().Rules().deck), 36);
   f.SeatsItems[2]->trigger();  // 4 players
   ASSERT_NE(f.Seats(), nullptr);
   EXPECT_EQ(Seats().Session().Seats(), 4);
   EXPECT_TRUE(f.SeatsItems[2]->isChecked());
   EXPECT_FALSE(f.DeckItems[0]->isEnabled());  // 24 cards: two or three players only
+  EXPECT_EQ(table::CountOf(Seats().Session().Rules().deck), 36);
   f.DeckItems[2]->trigger();
   EXPECT_EQ(table::CountOf(Seats().Session().Rules().deck), 52);
   f.SeatsItems[0]->trigger();  // 2 players: the two-seat game again
