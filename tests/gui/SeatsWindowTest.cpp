@@ -20,6 +20,7 @@
 
 #include "dialogs/DialogParts.h"
 #include "dialogs/OptionsDialog.h"
+#include "dialogs/StatisticsDialog.h"
 #include "store/DataFolder.h"
 #include "table/SeatsLayout.h"
 #include "window/MainWindow.h"
@@ -126,6 +127,18 @@ TEST_P(SeatsWholeGame, PlaysToItsResult) {
   const bool known = messages[0] == Tr(c.language, TextId::Result_Seats_Loss) ||
                      messages[0] == Tr(c.language, TextId::Result_Seats_Draw) || messages[0].startsWith(win);
   EXPECT_TRUE(known) << messages[0].toStdString();
+  // Counted under its number of players in the statistics window.
+  bool seen = false;
+  QTimer::singleShot(0, form.get(), [&] {
+    auto* d = qobject_cast<ui::StatisticsDialog*>(QApplication::activeModalWidget());
+    if (d) {
+      seen = true;
+      EXPECT_EQ(d->Tables->item(c.seats - 3, 0)->text(), QStringLiteral("1"));
+      d->close();
+    }
+  });
+  form->MStatistics->trigger();
+  EXPECT_TRUE(seen);
   // A fresh deal waits for the player (or plays on to him).
   EXPECT_FALSE(Seats().Session().Ended());
   EXPECT_TRUE(Seats().Session().Log().empty() || !Seats().Session().PlayerToAct() ||

@@ -20,9 +20,11 @@
 #include <functional>
 
 #include "dialogs/ReviewDialog.h"
+#include "model/Catalogue.h"
 #include "model/StatusText.h"
 #include "model/Texts.h"
 #include "rules/GameHistory.h"
+#include "table/Words.h"
 
 namespace tarvik::ui {
 
@@ -341,10 +343,29 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   recordsLayout->addWidget(Chart);
   recordsLayout->addStretch(1);
 
+  // Page 4: the larger tables, a row a number of players: the results and the places won in.
+  constexpr int kPlaces = 5;
+  Tables = new FiguresTable(StatisticsInput::kTables, 5 + kPlaces, this);
+  Tables->setAccessibleName(Tr(lang, TextId::StatisticsTable_Page));
+  QStringList tableColumns, tableRows;
+  for (int i = 0; i < 5; ++i) tableColumns << Text(lang, Say::Games, i);
+  for (int place = 1; place <= kPlaces; ++place)
+    tableColumns << QString::asprintf(::tarvik::Text(lang, TextId::StatisticsTable_Place), place);
+  Tables->setHorizontalHeaderLabels(tableColumns);
+  for (int row = 0; row < StatisticsInput::kTables; ++row)
+    tableRows << QString::asprintf(PluralText(lang, TextId::Menu_SeatsCount, row + 3), row + 3);
+  Tables->setVerticalHeaderLabels(tableRows);
+  Tables->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+  auto* tablesPage = new QWidget(this);
+  auto* tablesLayout = new QVBoxLayout(tablesPage);
+  tablesLayout->addWidget(Tables);
+  tablesLayout->addStretch(1);
+
   Pages = new QTabWidget(this);
   Pages->addTab(kindsPage, Text(lang, Say::PageKinds));
   Pages->addTab(opponentsPage, Text(lang, Say::PageOpponents));
   Pages->addTab(recordsPage, Text(lang, Say::PageRecords));
+  Pages->addTab(tablesPage, Tr(lang, TextId::StatisticsTable_Page));
 
   // The games, newest first; a mark where the statistics were cleared.
   auto* gamesTitle = new QLabel(Text(lang, Say::GamesTitle), this);
@@ -395,13 +416,14 @@ StatisticsDialog::StatisticsDialog(const StatisticsInput& in, QWidget* parent)
   layout->addWidget(Split, 1);
   layout->addLayout(buttons);
   // Tab: the page's name, what the page holds, the games, the buttons.
-  QWidget* order[] = {Pages, Figures, OpponentKind, Opponents, RecordsLabel, Games,
+  QWidget* order[] = {Pages, Figures, OpponentKind, Opponents, RecordsLabel, Tables, Games,
                       ResetButton, ReviewButton, CloseButton};
   for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   Show(in);
   // Tab into a table lands on its first figure, which a screen reader reads out.
   Figures->setCurrentCell(0, 0);
   Opponents->setCurrentCell(0, 0);
+  Tables->setCurrentCell(0, 0);
   Games->setFocus();
 }
 
@@ -423,6 +445,14 @@ void StatisticsDialog::Show(const StatisticsInput& in) {
     FillRow(Figures, row, cells, lang, all);
   }
   Figures->FitColumns();
+  for (int row = 0; row < StatisticsInput::kTables; ++row) {
+    const int32_t* c = in.tables[row];
+    QStringList cells = TallyCells(std::max(c[0], 0), std::max(c[1], 0), std::max(c[2], 0));
+    for (int place = 0; place < 5; ++place)
+      cells << (place < row + 2 ? QString::number(std::max(in.tablePlaces[row][place], 0)) : QString());
+    FillRow(Tables, row, cells, lang, false);
+  }
+  Tables->FitColumns();
 
   // The Czech matches: won and lost from the counters (a match is what they count).
   QString czech = Text(lang, Say::Matches)

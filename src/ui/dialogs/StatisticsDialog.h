@@ -69,6 +69,10 @@ struct StatisticsInput {
   HistoryRead history;
   QString historyPath;
   int playerPoints = 0, compPoints = 0;  // the Czech match being played
+  // The larger tables' counters, [seats - 3]: won, lost, draws; and the places he won in.
+  static constexpr int kTables = 4;
+  int32_t tables[kTables][3] = {};
+  int32_t tablePlaces[kTables][5] = {};
   int language = 0;
   QSize size;  // the window's size when last closed; empty: its own
 };
@@ -102,6 +106,7 @@ class StatisticsDialog : public QDialog {
   QComboBox* OpponentKind;  // all kinds, then each kind
   FiguresTable* Opponents;
   QLabel* RecordsLabel;
+  FiguresTable* Tables;  // three to six players, a row each
   QSplitter* Split;  // the pages above, the games below
   QLabel* NoteLabel;
   QTreeWidget* Games;

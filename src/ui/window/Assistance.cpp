@@ -13,6 +13,7 @@
 #include "rules/GameHistory.h"
 #include "rules/GameReview.h"
 #include "window/MainWindow.h"
+#include "session/TableRecords.h"
 #include "window/SeatsTable.h"
 
 namespace tarvik::ui {
@@ -60,6 +61,13 @@ StatisticsInput MainWindow::StatisticsNow() const {
   input.playerPoints = S.PlayerPoints;
   input.compPoints = S.CompPoints;
   input.language = S.Language;
+  for (int row = 0; row < StatisticsInput::kTables; ++row) {
+    const session::TableStatistics t = session::ReadTableStatistics(*store_, row + 3);
+    input.tables[row][0] = t.won;
+    input.tables[row][1] = t.lost;
+    input.tables[row][2] = t.draws;
+    std::copy(std::begin(t.places), std::end(t.places), input.tablePlaces[row]);
+  }
   return input;
 }
 
