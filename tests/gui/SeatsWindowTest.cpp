@@ -194,8 +194,8 @@ TEST_F(SeatsWindow, TheOptionsChooseTheTable) {
   EXPECT_EQ(f.Seats(), nullptr);
 
   withDialog([](ui::OptionsDialog& d) {
-    d.SeatsComboBox->setCurrentIndex(4);  // 6 players
-    d.DeckComboBox->setCurrentIndex(2);   // 52 cards
+    d.SeatsComboBox->setCurrentIndex(4);  // 6 players: 52 cards until a deck is chosen
+    EXPECT_EQ(d.DeckComboBox->currentIndex(), 2);
     d.ThrowersRadioGroup->SetItemIndex(1);
     d.FirstBoutFiveCheckBox->setChecked(true);
   });
@@ -205,10 +205,11 @@ TEST_F(SeatsWindow, TheOptionsChooseTheTable) {
   EXPECT_EQ(table::CountOf(rules.deck), 52);
   EXPECT_EQ(rules.throwers, table::Throwers::Neighbours);
   EXPECT_EQ(rules.firstBoutLimit, 5);
-  // Three players take 24 cards; four do not: the deck goes to 36.
+  // Three players take 24 cards; four do not: they play 36, the choice of 24 kept for three.
   withDialog([](ui::OptionsDialog& d) {
     d.SeatsComboBox->setCurrentIndex(1);
     d.DeckComboBox->setCurrentIndex(0);
+    emit d.DeckComboBox->activated(0);  // chosen by the player
   });
   EXPECT_EQ(table::CountOf(Seats().Session().Rules().deck), 24);
   withDialog([](ui::OptionsDialog& d) {

@@ -230,13 +230,18 @@ void OptionsDialog::BuildTablePage(QWidget* page) {
   FirstBoutFiveCheckBox = new QCheckBox(Text(T::Options_FirstBoutFive), box);
   FirstBoutFiveCheckBox->setGeometry(10, 128, 364, 18);
   connect(SeatsComboBox, &QComboBox::currentIndexChanged, this, [this] { SeatsChanged(); });
+  connect(DeckComboBox, &QComboBox::activated, this, [this] { deckChosen_ = deckTouched_ = true; });
 }
 
 void OptionsDialog::SeatsChanged() {
   auto* items = qobject_cast<QStandardItemModel*>(DeckComboBox->model());
-  const bool fits = session::DeckFits(24, SeatsComboBox->currentIndex() + 2);
+  const int seats = SeatsComboBox->currentIndex() + 2;
+  const bool fits = session::DeckFits(24, seats);
   if (items && items->item(0)) items->item(0)->setEnabled(fits);
-  if (!fits && DeckComboBox->currentIndex() == 0) DeckComboBox->setCurrentIndex(1);
+  const int shown = kDeckSizes[std::clamp(DeckComboBox->currentIndex(), 0, 2)];
+  const int deck = deckChosen_ && session::DeckFits(shown, seats) ? shown : session::DefaultDeck(seats);
+  DeckComboBox->setCurrentIndex(int(std::find(std::begin(kDeckSizes), std::end(kDeckSizes), deck) -
+                                    std::begin(kDeckSizes)) % 3);
 }
 
 // --- Filling and the enabling rules
@@ -270,8 +275,11 @@ void OptionsDialog::FillOptions() {
   TrumpSuitOrOldRadioGroup->SetItemIndex(shown("TrumpSuitOrOld"));
   AnimationCheckBox->setChecked(shown("Animation") != 0);
   auto table = [this](const char* name) { return ReadTableSetting(store_, *FindSetting(name)); };
-  SeatsComboBox->setCurrentIndex(table("Seats") - 2);
-  DeckComboBox->setCurrentIndex(int(std::find(std::begin(kDeckSizes), std::end(kDeckSizes), table("DeckCards")) -
+  int32_t stored = 0;
+  deckChosen_ = store_.Read("DeckCards", &stored);
+  const session::TableSetup setup = session::SetupFromSettings(store_);
+  SeatsComboBox->setCurrentIndex(setup.seats - 2);
+  DeckComboBox->setCurrentIndex(int(std::find(std::begin(kDeckSizes), std::end(kDeckSizes), setup.deckCards) -
                                     std::begin(kDeckSizes)) % 3);
   SeatsChanged();
   ThrowersRadioGroup->SetItemIndex(table("ThrowInNeighbours"));
@@ -325,6 +333,7 @@ void OptionsDialog::DefaultsButtonClick() {
   CardScaleCheckBox->setChecked(Default("CardScale") != 0);
   SeatsComboBox->setCurrentIndex(SettingNamed("Seats").FirstRun - 2);
   DeckComboBox->setCurrentIndex(1);
+  SeatsChanged();
   ThrowersRadioGroup->SetItemIndex(SettingNamed("ThrowInNeighbours").FirstRun);
   FirstBoutFiveCheckBox->setChecked(SettingNamed("FirstBoutFive").FirstRun != 0);
   StyleGameRadioGroupClick();
@@ -370,7 +379,8 @@ void OptionsDialog::AcceptOptions() {
       if (value != ReadTableSetting(store_, *FindSetting(name))) put(name, value);
     };
     table("Seats", SeatsComboBox->currentIndex() + 2);
-    table("DeckCards", kDeckSizes[std::clamp(DeckComboBox->currentIndex(), 0, 2)]);
+    const int32_t deck = kDeckSizes[std::clamp(DeckComboBox->currentIndex(), 0, 2)];
+    if (deckTouched_) put("DeckCards", deck);
     table("ThrowInNeighbours", ThrowersRadioGroup->ItemIndex());
     table("FirstBoutFive", Flag(FirstBoutFiveCheckBox));
     store_.WriteMany(names.data(), values.data(), static_cast<int>(names.size()));

@@ -103,6 +103,9 @@ class OptionsDialog : public QDialog {
   const int language_;
   std::function<void()> applySettings_;
   bool filling_ = false;  // the slider set at opening shows the store; nothing to store
+  // A deck never chosen follows the players (52 at six); one chosen here or before is kept.
+  bool deckChosen_ = false;
+  bool deckTouched_ = false;  // chosen in this dialog: OK stores it
 };
 
 }  // namespace tarvik::ui

@@ -258,9 +258,6 @@ void MainWindow::KindClick(int kind, int item) {
 void MainWindow::SeatsClick(int seats) {
   Handle([&] {
     store_->Write("Seats", seats);
-    // Six hands of six take a whole deck of 36: six players start with 52 unless a deck was chosen.
-    int32_t deck = 0;
-    if (seats == 6 && !store_->Read("DeckCards", &deck)) store_->Write("DeckCards", 52);
     // The players' submenu is the plain kind's: it brings the plain kind too.
     if (S.VidGame != Plain)
       game_.KindMenuClick(Plain, S.FormGame == Variant::Simple || S.FormGame == Variant::Transfer
