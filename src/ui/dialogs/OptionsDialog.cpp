@@ -275,11 +275,13 @@ void OptionsDialog::FillOptions() {
   TrumpSuitOrOldRadioGroup->SetItemIndex(shown("TrumpSuitOrOld"));
   AnimationCheckBox->setChecked(shown("Animation") != 0);
   auto table = [this](const char* name) { return ReadTableSetting(store_, *FindSetting(name)); };
+  // Read as the table reads them, writing nothing: the deck it plays is the chosen one where
+  // that fits the players, else theirs.
   int32_t stored = 0;
   deckChosen_ = store_.Read("DeckCards", &stored);
-  const session::TableSetup setup = session::SetupFromSettings(store_);
-  SeatsComboBox->setCurrentIndex(setup.seats - 2);
-  DeckComboBox->setCurrentIndex(int(std::find(std::begin(kDeckSizes), std::end(kDeckSizes), setup.deckCards) -
+  const int seats = table("Seats");
+  SeatsComboBox->setCurrentIndex(seats - 2);
+  DeckComboBox->setCurrentIndex(int(std::find(std::begin(kDeckSizes), std::end(kDeckSizes), table("DeckCards")) -
                                     std::begin(kDeckSizes)) % 3);
   SeatsChanged();
   ThrowersRadioGroup->SetItemIndex(table("ThrowInNeighbours"));

@@ -60,9 +60,12 @@ void Remove(CardId* row, int8_t& count, CardId card) {
 SeatsTable::SeatsTable(MainWindow& window)
     : w_(window), session_(session::SetupFromSettings(window.Store())) {
   shown_ = session_.Table();
+  // The table's accessible parts tell the two-seat game's cards: here the words of each move
+  // and C, T, S speak instead.
+  w_.Table->SetGameState(nullptr);
 }
 
-SeatsTable::~SeatsTable() = default;
+SeatsTable::~SeatsTable() { w_.Table->SetGameState(&w_.S); }
 
 int SeatsTable::Language() const { return w_.S.Language; }
 
