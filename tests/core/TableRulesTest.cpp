@@ -261,6 +261,34 @@ struct TwoSeatCase {
   bool legal;
 };
 
+// The player's last cards: the computer answers them before the end is looked at, as the
+// engine does (its answer comes first in the same action); covering them all with its own last
+// cards ends the game drawn, a card left over or a take loses it.
+TEST(TwoSeatRules, TheComputerAnswersThePlayersLastCardsBeforeTheEnd) {
+  const RuleSet rules = TwoSeatRules(Plain, Variant::ThrowUp);
+  const Move pile7S{MoveKind::Pile, ParseCard("7S")}, pile7C{MoveKind::Pile, ParseCard("7C")};
+  struct Row {
+    const char *what, *comp, *player;
+    std::vector<Move> moves;
+    int loser;
+  } const rows[] = {
+      {"the last card led and covered with the last", "KH", "KS", {Play("KS"), Play("KH")}, -1},
+      {"the last card led, nothing to cover it", "6S", "KS", {Play("KS"), kTake}, 0},
+      {"a card more than lies open", "KH 6C", "KS", {Play("KS")}, 0},
+      {"a pile of the last two covered with the last two", "KH QH", "7S 7C",
+       {pile7S, pile7C, Play("QH"), Play("KH")}, -1},
+      {"a pile of the last two, the last two cannot cover both", "KH 6C", "7S 7C",
+       {pile7S, pile7C, Play("KH"), kTake}, 0},
+  };
+  for (const Row& r : rows) {
+    Table t = TableOf(rules, {r.comp, r.player}, Hearts, 1);
+    t.computerSeats = 1;
+    Play(t, rules, r.moves);
+    EXPECT_TRUE(t.ended) << r.what;
+    EXPECT_EQ(t.loser, r.loser) << r.what;
+  }
+}
+
 TEST(TwoSeatRules, EachKindsDifferencesHoldForTheRightSeat) {
   const Move take{MoveKind::Take}, done{MoveKind::Done};
   auto pile = [](const char* card) { return Move{MoveKind::Pile, ParseCard(card)}; };

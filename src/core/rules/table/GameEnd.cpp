@@ -7,14 +7,17 @@ namespace tarvik::table {
 namespace {
 
 // A defender left alone with one card that meets the open attack card plays on: covering it
-// ends the game drawn.
+// ends the game drawn. Where only the player's seats play on by rule, the computer still
+// answers the player's last cards before the end is looked at (a card led or thrown in, a
+// pile, a transfer): it plays on while it holds as many cards as lie open, since covering
+// them all ends the game drawn; its own moves then say whether it can.
 bool PlaysOn(const Table& t, const RuleSet& rules, int seat) {
-  if (rules.lastCover == LastCover::Never) return false;
-  if (rules.lastCover == LastCover::PlayerSeats && t.IsComputer(seat)) return false;
-  if (seat != t.defender || CountOf(t.hand[seat]) != 1) return false;
+  if (rules.lastCover == LastCover::Never || seat != t.defender) return false;
   const int open = t.defenceCount;
   if (open >= t.attackCount || t.defenderTakes || t.wrongCover) return false;
-  return Beats(Lowest(t.hand[seat]), t.attack[open], t.trump);
+  if (rules.lastCover == LastCover::PlayerSeats && t.IsComputer(seat))
+    return CountOf(t.hand[seat]) == t.attackCount - open;
+  return CountOf(t.hand[seat]) == 1 && Beats(Lowest(t.hand[seat]), t.attack[open], t.trump);
 }
 
 void Announce(Events& ev, EventKind kind, int seat, int value) {
