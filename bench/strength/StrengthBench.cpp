@@ -7,8 +7,11 @@
 //                  [--players random,lowest,prohint,hint]
 //                  [--opponents child,simpleton,enthusiast,aggressor,sharper,pro0,pro1,pro2,
 //                               expert0,expert1,expert2]
-//                  [--seed S]
+//                  [--seed S] [--dump FILE]
 //
+// --dump appends one line a hint of the hint player: kind, opponent, the game's seed, the
+// search's share (2 / -2 where the solver proved a win / a loss), won (1/0), drawn (1/0): the
+// data the estimate's calibration is fitted on.
 // Run by hand; ./test runs only a few pentagon matches (that every deal ends). A Czech cell
 // counts matches to 100 points. A game or match cut at its bound of actions is counted apart,
 // and then the exit status is 1: a deal that does not end is a fault of the rules or of the
@@ -88,8 +91,10 @@ struct Tally {
   // The hint's estimates against the games' ends: for each step of its scale (0 "loses almost
   // surely", 1-9 tenths, 10 "wins almost surely") the hints that said it and how many of them
   // were in a game the player went on to win.
-  int said[11] = {}, saidWon[11] = {};
+  int said[13] = {}, saidWon[13] = {};
 };
+// The tally's rows for the solver's proofs, beside the estimate's scale.
+constexpr int kSaidWon = 11, kSaidLost = 12;
 
 // Bounds: actions in one deal, deals in one match.
 constexpr int kDealActions = 20000;
@@ -220,7 +225,11 @@ struct Table {
     if (p == Player::Hint) {
       Timed([&] { game.ShowHint(); }, hintTimes);
       a = game.LastHint;
-      if (a.move != HintMove::None) steps.push_back(HintOddsStep(game.HintReport));
+      if (a.move != HintMove::None) {
+        const SearchReport& r = game.HintReport;
+        steps.push_back(r.proven > 0 ? kSaidWon : r.proven < 0 ? kSaidLost : HintOddsStep(r));
+        shares.push_back(r.proven != 0 ? (r.proven > 0 ? 2.0 : -2.0) : r.rounds >= 8 ? r.share : -1.0);
+      }
     } else {
       a = game.Advise();
     }
@@ -259,6 +268,7 @@ struct Table {
       if (dealActions >= kDealActions || deal - deal0 >= kMatchDeals) {
         ++tally.unfinished;
         steps.clear();
+        shares.clear();
         return;
       }
       ++dealActions;
@@ -277,14 +287,26 @@ struct Table {
     tally.won += s.Stat[stat][0] - w0;
     tally.lost += s.Stat[stat][1] - l0;
     tally.draws += s.Stat[stat][2] - d0;
+    const int won = s.Stat[stat][0] - w0;
     for (int step : steps)
       if (step >= 0) {
         ++tally.said[step];
-        tally.saidWon[step] += s.Stat[stat][0] - w0;
+        tally.saidWon[step] += won;
       }
+    // Each hint's own share of the search with the game's end, for fitting the estimate.
+    if (dump)
+      for (double share : shares)
+        if (share > -1.5)
+          std::fprintf(dump, "%s %s %lld %.4f %d %d\n", kindName, opponentName,
+                       static_cast<long long>(seed), share, won, s.Stat[stat][2] - d0);
     steps.clear();
+    shares.clear();
   }
-  std::vector<int> steps;  // the hint's estimates in the game under way
+  std::vector<int> steps;      // the hint's estimates in the game under way
+  std::vector<double> shares;  // and the search's shares behind them (2, -2: proven)
+  FILE* dump = nullptr;
+  const char* kindName = "";
+  const char* opponentName = "";
 };
 
 std::vector<std::string> Split(const char* list) {
@@ -321,13 +343,16 @@ int Main(int argc, char** argv) {
   std::string kinds = "plain,transfer,piled,japanese,road,czech,pentagon";
   std::string players = "random,lowest,prohint,hint";
   std::string opponents = "child,simpleton,enthusiast,aggressor,sharper,pro0,pro1,pro2,expert0,expert1,expert2";
+  const char* dumpPath = nullptr;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--games")) games = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--kinds")) kinds = argv[i + 1];
     else if (!std::strcmp(argv[i], "--players")) players = argv[i + 1];
     else if (!std::strcmp(argv[i], "--opponents")) opponents = argv[i + 1];
     else if (!std::strcmp(argv[i], "--seed")) seed = std::atoll(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--dump")) dumpPath = argv[i + 1];
   }
+  FILE* dump = dumpPath ? std::fopen(dumpPath, "a") : nullptr;
   int unfinished = 0;
   std::printf("%d games a cell (Czech: matches to 100), the player's win / loss / draw %%, "
               "95 %% interval of the wins\n",
@@ -354,6 +379,9 @@ int Main(int argc, char** argv) {
         std::vector<double> hintTimes;
         t.times = &expertTimes;
         t.hintTimes = &hintTimes;
+        t.dump = dump;
+        t.kindName = k->name;
+        t.opponentName = o->name;
         Tally tally;
         const double t0 = Now();
         for (int g = 0; g < games; ++g) t.PlayGame(p, seed + g * 7919, tally);
@@ -373,9 +401,11 @@ int Main(int argc, char** argv) {
         if (p == Player::Hint) {
           // Each step the hint said, and the share of those hints given in games won.
           std::printf("  estimate said -> games won:");
-          for (int step = 0; step <= 10; ++step) {
+          for (int step = 0; step <= kSaidLost; ++step) {
             if (tally.said[step] == 0) continue;
-            if (step == 0 || step == 10)
+            if (step == kSaidWon || step == kSaidLost)
+              std::printf("  %s", step == kSaidWon ? "wins-for-sure" : "loses-whatever-you-do");
+            else if (step == 0 || step == 10)
               std::printf("  %s", step == 0 ? "loses-almost-surely" : "wins-almost-surely");
             else
               std::printf("  %d-in-10", step);
@@ -390,6 +420,7 @@ int Main(int argc, char** argv) {
       Percentile(expertTimes, "expert");
     }
   }
+  if (dump) std::fclose(dump);
   return unfinished > 0 ? 1 : 0;
 }
 

@@ -61,6 +61,7 @@ const char* HintText(int language, HintReason reason) {
 }
 
 int HintOddsStep(const SearchReport& report) {
+  if (report.proven != 0) return report.proven > 0 ? 10 : 0;
   if (report.rounds < 8 || report.share < 0.0) return -1;
   const bool ends = report.rounds >= kHintRounds;
   if (ends && report.share >= 0.95) return 10;
@@ -70,6 +71,11 @@ int HintOddsStep(const SearchReport& report) {
 }
 
 void HintOdds(int language, const SearchReport& report, bool czech, char* out, size_t size) {
+  if (report.proven != 0) {
+    std::snprintf(out, size, "%s",
+                  HintSentence(language, report.proven > 0 ? HintSay::ProvenWon : HintSay::ProvenLost));
+    return;
+  }
   const int step = HintOddsStep(report);
   if (step < 0) {
     std::snprintf(out, size, ".");

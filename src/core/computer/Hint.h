@@ -38,10 +38,11 @@ const char* HintText(int language, HintReason reason);
 // The search's estimate as the hint ends with it: " — wins about 7 in 10.", at the ends of the
 // scale " — wins almost surely." / " — loses almost surely." (never 10 or 0 in 10: the playouts
 // guess the other side's play and prove nothing); "." from too few deals to mean anything.
+// Where the solver proved the game: " — wins for sure." / " — loses whatever you do.".
 struct SearchReport;
 void HintOdds(int language, const SearchReport& report, bool czech, char* out, size_t size);
 // The step of the scale it reads: 0 "loses almost surely", 1 to 9 the tenths, 10 "wins almost
-// surely"; -1 no estimate.
+// surely" (a proof reads as the end of the scale it proves); -1 no estimate.
 int HintOddsStep(const SearchReport& report);
 
 }  // namespace tarvik

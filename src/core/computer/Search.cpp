@@ -20,17 +20,17 @@
 
 #include "computer/QuietPorts.h"
 #include "computer/Search.h"
+#include "computer/search/Solver.h"
 #include "model/CardNames.h"
 #include "model/Styles.h"
 #include "model/Texts.h"
 #include "rules/Game.h"
+#include "rules/table/FromGameState.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr unsigned char kPassFlag = 0x40;  // a candidate that passes the attack on with the card
-constexpr unsigned char kSuitFlag = 0x80;  // the player's candidate: call this suit
 constexpr int kStepLimit = 160;            // player's actions in one playout at most
 constexpr int kPumpMs = 40;                // the window repaints at least this often
 constexpr uint64_t kAllCards = (uint64_t(1) << kDeckSize) - 1;
@@ -703,9 +703,23 @@ int Game::ExpertChooses(Choice choice) {
   int best = 0;
   SearchBudget budget = ExpertBudget(S.Level);
   if (S.VidGame == Czech && budget.capMs > kCzechCapMs) budget.capMs = kCzechCapMs;
-  if (n > 1)
-    best = walk_ ? walk_->Pick(SearchWalk::Tag(true, choice), cand, n)
-                 : SearchBest(false, choice, cand, n, budget, nullptr);
+  if (n > 1 && walk_) {
+    best = walk_->Pick(SearchWalk::Tag(true, choice), cand, n);
+  } else if (n > 1) {
+    // Every card known: a proven win or draw is played as proven; a proven loss is left to
+    // the sampling search, which plays for the player's mistakes.
+    const int64_t start = Time.SteadyMs();
+    Proven proven = Proven::Unknown;
+    const int exact = ExactChoice(false, choice, cand, n, budget.capMs / 2, &proven);
+    if (exact >= 0 && proven != Proven::Lost) {
+      best = exact;
+      ++SearchesRun;
+    } else {
+      budget.capMs -= static_cast<int>(Time.SteadyMs() - start);
+      if (budget.capMs < 1) budget.capMs = 1;
+      best = SearchBest(false, choice, cand, n, budget, nullptr);
+    }
+  }
   const unsigned char chosen = n > 0 ? cand[best] : kNoCard;
   const int slot = chosen == kNoCard ? -1 : SlotOfCode(S, CompHand, chosen & 0x3F);
   if (choice == Choice::PassOrCover) {
@@ -714,6 +728,23 @@ int Game::ExpertChooses(Choice choice) {
     return pass ? slot : -1;
   }
   return slot;
+}
+
+bool Game::KnownTable(bool forPlayer, table::Table& out) const {
+  const GameState& s = S;
+  // The sharper's swaps change a hand out of sight.
+  if (s.VidGame == Czech || s.StyleGame == Sharper || s.StockCount != 0 || s.TrumpCardLies())
+    return false;
+  const int seatHand = forPlayer ? PlayerHand : CompHand;
+  const int otherHand = forPlayer ? CompHand : PlayerHand;
+  const Knowledge k = Know(s, Log, seatHand);
+  // Every card the side cannot see is in the other hand: nothing went out unseen.
+  if (std::popcount(k.unseen) != (forPlayer ? s.CompCount : s.PlayerCount)) return false;
+  GameState w = OpenTable(s, otherHand);
+  SearchRandom rng(0);  // nothing is left to chance: the whole pool is dealt
+  if (!DealHidden(s, k, otherHand, rng, w)) return false;
+  out = table::FromGameState(w, table::TwoSeatRules(s.VidGame, s.FormGame));
+  return true;
 }
 
 // --- The hint on the search
@@ -814,8 +845,17 @@ HintAdvice Game::SearchAdvice(SearchReport* report) {
   if (!report) report = &own;
   report->rounds = 0;
   report->share = -1.0;
-  const int best =
-      n > 1 || odds ? SearchBest(true, Choice::Lead, cand, n, HintBudget, report) : 0;
+  report->proven = 0;
+  // Every card known: a proven win is said and played as proven, a proven loss only against
+  // the expert, who plays its proofs out; a weaker computer may still give the game away.
+  Proven proven = Proven::Unknown;
+  int best = ExactChoice(true, Choice::Lead, cand, n, HintBudget.capMs / 2, &proven);
+  if (proven == Proven::Won || (proven == Proven::Lost && s.StyleGame == Expert)) {
+    report->proven = proven == Proven::Won ? 1 : -1;
+    ++SearchesRun;
+  } else {
+    best = n > 1 || odds ? SearchBest(true, Choice::Lead, cand, n, HintBudget, report) : 0;
+  }
   const unsigned char move = cand[best];
   advice.code = move;
   if (move == kNoCard) {

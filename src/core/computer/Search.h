@@ -24,6 +24,15 @@ SearchBudget HintSearchBudget();
 struct SearchReport {
   int rounds = 0;
   double share = -1.0;
+  // The exact solver's proof where every card is known: 1 won whatever the other side does,
+  // -1 lost whatever the player does (said only against the expert, who plays the proof too),
+  // 0 not proven (then rounds and share are the sampling search's).
+  int proven = 0;
 };
+
+// The search's move codes: a card code (model/CardNames.h) with these flags, kNoCard for the
+// move button.
+constexpr unsigned char kPassFlag = 0x40;  // a candidate that passes the attack on with the card
+constexpr unsigned char kSuitFlag = 0x80;  // the player's candidate: call this suit
 
 }  // namespace tarvik

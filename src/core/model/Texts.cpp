@@ -204,9 +204,10 @@ const char* HintSentence(int language, HintSay say) {
                               T::Hint_CoverNotPass, T::Hint_Transfer, T::Hint_Lay,
                               T::Hint_CallSuit, T::Hint_Press,    T::Hint_Odds,
                               T::Hint_DealOdds, T::Hint_OddsSure, T::Hint_DealSure,
-                              T::Hint_OddsLost, T::Hint_DealLost};
+                              T::Hint_OddsLost, T::Hint_DealLost, T::Hint_ProvenWon,
+                              T::Hint_ProvenLost};
   constexpr int n = static_cast<int>(sizeof kSentences / sizeof kSentences[0]);
-  static_assert(n == static_cast<int>(HintSay::DealLost) + 1);
+  static_assert(n == static_cast<int>(HintSay::ProvenLost) + 1);
   const int i = static_cast<int>(say);
   return In(i, n) ? Of(language, kSentences[i]) : "";
 }

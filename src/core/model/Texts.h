@@ -68,7 +68,7 @@ const char* CheckMissedMessage(int language);
 // The hint on the search: what to do, with the card, the suit or the move button's caption put
 // in for %s (shown: "9♠", "♦"; spoken: "ten of clubs", "diamonds", in the sentence's form); then
 // the search's estimate: %d games (Czech: deals) won in 10, from 1 to 9, or either end of the
-// scale in words.
+// scale in words; or the solver's proof.
 enum class HintSay {
   Lead,
   ThrowIn,
@@ -84,6 +84,8 @@ enum class HintSay {
   DealSure,
   OddsLost,
   DealLost,
+  ProvenWon,   // every card known, the game solved
+  ProvenLost,
 };
 const char* HintSentence(int language, HintSay say);
 

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "model/CardNames.h"
 #include "rules/Game.h"
 #include "rules/table/FromGameState.h"
 
@@ -72,10 +73,13 @@ void Game::DefendPile() {
   std::copy(std::begin(S.CheatList), std::end(S.CheatList), cheats);
   const int cheatCount = S.CheatCount;
   const int logged = Log.Count();
+  // The expert answers as the solver proves, where every card is known.
+  unsigned char proven[kPileSlots];
+  const int provenCovers = ExactTableAnswer(proven);
   answeringPile_ = true;
   int chosen[kPileSlots];
-  int found = 0;
-  for (int i = 0; i < S.AttackCount && i < kPileSlots; ++i) {
+  int found = provenCovers >= 0 ? provenCovers : 0;
+  for (int i = 0; provenCovers < 0 && i < S.AttackCount && i < kPileSlots; ++i) {
     chosen[i] = -1;
     const int c = ChooseDefence(AttackRow, i);
     if (c < 0 || c >= kPileSlots) continue;
@@ -96,7 +100,12 @@ void Game::DefendPile() {
     S.TablePos = 0;
     const int n = S.AttackCount;
     for (int i = 0; i < n; ++i) {
-      const int c = ChooseDefence(AttackRow, i);
+      int c = -1;
+      if (provenCovers < 0)
+        c = ChooseDefence(AttackRow, i);
+      else
+        for (int k = 0; k < S.CompCount && c < 0; ++k)
+          if (S.Has(CompHand, k) && CardCode(S.Piles[CompHand][k]) == proven[i]) c = k;
       if (c >= 0 && c < S.CompCount) PlayCard(CompHand, c, DefenceRow, S.TablePos, true);
       Redraw();
       ++S.TablePos;

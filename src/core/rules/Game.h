@@ -36,6 +36,10 @@ class OpenGame;
 // of the player to its end. Each subject lives in its own source file (see the
 // comments below).
 class SearchWalk;
+enum class Proven : uint8_t;
+namespace table {
+struct Table;
+}
 
 class Game {
  public:
@@ -298,6 +302,18 @@ class Game {
   int32_t SearchesRun = 0;  // searches made, for the benchmark's timing
   // Candidates as card codes (kNoCard: none), the cheapest first.
   int Candidates(Choice choice, unsigned char* out) const;
+  // Exact play once every card is known (computer/Exact.cpp): the candidate the solver names
+  // where it proves the game's result within capMs, and what it proved; -1 where it does not
+  // (a card still hidden from the side, inside a playout, or the solve unfinished).
+  int ExactChoice(bool forPlayer, Choice choice, const unsigned char* cand, int n, int capMs,
+                  Proven* proven);
+  // The expert's answer to a whole table (a pile, or a transfer it did not pass back) where the
+  // solver proves it: the covering cards' codes in the attack row's order, or 0 for a take;
+  // -1 where it proves nothing (the professional's all-or-nothing rule answers then).
+  int ExactTableAnswer(unsigned char* covers);
+  // The table with every card where `forPlayer`'s side knows it lies, read only from what that
+  // side saw; false while any card's place is hidden from it (computer/Search.cpp).
+  bool KnownTable(bool forPlayer, table::Table& out) const;
   void ApplyChoice(Choice choice, unsigned char card);  // on a scratch table
   // The player's side in a scratch game: one legal action, from the tree while the search walks
   // it, else by the professional's rules from the player's seat, else a plain one.
