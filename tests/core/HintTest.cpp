@@ -2,6 +2,7 @@
 // player can see only.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,56 @@ TEST(SearchHint, TheEstimateReadsNaturallyAtBothEndsOfTheScale) {
     HintOdds(Russian, report, c.czech, out, sizeof out);
     EXPECT_STREQ(out, c.ru) << c.rounds << " " << c.share;
   }
+}
+
+
+// Why the search's move: named from its candidates and its result, said after the move.
+TEST(SearchHint, NamesTheReasonItsChoiceRestsOn) {
+  struct Case {
+    const char* what;
+    Side mover;
+    const char *player, *attack, *cand;  // cand: card names, "-" the button
+    int best, proven;
+    HintReason reason;
+  } const cases[] = {
+      {"the one card that covers", Side::Computer, "9S 7D 6C", "8S", "9S -", 0, 0,
+       HintReason::OnlyCover},
+      {"one of two covers", Side::Computer, "9S 6H 6C", "8S", "9S 6H -", 0, 0, HintReason::None},
+      {"taking though a trump covers", Side::Computer, "9S 6H 6C", "8S", "9S 6H -", 2, 0,
+       HintReason::KeepsTrumps},
+      {"taking into a proven win", Side::Computer, "9S 6H 6C", "8S", "9S 6H -", 2, 1,
+       HintReason::TakeForEndgame},
+      {"done though a trump follows", Side::Player, "8H 6C", "", "- 8H", 0, 0,
+       HintReason::KeepsTrumps},
+      {"a suit the player holds whole", Side::Player,
+       "6C 7C 8C 9C 10C JC QC KC AC 6D", "", "6C 6D", 0, 0, HintReason::NoSuitLeft},
+      {"a suit still unseen", Side::Player, "6C 7C 8C 9C 10C JC QC KC AC 6D", "", "6C 6D", 1, 0,
+       HintReason::None},
+  };
+  for (const Case& c : cases) {
+    Scenario t(Plain);
+    t.Table(c.mover, Hearts, "7S 8D JH", c.player, c.attack, "", "7H", "AS AD QS");
+    std::vector<unsigned char> cand;
+    std::istringstream names(c.cand);
+    for (std::string name; names >> name;)
+      cand.push_back(name == "-" ? kNoCard : CardCode(Card(name)));
+    SearchReport report;
+    report.proven = c.proven;
+    EXPECT_EQ(t.game.SearchReason(cand.data(), static_cast<int>(cand.size()), c.best, report),
+              c.reason)
+        << c.what;
+  }
+  // Said after the move, before the estimate; the suit as after a rank.
+  Scenario t(Plain);
+  t.Table(Side::Player, Hearts, "7S 8D JH", "6C 7C 8C 9C 10C JC QC KC AC", "", "", "7H",
+          "AS AD QS");
+  t.s.MoveButtonVisible = 1;
+  t.s.Language = English;
+  t.game.HintBudget = {48, 100000};
+  t.game.ShowHint();
+  EXPECT_EQ(t.game.LastHint.reason, HintReason::NoSuitLeft);
+  EXPECT_NE(t.pres.hint.find(" (the computer has no clubs left) — "), std::string::npos)
+      << t.pres.hint;
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ class OpenGame : public Game {
   using Game::RestoreRecord;
   using Game::Retreat;
   using Game::SearchAdvice;
+  using Game::SearchReason;
   using Game::PlayerMayLay;
   using Game::PlayoutStep;
   using Game::playoutMirror_;

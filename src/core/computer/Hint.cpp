@@ -22,15 +22,18 @@ namespace {
 constexpr int kHighestLevel = 2;
 
 // The reasons by HintReason, from NotNow on (None shows nothing).
-constexpr TextId kHintTexts[13] = {
+constexpr TextId kHintTexts[] = {
     TextId::HintReason_NotNow,       TextId::HintReason_LeadLowest,
     TextId::HintReason_LeadLowestTrump, TextId::HintReason_LeadEndgame,
     TextId::HintReason_CoverSuit,    TextId::HintReason_CoverTrump,
     TextId::HintReason_TakeNothing,  TextId::HintReason_TakeKeepAce,
     TextId::HintReason_Transfer,     TextId::HintReason_ThrowIn,
     TextId::HintReason_PassNothing,  TextId::HintReason_PassKeepTrumps,
-    TextId::HintReason_PassLimit,
+    TextId::HintReason_PassLimit,    TextId::HintReason_KeepsTrumps,
+    TextId::HintReason_NoSuitLeft,   TextId::HintReason_TakeForEndgame,
+    TextId::HintReason_OnlyCover,
 };
+static_assert(sizeof kHintTexts / sizeof kHintTexts[0] == static_cast<int>(HintReason::OnlyCover));
 
 bool SameCard(const TCard& a, const TCard& b) { return a.Suit == b.Suit && a.Rank == b.Rank; }
 
@@ -57,7 +60,8 @@ int UnseenCards(const GameState& s, const GameLog& log, TCard* out) {
 
 const char* HintText(int language, HintReason reason) {
   const int r = static_cast<int>(reason);
-  return r >= 1 && r < 14 ? Text(language, kHintTexts[r - 1]) : "";
+  constexpr int n = static_cast<int>(sizeof kHintTexts / sizeof kHintTexts[0]);
+  return r >= 1 && r <= n ? Text(language, kHintTexts[r - 1]) : "";
 }
 
 int HintOddsStep(const SearchReport& report) {
@@ -212,12 +216,19 @@ CardForm FormIn(HintSay say) {
   return say == HintSay::ThrowIn || say == HintSay::Lay ? CardForm::Object : CardForm::With;
 }
 
-// The sentence with `what` put in, then the estimate.
-void WriteHint(char* out, size_t size, int lang, HintSay say, const char* what,
+// The sentence with `what` put in, the reason, then the estimate.
+void WriteHint(char* out, size_t size, int lang, HintSay say, const char* what, const char* why,
                const SearchReport& report, bool czech) {
   int at = std::snprintf(out, size, HintSentence(lang, say), what);
   if (at < 0 || at >= static_cast<int>(size)) at = 0;
+  const int more = std::snprintf(out + at, size - at, "%s", why);
+  if (more > 0 && at + more < static_cast<int>(size)) at += more;
   HintOdds(lang, report, czech, out + at, size - at);
+}
+
+bool SaidAfterTheMove(HintReason r) {
+  return r == HintReason::KeepsTrumps || r == HintReason::NoSuitLeft ||
+         r == HintReason::TakeForEndgame || r == HintReason::OnlyCover;
 }
 
 }  // namespace
@@ -279,8 +290,14 @@ void Game::ShowHint() {
     hintStand_ = {true, Log.Serial(), Log.Count(), S.SelectedCard, S.ButtonCode};
   }
   const bool czech = S.VidGame == Czech;
-  WriteHint(HintLine, sizeof HintLine, lang, say, shown, report, czech);
-  WriteHint(HintSpoken, sizeof HintSpoken, lang, say, spoken, report, czech);
+  char why[128] = "";
+  if (a.reason == HintReason::NoSuitLeft && a.move == HintMove::Card)
+    std::snprintf(why, sizeof why, HintText(lang, a.reason),
+                  SuitName(lang, S.Piles[PlayerHand][a.slot].Suit));
+  else if (SaidAfterTheMove(a.reason))
+    std::snprintf(why, sizeof why, "%s", HintText(lang, a.reason));
+  WriteHint(HintLine, sizeof HintLine, lang, say, shown, why, report, czech);
+  WriteHint(HintSpoken, sizeof HintSpoken, lang, say, spoken, why, report, czech);
   P.ShowHint(mark, HintLine, HintSpoken);
 }
 

@@ -22,6 +22,11 @@ enum class HintReason {
   PassNothing,      // nothing to throw in
   PassKeepTrumps,   // only trumps would fit; kept while the stock lasts
   PassLimit,        // the bout is full
+  // Why the search's move, where its candidates and result name a reason (after the move):
+  KeepsTrumps,      // the button, where a trump would have covered or followed
+  NoSuitLeft,       // a card of a suit the computer has none of (every other one is seen)
+  TakeForEndgame,   // the take, with the win proven
+  OnlyCover,        // the one card of the hand that covers
 };
 
 struct HintAdvice {
@@ -32,7 +37,8 @@ struct HintAdvice {
   unsigned char code = 0;  // the search's own move code
 };
 
-// The reason as the prompt line shows it, in the language of the stored number.
+// The reason as the prompt line shows it, in the language of the stored number; the search's
+// reasons are said after its move (NoSuitLeft with %s for the suit, as after a rank).
 const char* HintText(int language, HintReason reason);
 
 // The search's estimate as the hint ends with it: " — wins about 7 in 10.", at the ends of the

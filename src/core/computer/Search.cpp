@@ -868,7 +868,37 @@ HintAdvice Game::SearchAdvice(SearchReport* report) {
     advice.slot = SlotOfCode(s, PlayerHand, move & 0x3F);
     advice.transfer = (move & kPassFlag) != 0;
   }
+  advice.reason = SearchReason(cand, n, best, *report);
   return advice;
+}
+
+HintReason Game::SearchReason(const unsigned char* cand, int n, int best,
+                              const SearchReport& report) const {
+  const GameState& s = S;
+  if (s.VidGame == Czech || s.PileAttack) return HintReason::None;
+  const unsigned char move = cand[best];
+  const bool defends = s.Mover != Side::Player;
+  auto card = [](unsigned char code) { return CardOfCode(code & 0x3F); };
+  int plain = 0;  // covers, or cards to lead or throw in (not transfers)
+  bool trumpFits = false;
+  for (int i = 0; i < n; ++i)
+    if (cand[i] != kNoCard && !(cand[i] & kSuitFlag)) {
+      plain += !(cand[i] & kPassFlag);
+      trumpFits = trumpFits || card(cand[i]).Suit == s.Trump;
+    }
+  if (move == kNoCard) {
+    if (defends && report.proven > 0) return HintReason::TakeForEndgame;
+    return trumpFits ? HintReason::KeepsTrumps : HintReason::None;
+  }
+  if (move & (kPassFlag | kSuitFlag)) return HintReason::None;
+  if (defends) return plain == 1 ? HintReason::OnlyCover : HintReason::None;
+  // A suit the player has seen every card of outside the computer's hand.
+  const int suit = card(move).Suit;
+  if (suit == s.Trump || s.CompCount <= 0) return HintReason::None;
+  const Knowledge k = Know(s, Log, PlayerHand);
+  uint64_t ofSuit = 0;
+  for (int rank = 0; rank < 9; ++rank) ofSuit |= Bit(suit * 9 + rank);
+  return (k.unseen & ofSuit) == 0 ? HintReason::NoSuitLeft : HintReason::None;
 }
 
 }  // namespace tarvik

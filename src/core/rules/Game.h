@@ -259,10 +259,13 @@ class Game {
   HintAdvice AdviseWith(Game& mirror) const;  // the same on a scratch game of the caller's
   // The search from the player's seat (computer/Search.cpp); the report may be null.
   HintAdvice SearchAdvice(SearchReport* report);
+  // Why the search chose cand[best], where its candidates and result name a reason.
+  HintReason SearchReason(const unsigned char* cand, int n, int best,
+                          const SearchReport& report) const;
   int PlayerCandidates(unsigned char* out) const;  // card codes, flagged; kNoCard: the button
   void ApplyPlayerMove(unsigned char move);         // on a scratch table
-  char HintLine[200] = {};    // the sentence last shown
-  char HintSpoken[240] = {};  // the same with the card named in words, for the screen reader
+  char HintLine[320] = {};    // the sentence last shown
+  char HintSpoken[384] = {};  // the same with the card named in words, for the screen reader
   HintAdvice LastHint;        // and the move it named
   SearchReport HintReport;    // and the search behind its estimate
   // Where the last hint named the move button or a suit: the table it was given at, so Up
