@@ -33,10 +33,11 @@ SolveLimits Limits(Clock& clock, int capMs) {
   return limits;
 }
 
-// One per thread (the review analyses off the window's thread): its table is allocated once.
-Solver& TheSolver() {
-  thread_local Solver solver;
-  return solver;
+// One for each side's rules (the hint's game has no piles) and thread (the review analyses
+// off the window's thread): each keeps what it found from one decision of a game to the next.
+Solver& TheSolver(bool forPlayer) {
+  thread_local Solver expert, hint;
+  return forPlayer ? hint : expert;
 }
 
 // The engine's card code of a core card, and back.
@@ -119,7 +120,7 @@ int Game::ExactChoice(bool forPlayer, Choice choice, const unsigned char* cand, 
   const bool answersTable = !forPlayer && choice == Choice::PassBack;
   for (int c = 0; c < n; ++c)
     if (!MoveOf(cand[c], answersTable, legal, legalCount, &mapped[c])) return -1;
-  const Solution solution = TheSolver().Solve(t, rules, seat, Limits(Time, capMs));
+  const Solution solution = TheSolver(forPlayer).Solve(t, rules, seat, Limits(Time, capMs));
   if (solution.result == Proven::Unknown) return -1;
   // The candidates come cheapest first: the cheapest that keeps the proven value.
   for (int c = 0; c < n; ++c)
@@ -141,7 +142,7 @@ int Game::ExactTableAnswer(unsigned char* covers) {
   // Card by card, as the core answers a table: each cover is the cheapest the proof keeps.
   while (table::ToAct(t, rules) == table::kComputerSeat && t.attackCount > t.defenceCount) {
     const int capMs = static_cast<int>(std::max<int64_t>(1, until - Time.SteadyMs()));
-    const Solution s = TheSolver().Solve(t, rules, table::kComputerSeat, Limits(Time, capMs));
+    const Solution s = TheSolver(false).Solve(t, rules, table::kComputerSeat, Limits(Time, capMs));
     if (s.result == Proven::Unknown || s.result == Proven::Lost || s.bestCount == 0) return -1;
     const Move m = s.best[0];
     if (m.kind == MoveKind::Take) return 0;

@@ -45,15 +45,16 @@ uint64_t MixRow(uint64_t h, const CardId* row, int count) {
 }
 
 // Everything the rest of the game depends on once the stock is gone: the hands, the rows in
-// their order (which card covers which, the road's last cover) and the bout's fields. The
-// cards out are whatever is left.
+// their order (which card covers which, the road's last cover), the bout's fields, the trump
+// and who is the computer (entries outlive a game). The cards out are whatever is left.
 uint64_t Key(const Table& t) {
   const uint64_t flags = uint64_t(t.attacker) | uint64_t(t.defender) << 3 |
                          uint64_t(t.thrower) << 6 | uint64_t(t.passes) << 9 |
                          uint64_t(t.firstBoutDone) << 14 | uint64_t(t.defenderTakes) << 15 |
                          uint64_t(t.pileOpen) << 16 | uint64_t(t.answeringTable) << 17 |
                          uint64_t(t.throwersDone) << 20 | uint64_t(t.wrongCover) << 21 |
-                         uint64_t(t.attackCount) << 24 | uint64_t(t.defenceCount) << 32;
+                         uint64_t(t.attackCount) << 24 | uint64_t(t.defenceCount) << 32 |
+                         uint64_t(t.trump & 7) << 40 | uint64_t(t.computerSeats) << 43;
   uint64_t h = Mix(t.hand[0] ^ 0x9e3779b97f4a7c15ull);
   h = Mix(h ^ t.hand[1]);
   h = Mix(h ^ flags);
@@ -70,6 +71,20 @@ int OrderKey(const Table& t, Move m) {
   if (m.kind == MoveKind::Take) return 1001;
   const int value = (SuitOf(m.card) == t.trump ? kRanksPerSuit : 0) + RankOf(m.card);
   return value * 4 + (m.kind == MoveKind::Transfer ? 1 : m.kind == MoveKind::Pile ? 2 : 0);
+}
+
+// Every rule a solve depends on, to tell whether earlier entries still hold.
+uint64_t RuleKey(const RuleSet& r) {
+  const uint64_t flags = uint64_t(r.throwIn) | uint64_t(r.transfer) << 1 | uint64_t(r.piles) << 2 |
+                         uint64_t(r.wrongCards) << 3 | uint64_t(r.roadChain) << 4 |
+                         uint64_t(r.playerTakesAtOnce) << 5 | uint64_t(r.takerDraws) << 6 |
+                         uint64_t(r.playerCoverAtLimitEnds) << 7 | uint64_t(r.lastCover) << 8 |
+                         uint64_t(r.playerCover) << 12 | uint64_t(r.computerCover) << 16 |
+                         uint64_t(uint8_t(r.firstBoutLimit)) << 20 | uint64_t(uint8_t(r.boutLimit)) << 28 |
+                         uint64_t(uint8_t(r.playerTransferBelow)) << 36 |
+                         uint64_t(uint8_t(r.computerPassRoomOnLead)) << 44 |
+                         uint64_t(uint8_t(r.computerPassRoom)) << 50 | uint64_t(r.playerAndComputer) << 58;
+  return Mix(Mix(flags ^ r.deck) ^ (uint64_t(uint8_t(r.playerPassRoom)) | uint64_t(uint8_t(r.seats)) << 8));
 }
 
 }  // namespace
@@ -178,9 +193,15 @@ int Solver::RootMove(const Table& root, Move m, int alpha, int beta) {
 Solution Solver::Solve(const Table& t, const RuleSet& rules, int seat, const SolveLimits& limits) {
   Solution s;
   if (!EveryCardKnown(t, rules)) return s;
-  if (++generation_ == 0) {  // wrapped: old entries could pass for new ones
-    std::fill(entries_.begin(), entries_.end(), Entry{});
-    generation_ = 1;
+  // A value belongs to its position under the rules, whatever the root: the entries of earlier
+  // solves under the same rules are kept (the next decision of a game finds most of its tree).
+  const uint64_t ruleKey = RuleKey(rules);
+  if (ruleKey != ruleKey_ || generation_ == 0) {
+    ruleKey_ = ruleKey;
+    if (++generation_ == 0) {  // wrapped: old entries could pass for new ones
+      std::fill(entries_.begin(), entries_.end(), Entry{});
+      generation_ = 1;
+    }
   }
   rules_ = &rules;
   limits_ = limits;

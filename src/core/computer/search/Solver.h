@@ -75,6 +75,7 @@ class Solver {
   std::vector<Entry> entries_;
   uint64_t mask_ = 0;
   uint16_t generation_ = 0;
+  uint64_t ruleKey_ = 0;  // the rules the entries of this generation were found under
 
   // The solve in progress.
   const table::RuleSet* rules_ = nullptr;
