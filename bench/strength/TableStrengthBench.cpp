@@ -153,8 +153,8 @@ void Interval(int k, int n, double& lo, double& hi) {
   const double z = 1.96, p = n ? static_cast<double>(k) / n : 0.0;
   const double d = 1 + z * z / n, mid = (p + z * z / (2 * n)) / d;
   const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4.0 * n * n)) / d;
-  lo = mid - half;
-  hi = mid + half;
+  lo = std::max(0.0, mid - half);
+  hi = std::min(1.0, mid + half);
 }
 
 void Percentiles(std::vector<double> v, const char* what) {
