@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -456,6 +457,70 @@ TEST(HistoryFile, EveryFinishedGameIsAddedWithItsLogAndNothingWithoutAFolder) {
   const GameLog last = HistoryLog(read.records[1]);
   EXPECT_TRUE(last.Ended());
   EXPECT_EQ(last.At(last.Count() - 1).a, 1) << "the log ends with the loss";
+}
+
+// The coach's analysis goes in after its game; the reader joins it to that game (and to no
+// other), a damaged analysis costs only itself, a rewrite keeps it, and a file of games
+// without analyses reads as before.
+TEST(HistoryFile, TheCoachsAnalysisIsJoinedToItsGameAndSurvivesARewrite) {
+  Folder folder;
+  HistoryFile file(folder.path.string());
+  HistoryRecord first = Played(1, Plain, Result::Win), second = Played(2, Plain, Result::Loss);
+  second.log[2] = 9;  // another game
+  ASSERT_EQ(file.Append(first), HistoryStatus::Ok);
+  ASSERT_EQ(file.Append(second), HistoryStatus::Ok);
+  const std::vector<uint8_t> old = folder.Read();
+  {
+    const HistoryRead read = file.Read();
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_FALSE(read.records[0].coached);
+    EXPECT_FALSE(read.records[1].coached);
+  }
+  HistoryRecord coach;
+  coach.entry = HistoryEntry::Analysis;
+  coach.logKey = HistoryLogKey(first.log);
+  coach.coach = {40, 70, 3, 0, 100, 100, 63, 4};
+  ASSERT_EQ(file.Append(coach), HistoryStatus::Ok);
+  HistoryRead read = file.Read();
+  ASSERT_EQ(read.records.size(), 2u) << "an analysis is no game of its own";
+  EXPECT_EQ(read.damaged, 0);
+  EXPECT_TRUE(read.records[0].coached);
+  EXPECT_EQ(read.records[0].coach, coach.coach);
+  EXPECT_FALSE(read.records[1].coached);
+
+  // A flipped byte in the analysis: the games stay, the analysis is gone.
+  std::vector<uint8_t> bytes = folder.Read();
+  bytes[bytes.size() - 3] ^= 0x20;
+  HistoryParse parse = ParseHistory(bytes.data(), bytes.size());
+  ASSERT_EQ(parse.records.size(), 2u);
+  EXPECT_FALSE(parse.records[0].coached);
+
+  // The rewrite of a full file writes each analysis after its game.
+  std::vector<HistoryRecord> many;
+  for (int i = 0; i < kHistoryKept; ++i) {
+    HistoryRecord r = Played(10 + i, Plain, Result::Win);
+    r.log[2] = uint8_t(i);
+    r.log[6] = uint8_t(i >> 8);
+    many.push_back(r);
+  }
+  HistoryRecord coached = many.back();
+  folder.Write(Bytes(many));
+  coach.logKey = HistoryLogKey(coached.log);
+  HistoryFile again(folder.path.string());
+  ASSERT_EQ(again.Append(coach), HistoryStatus::Ok);
+  for (int i = 0; i <= kHistorySlack; ++i) ASSERT_EQ(again.Append(Played(5000 + i, Road, Result::Win)), HistoryStatus::Ok);
+  read = again.Read();
+  ASSERT_EQ(read.records.size(), size_t(kHistoryKept));
+  const auto it = std::find_if(read.records.begin(), read.records.end(),
+                               [&](const HistoryRecord& r) { return r.time == coached.time; });
+  ASSERT_NE(it, read.records.end());
+  EXPECT_TRUE(it->coached);
+  EXPECT_EQ(it->coach, coach.coach);
+
+  // Bytes written before the coach read as they did.
+  parse = ParseHistory(old.data(), old.size());
+  EXPECT_EQ(parse.records.size(), 2u);
+  EXPECT_EQ(parse.damaged, 0);
 }
 
 // The opponent kept is the one the status bar named: every style at every level.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/Coach.h"
 #include "rules/GameHistory.h"
 #include "rules/GameReview.h"
 #include "store/HistoryFigures.h"
@@ -31,6 +32,10 @@ inline std::string CheckHistoryBytes(const uint8_t* data, size_t size) {
       void Line(const ReviewLine& line) override { lines += line.text[0] != 0; }
     } sink;
     const GameLog log = HistoryLog(r);
+    if (r.coached) {
+      CoachAnalysis analysis;
+      DecodeAnalysis(log, r.coach.data(), r.coach.size(), &analysis);
+    }
     for (int language : {0, 1}) {
       BuildReview(log, language, sink);
       char summary[512];

@@ -692,15 +692,4 @@ bool DecodeAnalysis(const GameLog& log, const uint8_t* data, size_t size, CoachA
   return true;
 }
 
-uint32_t LogKey(const GameLog& log) {
-  // Over the game's own entries: the check game after it may still be added.
-  uint32_t h = 2166136261u;
-  for (int i = 0; i < log.Count(); ++i) {
-    const LogEntry& e = log.At(i);
-    if (e.kind == LogKind::End) break;
-    for (uint8_t b : {uint8_t(e.kind), e.a, e.b, e.c}) h = (h ^ b) * 16777619u;
-  }
-  return h;
-}
-
 }  // namespace tarvik

@@ -110,7 +110,5 @@ std::vector<uint8_t> EncodeAnalysis(const CoachAnalysis& analysis);
 // The stored estimates joined to the decisions of the log's replay; false (and `analysis`
 // left empty) when they do not belong to this log.
 bool DecodeAnalysis(const GameLog& log, const uint8_t* data, size_t size, CoachAnalysis* analysis);
-// A key for the log as the history keeps it, to find its game again.
-uint32_t LogKey(const GameLog& log);
 
 }  // namespace tarvik

@@ -100,6 +100,8 @@ class Game {
   HistoryRead ReadHistory() const;  // Missing while none is kept
   const char* HistoryPath() const;  // "" while none is kept
   void StatisticsCleared();         // the counters were cleared: the figures start afresh
+  // The coach's analysis of a game of the history (EncodeAnalysis's bytes), kept beside it.
+  void AddAnalysis(const GameLog& log, const std::vector<uint8_t>& analysis);
   // The statistics window's reset: every counter to 0, the mark in the history,
   // the status bar anew.
   void ResetStatistics();

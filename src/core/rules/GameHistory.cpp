@@ -11,6 +11,8 @@
 
 namespace tarvik {
 
+static_assert(uint8_t(LogKind::End) == kLogEndKind, "the history's key stops at the result");
+
 namespace {
 
 // Games against the expert were once kept as the professional's medium level
@@ -104,6 +106,16 @@ void Game::StatisticsCleared() {
   mark.entry = HistoryEntry::Cleared;
   // The counters are cleared already: they now count from the mark.
   if (const int32_t tag = AddToHistory(mark)) WriteIfKeyExists(Store, kHistoryCountedName, tag);
+}
+
+void Game::AddAnalysis(const GameLog& log, const std::vector<uint8_t>& analysis) {
+  HistoryRecord game;
+  StoreLog(log, &game);
+  HistoryRecord a;
+  a.entry = HistoryEntry::Analysis;
+  a.logKey = HistoryLogKey(game.log);
+  a.coach = analysis;
+  AddToHistory(a);
 }
 
 void Game::ResetStatistics() {

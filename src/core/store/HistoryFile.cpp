@@ -59,8 +59,21 @@ bool DecodeTableBlock(const uint8_t* p, HistoryRecord* r) {
 bool DecodePayload(const uint8_t* p, size_t size, HistoryRecord* r) {
   const bool table = size >= kFixedPayload && p[0] == kTableVersion;
   if (size < kFixedPayload || (p[0] != kVersion && !table) ||
-      p[1] > uint8_t(HistoryEntry::Cleared))
+      p[1] > uint8_t(HistoryEntry::Analysis))
     return false;
+  if (p[1] == uint8_t(HistoryEntry::Analysis)) {
+    if (table) return false;
+    // The game's time, its log's key and the coach's bytes.
+    const size_t bytes = 4 * Get(p + 26, 2);
+    for (size_t i = 14; i < 26; ++i)
+      if (p[i] != 0) return false;
+    if (bytes > 4 * kMaxLogEntries || size != kFixedPayload + bytes) return false;
+    r->entry = HistoryEntry::Analysis;
+    r->time = static_cast<int64_t>(Get(p + 2, 8));
+    r->logKey = static_cast<uint32_t>(Get(p + 10, 4));
+    r->coach.assign(p + kFixedPayload, p + size);
+    return true;
+  }
   r->entry = static_cast<HistoryEntry>(p[1]);
   r->time = static_cast<int64_t>(Get(p + 2, 8));
   r->kind = p[10];
@@ -159,9 +172,66 @@ size_t NextMark(const uint8_t* data, size_t size, size_t pos) {
   return size;
 }
 
+// Each Analysis record joined to the newest game before it with its key, then dropped.
+void JoinAnalyses(std::vector<HistoryRecord>& records) {
+  std::vector<HistoryRecord> kept;
+  std::vector<uint32_t> keys;  // of the games kept, 0 for the marks
+  kept.reserve(records.size());
+  for (HistoryRecord& r : records) {
+    if (r.entry != HistoryEntry::Analysis) {
+      keys.push_back(r.entry == HistoryEntry::Game ? HistoryLogKey(r.log) : 0);
+      kept.push_back(std::move(r));
+      continue;
+    }
+    for (size_t i = kept.size(); i-- > 0;) {
+      if (kept[i].entry != HistoryEntry::Game || keys[i] != r.logKey) continue;
+      kept[i].coached = true;
+      kept[i].coach = std::move(r.coach);
+      break;
+    }
+  }
+  records = std::move(kept);
+}
+
+// A game's analysis as a record of its own.
+HistoryRecord AnalysisOf(const HistoryRecord& game) {
+  HistoryRecord a;
+  a.entry = HistoryEntry::Analysis;
+  a.time = game.time;
+  a.logKey = HistoryLogKey(game.log);
+  a.coach = game.coach;
+  return a;
+}
+
 }  // namespace
 
+uint32_t HistoryLogKey(const std::vector<uint8_t>& log) {
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i + 4 <= log.size() && log[i] != kLogEndKind; i += 4)
+    for (size_t k = i; k < i + 4; ++k) h = (h ^ log[k]) * 16777619u;
+  return h;
+}
+
 std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& r) {
+  if (r.entry == HistoryEntry::Analysis) {
+    const size_t entries = std::min(r.coach.size() / 4, kMaxLogEntries);
+    std::vector<uint8_t> out(kHeaderSize + kFixedPayload + 4 * entries, 0);
+    uint8_t* p = out.data();
+    std::memcpy(p, kMark, 4);
+    const size_t payload = kFixedPayload + 4 * entries;
+    auto put = [&out](size_t at, uint64_t v, int bytes) {
+      for (int i = 0; i < bytes; ++i) out[at + size_t(i)] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    put(4, payload, 4);
+    put(kHeaderSize, kVersion, 1);
+    put(kHeaderSize + 1, uint8_t(r.entry), 1);
+    put(kHeaderSize + 2, static_cast<uint64_t>(r.time), 8);
+    put(kHeaderSize + 10, r.logKey, 4);
+    put(kHeaderSize + 26, entries, 2);
+    if (entries > 0) std::memcpy(p + kHeaderSize + kFixedPayload, r.coach.data(), 4 * entries);
+    put(8, Crc32(out.data() + kHeaderSize, payload), 4);
+    return out;
+  }
   const size_t entries = std::min(r.log.size() / 4, kMaxLogEntries);
   const bool table = r.entry == HistoryEntry::Game && r.seats > 2;
   const size_t payload = kFixedPayload + (table ? kTableBlock : 0) + 4 * entries;
@@ -225,6 +295,7 @@ HistoryParse ParseHistory(const uint8_t* data, size_t size) {
     // On to the next mark: the record after a damaged one is read as ever.
     pos = NextMark(data, size, pos);
   }
+  JoinAnalyses(parse.records);
   return parse;
 }
 
@@ -275,6 +346,9 @@ HistoryStatus HistoryFile::Compact() {
   for (const HistoryRecord& r : read.records) {
     const std::vector<uint8_t> one = EncodeHistoryRecord(r);
     bytes.insert(bytes.end(), one.begin(), one.end());
+    if (r.entry != HistoryEntry::Game || !r.coached) continue;
+    const std::vector<uint8_t> coach = EncodeHistoryRecord(AnalysisOf(r));
+    bytes.insert(bytes.end(), coach.begin(), coach.end());
   }
   const std::string temp = path_ + ".tmp";
   if (ReplaceFile(path_.c_str(), temp.c_str(), bytes.data(), bytes.size()) != FileWrite::Ok) {

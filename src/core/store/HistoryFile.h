@@ -19,8 +19,10 @@ constexpr int kHistorySlack = 100;        // appended beyond that before the fil
 constexpr uint64_t kHistoryMaxBytes = 16u << 20;  // larger is not ours: left alone
 
 enum class HistoryEntry : uint8_t {
-  Game = 0,     // a finished game
-  Cleared = 1,  // the statistics were cleared: the figures count from here
+  Game = 0,      // a finished game
+  Cleared = 1,   // the statistics were cleared: the figures count from here
+  Analysis = 2,  // the coach's estimates of an earlier game, found by its log's key; a reader
+                 // joins it to that game (HistoryRecord::coach) and shows no record of its own
 };
 
 // One finished game as the statistics and the review need it.
@@ -50,8 +52,20 @@ struct HistoryRecord {
   uint8_t place = 0;         // the player's place when he won (1 first out); 0 lost or drawn
   uint8_t places[6] = {};    // every seat's place as it went out (1 first); 0 the loser
   uint8_t opponents[6] = {};  // each computer seat's StyleNameIndex (seat 0, the player: 0)
+
+  // The coach's analysis: of this game once read (coached), or an Analysis record's own
+  // payload, four bytes a decision (computer/Coach.h reads it).
+  bool coached = false;
+  std::vector<uint8_t> coach;
+  uint32_t logKey = 0;  // an Analysis record: HistoryLogKey of its game's log
 };
 constexpr uint8_t kOnlyNeighboursThrowIn = 1, kFirstBoutOfFive = 2;
+
+// A game's log as the history keeps it, reduced to a key: over the entries before its result,
+// so the check game's entries after it change nothing.
+uint32_t HistoryLogKey(const std::vector<uint8_t>& log);
+// The log entry kind of the result (rules/GameLog.h's LogKind::End).
+constexpr uint8_t kLogEndKind = 10;
 
 // The bytes of one record, mark and checksum included.
 std::vector<uint8_t> EncodeHistoryRecord(const HistoryRecord& record);
