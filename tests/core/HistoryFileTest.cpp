@@ -523,6 +523,19 @@ TEST(HistoryFile, TheCoachsAnalysisIsJoinedToItsGameAndSurvivesARewrite) {
   EXPECT_EQ(parse.damaged, 0);
 }
 
+// The check game's cards the player pointed at come back with the game.
+TEST(HistoryFile, APastCheckGameKeepsTheCardsPointedAt) {
+  HistoryRecord r = Played(1, Plain, Result::Loss);
+  for (uint8_t b : {uint8_t(LogKind::End), uint8_t(1), uint8_t(0), uint8_t(0),
+                    uint8_t(LogKind::Guess), uint8_t(7), uint8_t(0), uint8_t(0),
+                    uint8_t(LogKind::Check), uint8_t(0), uint8_t(0), uint8_t(0)})
+    r.log.push_back(b);
+  const GameLog log = HistoryLog(r);
+  ASSERT_EQ(log.Count(), 6);
+  EXPECT_EQ(log.At(4).kind, LogKind::Guess);
+  EXPECT_EQ(log.At(4).a, 7);
+}
+
 // The opponent kept is the one the status bar named: every style at every level.
 TEST(HistoryFile, EveryStyleAndLevelIsKeptAsTheStatusBarNamesIt) {
   Folder folder;

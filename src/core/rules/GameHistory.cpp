@@ -37,7 +37,7 @@ GameLog HistoryLog(const HistoryRecord& record) {
   if (record.seats > 2) return log;  // a larger table: its own moves (session::TableLogOf)
   for (size_t i = 0; i + 4 <= record.log.size(); i += 4) {
     const uint8_t* e = record.log.data() + i;
-    if (e[0] > uint8_t(LogKind::Check)) continue;
+    if (e[0] > uint8_t(LogKind::Guess)) continue;
     log.Add(static_cast<LogKind>(e[0]), e[1], e[2], e[3]);
   }
   // A game that outran its log says so in its review.
