@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CoachGames.h"
 #include "Scenario.h"
 #include "computer/Coach.h"
 #include "rules/table/FromGameState.h"
@@ -40,22 +41,9 @@ std::vector<GameLog> PlayGames(Kind kind, Variant variant, int style, int games,
   return logs;
 }
 
-// The computer leads 6♣ from K♣ K♦ with the stock gone; the player holds 7♣ A♦. Covering wins
-// for sure (nothing follows, then A♦ is his last card); taking loses for sure (K♣ must be
-// taken too, and the computer's K♦ meets A♦ as its last card). He takes.
+// The player takes where covering wins for sure: the turning point, by exact play.
 TEST(Coach, APlainLostDecisionIsNamedAsTheTurningPoint) {
-  Scenario t(Plain, Variant::ThrowUp, Professional);
-  t.Table(Side::Computer, Hearts, "KC KD", "7C AD", "6C");
-  t.game.LogPosition(LogKind::Deal, Code(Plain), Code(Variant::ThrowUp), Hearts);
-  t.s.MoveButtonVisible = 1;
-  t.game.MoveButtonClick();  // takes
-  for (int i = 0; i < 10 && !t.game.LastGameLog().Ended(); ++i) {
-    if (t.SlotOf(PlayerHand, "AD") >= 0 && t.Attack().find("KD") != std::string::npos)
-      t.Click("AD");
-    else
-      t.game.MoveButtonClick();
-  }
-  const GameLog& log = t.game.LastGameLog();
+  const GameLog log = TakenInsteadOfCovered();
   ASSERT_TRUE(log.Ended());
   const CoachAnalysis a = Analyse(log);
   ASSERT_EQ(a.status, CoachStatus::Done);

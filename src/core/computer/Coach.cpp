@@ -550,6 +550,9 @@ CoachAnalysis Analyse(const GameLog& log, const CoachBudget& budget) {
     int made = -1, best = -1;
     for (int i = 0; i < e.count; ++i) {
       if (e.moves[i] == d.made) made = i;
+      // A card laid as a pile is the same card played, but for the cards that may follow it:
+      // advised only to a player who laid one.
+      if (e.moves[i].kind == MoveKind::Pile && d.made.kind != MoveKind::Pile) continue;
       if (best < 0 || e.share[i] > e.share[best]) best = i;
     }
     if (made >= 0 && best >= 0) {
@@ -585,6 +588,7 @@ int TurningPoints(const CoachAnalysis& a, int out[3]) {
     }
     out[at] = i;
   }
+  std::sort(out, out + n);  // told in the order they happened
   return n;
 }
 
@@ -644,14 +648,23 @@ void TurningPointText(int language, const CoachDecision& d, bool fullNames, char
 }
 
 void DecisionNote(int language, const CoachDecision& d, char* out, size_t size) {
-  if (d.made == d.best || d.bestShare <= d.madeShare) {
-    std::snprintf(out, size, Text(language, T::Coach_NoteGood), Tenths(d.madeShare));
-    return;
-  }
   char made[160], best[160];
   Names(language, d, false, made, best, sizeof made);
-  std::snprintf(out, size, Text(language, T::Coach_NoteBetter), Tenths(d.madeShare), best,
-                Tenths(d.bestShare));
+  const bool good = d.made == d.best || d.bestShare <= d.madeShare;
+  // Adding nothing more has no line of its own: the note on the retreat or the take names it.
+  if (d.made.kind == MoveKind::Done) {
+    if (good)
+      std::snprintf(out, size, Text(language, T::Coach_NoteNamedGood), made, Tenths(d.madeShare));
+    else
+      std::snprintf(out, size, Text(language, T::Coach_NoteNamedBetter), made,
+                    Tenths(d.madeShare), best, Tenths(d.bestShare));
+    return;
+  }
+  if (good)
+    std::snprintf(out, size, Text(language, T::Coach_NoteGood), Tenths(d.madeShare));
+  else
+    std::snprintf(out, size, Text(language, T::Coach_NoteBetter), Tenths(d.madeShare), best,
+                  Tenths(d.bestShare));
 }
 
 std::vector<uint8_t> EncodeAnalysis(const CoachAnalysis& a) {

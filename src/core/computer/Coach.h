@@ -85,7 +85,8 @@ MoveEstimates EstimateMoves(const PlayerView& view, const table::RuleSet& rules,
 
 // --- What the review shows
 
-// The two or three decisions that cost the most (indices into decisions), worst first; only
+// The two or three decisions that cost the most (indices into decisions, in the order they
+// happened); only
 // those that cost at least a tenth and a half.
 int TurningPoints(const CoachAnalysis& analysis, int out[3]);
 

@@ -139,6 +139,7 @@ class Teller {
     if (at_ < options_.from) return;
     ReviewLine line;
     line.kind = kind;
+    line.entry = at_;
     va_list args;
     va_start(args, format);
     if (std::vsnprintf(line.text, sizeof line.text, format, args) >= int(sizeof line.text))

@@ -10,6 +10,7 @@ enum class ReviewLineKind { Heading, Note, Bout, Move, Swap, Result, Summary };
 
 struct ReviewLine {
   ReviewLineKind kind = ReviewLineKind::Note;
+  int entry = -1;        // the log entry the line tells (the summary: -1)
   char text[2048] = {};  // the longest: a whole deck by full Russian names
 };
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "dialogs/CoachService.h"
 #include "dialogs/ReviewDialog.h"
 #include "model/Catalogue.h"
 #include "model/StatusText.h"
@@ -594,7 +595,9 @@ void StatisticsDialog::AskReset() {
 void StatisticsDialog::OpenReview() {
   const HistoryRecord* r = RecordAt(Games->indexOfTopLevelItem(Games->currentItem()));
   if (!r) return;
-  ReviewDialog review(HistoryLog(*r), language_, this);
+  const GameLog log = HistoryLog(*r);
+  if (Coach && r->coached) Coach->RememberStored(log, r->coach);
+  ReviewDialog review(log, language_, this, Coach);
   review.exec();
 }
 

@@ -82,6 +82,8 @@ struct StatisticsInput {
 // against each opponent, over all kinds or one; the best games and the last
 // results as a chart. Below them every finished game, newest first: opening one
 // shows its review. The statistics can be cleared here, after a question.
+class CoachService;
+
 class StatisticsDialog : public QDialog {
   Q_OBJECT
 
@@ -98,6 +100,8 @@ class StatisticsDialog : public QDialog {
 
   // Clears the statistics and gives the window's figures anew; unset, no reset is offered.
   std::function<StatisticsInput()> Clear;
+  // The coach a game's review asks; unset, the review shows no analysis.
+  CoachService* Coach = nullptr;
 
   QTabWidget* Pages;
   FiguresTable* Figures;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialogs/CoachService.h"
 #include "dialogs/ReviewDialog.h"
 #include "table/Words.h"
 #include "dialogs/StatisticsDialog.h"
@@ -47,10 +48,37 @@ void MainWindow::OpenReview() {
     const HistoryRead history = game_.ReadHistory();
     const auto last = std::find_if(history.records.rbegin(), history.records.rend(),
                                    [](const HistoryRecord& r) { return r.entry == HistoryEntry::Game; });
-    if (last != history.records.rend()) stored = HistoryLog(*last);
+    if (last != history.records.rend()) {
+      stored = HistoryLog(*last);
+      if (last->coached) Coach().RememberStored(stored, last->coach);
+    }
   }
-  ReviewDialog review(stored.Empty() ? game_.LastGameLog() : stored, S.Language, this);
+  ReviewDialog review(stored.Empty() ? game_.LastGameLog() : stored, S.Language, this, &Coach());
   review.exec();
+}
+
+CoachService& MainWindow::Coach() {
+  if (!coach_) {
+    coach_ = new CoachService(this);
+    coach_->Finished = [this](const GameLog& log, const CoachAnalysis& analysis) {
+      if (analysis.status != CoachStatus::Done) return;
+      unkeptAnalyses_.emplace_back(log, EncodeAnalysis(analysis));
+      if (!busy_) KeepAnalyses();
+    };
+  }
+  return *coach_;
+}
+
+void MainWindow::CoachNewGame() {
+  const GameLog& last = game_.LastGameLog();
+  if (last.Empty() || !last.Ended() || last.Serial() == coachedSerial_) return;
+  coachedSerial_ = last.Serial();
+  Coach().Request(last);
+}
+
+void MainWindow::KeepAnalyses() {
+  for (const auto& [log, bytes] : unkeptAnalyses_) game_.AddAnalysis(log, bytes);
+  unkeptAnalyses_.clear();
 }
 
 StatisticsInput MainWindow::StatisticsNow() const {
@@ -76,6 +104,7 @@ void MainWindow::OpenStatistics() {
   StatisticsInput input = StatisticsNow();
   input.size = QSize(ReadOr(*store_, "StatisticsWidth", 0), ReadOr(*store_, "StatisticsHeight", 0));
   StatisticsDialog statistics(input, this);
+  statistics.Coach = &Coach();
   statistics.Clear = [this] {
     game_.ResetStatistics();
     return StatisticsNow();

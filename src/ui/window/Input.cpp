@@ -47,6 +47,8 @@ namespace tarvik::ui {
 
 void MainWindow::AfterHandler() {
   CatchUp();
+  KeepAnalyses();
+  CoachNewGame();
   AnnounceNews();
   statisticsWanted_ = false;  // a result whose figures were never shown
   if (promptWanted_) Table->Say(Table->StatusText());

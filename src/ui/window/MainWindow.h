@@ -34,6 +34,7 @@ namespace tarvik::ui {
 
 class Animator;
 class SeatsTable;
+class CoachService;
 struct StatisticsInput;
 
 // The main window: owns the game, its table surface, the controls on the
@@ -264,6 +265,10 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   enum class Retelling { Undone, Restored, Language };
   void TellNewPosition(Retelling what, const std::function<void()>& action);
   void OpenReview();
+  // The coach: the analysis of each game that ends, off the event loop, kept with the history.
+  CoachService& Coach();
+  void CoachNewGame();
+  void KeepAnalyses();
   void OpenStatistics();
   StatisticsInput StatisticsNow() const;
   void RaiseHintCard(int slot);
@@ -322,6 +327,10 @@ class MainWindow : public QMainWindow, public Presentation, public TableHost {
   bool newsHeld_ = false;  // TellNewPosition speaks for the news of its action
   bool statisticsWanted_ = false;  // a result was shown: its figures are spoken when shown
   QString opponentText_;           // the status bar's panel 0, under a note
+  CoachService* coach_ = nullptr;
+  uint32_t coachedSerial_ = 0;  // the last game handed to the coach
+  // Analyses finished while an action ran: written to the history after it.
+  std::vector<std::pair<GameLog, std::vector<uint8_t>>> unkeptAnalyses_;
   static constexpr int kNoteMs = 4000;
 };
 
