@@ -4,14 +4,17 @@
 //
 //   screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang N]
 //                      [--background B] [--back N] [--scale 0|1] [--figures]
-//                      [--dialog options|back|background|about|help] [--page N]
+//                      [--dialog options|back|background|about|help|review] [--page N]
 //                      [--seats 2..6] [--deck 24|36|52]
 //
 // --seats 3 to 6 shows the plain kind's larger table, --deck its deck.
 // --dialog renders that dialog instead of the main window, in the chosen
 // language: the options dialog on page --page, the picker of card backs or of
 // table backgrounds, the about box once its picture has grown, or the help
-// viewer scrolled down by --page screens.
+// viewer scrolled down by --page screens, or the review of a game the tool plays
+// (laying the first card the rules take, else pressing the button) with the
+// coach's turning points and chart: the first of a few games the coach finds
+// two turning points in.
 //
 // --scale 1 turns on the cards that grow with the window.
 // --figures prints the time from the start of the process to the first drawn
@@ -38,9 +41,12 @@
 #include <string>
 
 #include "dialogs/AboutDialog.h"
+#include "computer/Coach.h"
 #include "dialogs/AppearanceDialog.h"
+#include "dialogs/CoachService.h"
 #include "dialogs/HelpViewer.h"
 #include "dialogs/OptionsDialog.h"
+#include "dialogs/ReviewDialog.h"
 #include "table/CardArt.h"
 #include "table/DataFiles.h"
 #include "window/MainWindow.h"
@@ -74,7 +80,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: screenshot OUT.png [--kind K] [--variant V] [--size WxH] [--lang N]\n"
                "                  [--background B] [--back N] [--scale 0|1] [--figures]\n"
-               "                  [--dialog options|back|background|about|help] [--page N]\n"
+               "                  [--dialog options|back|background|about|help|review] [--page N]\n"
                "                  [--seats 2..6] [--deck 24|36|52]\n");
   return 2;
 }
@@ -129,6 +135,39 @@ int ShootDialog(tarvik::ui::MainWindow& form, const std::string& name,
     QCoreApplication::processEvents();
     QScrollBar* bar = d.Browser()->verticalScrollBar();
     bar->setValue(page * bar->pageStep());
+    return Save(d, out);
+  }
+  if (name == "review") {
+    tarvik::Game& game = form.Engine();
+    CoachService coach;
+    tarvik::GameLog log;
+    for (int tries = 0; tries < 12; ++tries) {
+      game.NewDeal();
+      const int ended = game.State().GamesEnded;
+      for (int action = 0; action < 3000 && game.State().GamesEnded == ended; ++action) {
+        const tarvik::GameState& s = game.State();
+        const int before = s.PlayerCount * 4096 + s.AttackCount * 64 + s.DefenceCount;
+        bool played = false;
+        for (int i = 0; i < s.PlayerCount && !played; ++i) {
+          const tarvik::HandPlace& h = s.L.HandLayout[s.PlayerCount];
+          const int visible = (h.Step < tarvik::kCardW && i != s.PlayerCount - 1) ? h.Step : tarvik::kCardW;
+          game.ClickCard(tarvik::LeftButton, h.FirstX + i * h.Step + visible / 2,
+                         s.L.PlayerHandY + tarvik::kCardH / 2);
+          played = before != s.PlayerCount * 4096 + s.AttackCount * 64 + s.DefenceCount ||
+                   s.GamesEnded != ended;
+        }
+        if (!played) game.MoveButtonClick();
+      }
+      log = game.LastGameLog();
+      coach.Request(log);
+      coach.WaitAll();
+      const tarvik::CoachAnalysis* a = coach.Find(log);
+      int points[3];
+      if (a && a->status == tarvik::CoachStatus::Done && tarvik::TurningPoints(*a, points) >= 2) break;
+    }
+    ReviewDialog d(log, language, &form, &coach);
+    d.resize(600, 720);
+    d.show();
     return Save(d, out);
   }
   std::fprintf(stderr, "unknown dialog %s\n", name.c_str());
