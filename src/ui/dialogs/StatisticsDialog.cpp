@@ -596,8 +596,10 @@ void StatisticsDialog::OpenReview() {
   const HistoryRecord* r = RecordAt(Games->indexOfTopLevelItem(Games->currentItem()));
   if (!r) return;
   const GameLog log = HistoryLog(*r);
-  if (Coach && r->coached) Coach->RememberStored(log, r->coach);
-  ReviewDialog review(log, language_, this, Coach);
+  // The coach looks at the two-seat game.
+  CoachService* coach = r->seats == 2 ? Coach : nullptr;
+  if (coach && r->coached) coach->RememberStored(log, r->coach);
+  ReviewDialog review(log, language_, this, coach);
   review.exec();
 }
 
