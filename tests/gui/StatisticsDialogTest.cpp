@@ -27,6 +27,7 @@
 #include <cstring>
 #include <random>
 
+#include "CoachGames.h"
 #include "Doubles.h"
 #include "Fixture.h"
 #include "dialogs/ReviewDialog.h"
@@ -460,6 +461,57 @@ TEST_F(StatisticsWindow, TheLastGameOfTheHistoryIsReviewedAfterARestart) {
   }));
   EXPECT_EQ(f.MStatistics->text(), QStringLiteral("Stat&istics..."));
   EXPECT_EQ(f.MStatistics->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+}
+
+// A past game without the coach's analysis gets it when its review opens; the window keeps it
+// with the history, and after a restart the review shows it at once.
+TEST_F(StatisticsWindow, APastGameIsAnalysedOnOpeningAndKeptWithTheHistory) {
+  HistoryRecord game = Played(1700000000, Plain, Result::Loss);
+  StoreLog(TakenInsteadOfCovered(), &game);
+  ASSERT_EQ(HistoryFile(DataFolder()).Append(game), HistoryStatus::Ok);
+  const QString turning = QStringLiteral("Bout 1: taking the cards left you about 0 in 10");
+  {
+    ui::MainWindow f;
+    EXPECT_TRUE(Opens<ui::ReviewDialog>(f, f.MReview, [&](ui::ReviewDialog& d) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return d.CoachLabel->text().contains(turning); }, 10000))
+          << d.CoachLabel->text().toStdString();
+    }));
+  }
+  const HistoryRead read = HistoryFile(DataFolder()).Read();
+  ASSERT_EQ(read.records.size(), 1u);
+  EXPECT_TRUE(read.records[0].coached) << "kept after the dialog closed";
+  ui::MainWindow again;
+  EXPECT_TRUE(Opens<ui::ReviewDialog>(again, again.MReview, [&](ui::ReviewDialog& d) {
+    EXPECT_TRUE(d.CoachLabel->text().contains(turning)) << "read from the history at once";
+  }));
+}
+
+// A game that ends is analysed in the background and its analysis goes into the history.
+TEST_F(StatisticsWindow, AGameThatEndsIsAnalysedAndKeptWithTheHistory) {
+  ui::MainWindow f;
+  tarvik::Game& game = f.Engine();
+  const int ended = game.State().GamesEnded;
+  for (int action = 0; action < 3000 && game.State().GamesEnded == ended; ++action) {
+    const GameState& s = game.State();
+    const int before = s.PlayerCount * 4096 + s.AttackCount * 64 + s.DefenceCount;
+    bool played = false;
+    for (int i = 0; i < s.PlayerCount && !played; ++i) {
+      const HandPlace& h = s.L.HandLayout[s.PlayerCount];
+      const int visible = (h.Step < kCardW && i != s.PlayerCount - 1) ? h.Step : kCardW;
+      game.ClickCard(LeftButton, h.FirstX + i * h.Step + visible / 2, s.L.PlayerHandY + kCardH / 2);
+      played = before != s.PlayerCount * 4096 + s.AttackCount * 64 + s.DefenceCount ||
+               s.GamesEnded != ended;
+    }
+    if (!played) game.MoveButtonClick();
+  }
+  ASSERT_NE(game.State().GamesEnded, ended);
+  f.MoveButton->click();  // any action of the player: the window sees the game has ended
+  auto coached = [] {
+    const HistoryRead read = HistoryFile(DataFolder()).Read();
+    return !read.records.empty() && read.records.back().coached;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(coached, 10000));
+  game.ResetStatistics();  // the next test counts from its own games
 }
 
 // Clearing from the window asks first; "Cancel" keeps everything, "Clear" sets
