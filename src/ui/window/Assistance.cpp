@@ -44,16 +44,19 @@ void MainWindow::OpenReview() {
   }
   // After a restart the last game is the newest one of the history.
   GameLog stored;
+  bool twoSeats = true;  // the coach looks at the two-seat game
   if (game_.LastGameLog().Empty()) {
     const HistoryRead history = game_.ReadHistory();
     const auto last = std::find_if(history.records.rbegin(), history.records.rend(),
                                    [](const HistoryRecord& r) { return r.entry == HistoryEntry::Game; });
     if (last != history.records.rend()) {
       stored = HistoryLog(*last);
-      if (last->coached) Coach().RememberStored(stored, last->coach);
+      twoSeats = last->seats == 2;
+      if (twoSeats && last->coached) Coach().RememberStored(stored, last->coach);
     }
   }
-  ReviewDialog review(stored.Empty() ? game_.LastGameLog() : stored, S.Language, this, &Coach());
+  ReviewDialog review(stored.Empty() ? game_.LastGameLog() : stored, S.Language, this,
+                      twoSeats ? &Coach() : nullptr);
   review.exec();
 }
 
