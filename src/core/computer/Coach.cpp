@@ -35,7 +35,6 @@ constexpr int kRandomMoveOneIn = 10;
 constexpr int kProbeMoves = 8;  // moves a doubtful step must replay on to be taken
 constexpr int kTurningLoss = 15;  // percent: less than that is no turning point
 constexpr uint8_t kNoCode = 63;
-constexpr int kRanks = 9;  // a suit of the engine's 36-card deck: six to ace
 
 CardId FromCode(uint8_t code) {
   return table::MakeCard(code / kRanks, code % kRanks + table::kSix);
