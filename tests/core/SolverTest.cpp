@@ -293,9 +293,16 @@ TEST(Solver, TheNamedMovesKeepTheResultAgainstEveryAnswer) {
     const RuleSet rules = TwoSeatRules(c.kind, c.variant);
     const Table t = Endgame(rules, c.comp, c.player, c.attacker, c.attack, c.defence, c.trump);
     for (int seat = 0; seat < 2; ++seat) {
-      const Proven proven = solver.Solve(t, rules, seat).result;
+      const Solution all = solver.Solve(t, rules, seat);
       std::vector<Table> line;
-      EXPECT_TRUE(PlayOut(solver, t, rules, seat, proven, line)) << c.what << ", seat " << seat;
+      EXPECT_TRUE(PlayOut(solver, t, rules, seat, all.result, line)) << c.what << ", seat " << seat;
+      // Asked for one best move only, the same value and the cheapest of them.
+      SolveLimits one;
+      one.firstBest = true;
+      const Solution first = solver.Solve(t, rules, seat, one);
+      EXPECT_EQ(first.result, all.result) << c.what;
+      EXPECT_EQ(first.bestCount, all.bestCount > 0 ? 1 : 0) << c.what;
+      if (first.bestCount > 0 && all.bestCount > 0) EXPECT_EQ(first.best[0], all.best[0]) << c.what;
     }
   }
 }

@@ -30,6 +30,7 @@ SolveLimits Limits(Clock& clock, int capMs) {
   limits.clock = &clock;
   limits.capMs = capMs;
   limits.nodes = capMs * kNodesPerMs;
+  limits.firstBest = true;  // the cheapest move that keeps the value: the one played
   return limits;
 }
 
@@ -122,7 +123,7 @@ int Game::ExactChoice(bool forPlayer, Choice choice, const unsigned char* cand, 
     if (!MoveOf(cand[c], answersTable, legal, legalCount, &mapped[c])) return -1;
   const Solution solution = TheSolver(forPlayer).Solve(t, rules, seat, Limits(Time, capMs));
   if (solution.result == Proven::Unknown) return -1;
-  // The candidates come cheapest first: the cheapest that keeps the proven value.
+  // The solver's cheapest move that keeps the proven value, among the candidates.
   for (int c = 0; c < n; ++c)
     if (Keeps(solution, mapped[c])) {
       *proven = solution.result;

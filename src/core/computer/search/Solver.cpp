@@ -219,7 +219,7 @@ Solution Solver::Solve(const Table& t, const RuleSet& rules, int seat, const Sol
     const int mover = ToAct(t, rules);
     Move moves[kMaxMoves];
     const int n = Ordered(t, mover, nullptr, moves);
-    for (int i = 0; i < n && !aborted_; ++i) {
+    for (int i = 0; i < n && !aborted_ && !(limits.firstBest && s.bestCount > 0); ++i) {
       const bool keeps = mover == 0 ? RootMove(t, moves[i], value - 1, value) >= value
                                     : RootMove(t, moves[i], value, value + 1) <= value;
       if (keeps) s.best[s.bestCount++] = moves[i];

@@ -29,6 +29,7 @@ struct SolveLimits {
   int64_t nodes = 4'000'000;  // positions visited at most over the whole solve
   Clock* clock = nullptr;     // with capMs > 0: the wall-clock cap
   int capMs = 0;
+  bool firstBest = false;  // one best move is enough: the cheapest, found first
 };
 
 struct Solution {
@@ -36,7 +37,8 @@ struct Solution {
   // Moves to the end of the game with best play (the winner hurries, the loser holds out);
   // 0 for a draw.
   int plies = 0;
-  // The moves of the seat to move that keep that exact value; empty when Unknown or ended.
+  // The moves of the seat to move that keep that exact value, the cheapest first (only that
+  // one with SolveLimits::firstBest); empty when Unknown or ended.
   table::Move best[table::kMaxMoves];
   int bestCount = 0;
   int64_t nodes = 0;        // positions visited
