@@ -375,5 +375,38 @@ TEST(SearchHint, NamesTheReasonItsChoiceRestsOn) {
       << t.pres.hint;
 }
 
+
+// The estimate reads the chance the share turned out to mean, where it was measured: it rises
+// with the share, stays a chance, and an unmeasured kind shows the share as it is.
+TEST(SearchHint, TheEstimateIsTheMeasuredChanceOfTheShare) {
+  const struct {
+    Kind kind;
+    Variant variant;
+  } kinds[] = {{Plain, Variant::ThrowUp}, {Plain, Variant::Simple}, {Plain, Variant::Transfer},
+               {Piled, Variant::ThrowUp}, {Japanese, Variant::Transfer}, {Road, Variant::ThrowUp}};
+  for (const auto& k : kinds)
+    for (bool expert : {false, true}) {
+      double last = 0.0;
+      for (int i = 0; i <= 20; ++i) {
+        const double p = HintChance(k.kind, k.variant, expert, i / 20.0);
+        EXPECT_GE(p, last) << Code(k.kind) << " " << expert << " " << i;
+        EXPECT_LE(p, 1.0);
+        last = p;
+      }
+    }
+  EXPECT_EQ(HintChance(Czech, Variant::CzechVersion1, true, 0.5), -1.0);
+  EXPECT_EQ(HintChance(Plain, Variant::ThrowUp, true, -1.0), -1.0) << "no share, no chance";
+  SearchReport report;
+  report.rounds = 1600;
+  report.share = 0.5;
+  report.chance = 0.8;
+  EXPECT_EQ(HintOddsStep(report), 8);
+  char out[96];
+  HintOdds(English, report, false, out, sizeof out);
+  EXPECT_STREQ(out, " — wins about 8 in 10.");
+  report.chance = 0.97;
+  EXPECT_EQ(HintOddsStep(report), 10);
+}
+
 }  // namespace
 }  // namespace tarvik::testing

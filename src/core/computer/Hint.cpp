@@ -64,13 +64,59 @@ const char* HintText(int language, HintReason reason) {
   return r >= 1 && r <= n ? Text(language, kHintTexts[r - 1]) : "";
 }
 
+namespace {
+
+// What the search's share turned out to mean: the share of games the hint's follower won, in
+// percent, at search shares 0, 0.1, ..., 1 (on the straight line between them), measured on
+// the strength bench (`--dump`: every hint's share against the game's end; 90 to 630 games a
+// row, the follower against the professional and against the expert at its high level) and
+// made to rise with the share. The playouts play the player's side by the professional's
+// rules, far weaker than a player who asks again at every move: against the professional the
+// follower wins more often than the share says, against the expert less often. The simple
+// form reads the plain row, another variant of a kind the kind's row.
+struct Calibration {
+  Kind kind;
+  bool transfer;  // the plain kind's transfer form
+  bool expert;
+  uint8_t won[11];
+};
+constexpr Calibration kCalibrations[] = {
+    // kind, transfer form, against the expert, won % at shares 0, 0.1, ..., 1
+    {Plain, false, true, {10, 10, 19, 27, 38, 45, 49, 54, 57, 63, 63}},  // 476 games
+    {Plain, false, false, {5, 51, 62, 79, 87, 91, 98, 99, 100, 100, 100}},  // 626 games
+    {Plain, true, true, {23, 33, 36, 42, 49, 56, 61, 63, 63, 65, 65}},  // 457 games
+    {Plain, true, false, {14, 38, 75, 88, 95, 96, 98, 99, 100, 100, 100}},  // 404 games
+    {Piled, false, true, {4, 13, 25, 30, 30, 31, 41, 52, 60, 71, 90}},  // 356 games
+    {Piled, false, false, {21, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},  // 131 games
+    {Japanese, false, true, {0, 0, 0, 0, 20, 26, 39, 59, 65, 68, 73}},  // 447 games
+    {Japanese, false, false, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},  // 201 games
+    {Road, false, true, {16, 34, 41, 46, 49, 55, 62, 64, 75, 87, 89}},  // 248 games
+    {Road, false, false, {83, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}},  // 86 games
+};
+
+}  // namespace
+
+double HintChance(Kind kind, Variant variant, bool againstExpert, double share) {
+  if (share < 0.0) return -1.0;
+  const bool transfer = kind == Plain && variant == Variant::Transfer;
+  for (const Calibration& c : kCalibrations) {
+    if (c.kind != kind || c.transfer != transfer || c.expert != againstExpert) continue;
+    const double x = share > 1.0 ? 10.0 : share * 10.0;
+    const int i = x >= 10.0 ? 9 : static_cast<int>(x);
+    const double f = x - i;
+    return (c.won[i] * (1.0 - f) + c.won[i + 1] * f) / 100.0;
+  }
+  return -1.0;
+}
+
 int HintOddsStep(const SearchReport& report) {
   if (report.proven != 0) return report.proven > 0 ? 10 : 0;
   if (report.rounds < 8 || report.share < 0.0) return -1;
+  const double p = report.chance >= 0.0 ? report.chance : report.share;
   const bool ends = report.rounds >= kHintRounds;
-  if (ends && report.share >= 0.95) return 10;
-  if (ends && report.share <= 0.05) return 0;
-  const int tenths = static_cast<int>(report.share * 10.0 + 0.5);
+  if (ends && p >= 0.95) return 10;
+  if (ends && p <= 0.05) return 0;
+  const int tenths = static_cast<int>(p * 10.0 + 0.5);
   return tenths < 1 ? 1 : tenths > 9 ? 9 : tenths;
 }
 

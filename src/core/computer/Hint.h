@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+#include "model/Codes.h"
+
 namespace tarvik {
 
 // What the hint advises and why. The reason is one of a few short sentences
@@ -47,6 +49,10 @@ const char* HintText(int language, HintReason reason);
 // Where the solver proved the game: " — wins for sure." / " — loses whatever you do.".
 struct SearchReport;
 void HintOdds(int language, const SearchReport& report, bool czech, char* out, size_t size);
+// The chance of a win a search's share of wins turned out to mean for a player who follows the
+// hint, in this kind and variant against the expert or another computer; -1 where it was not
+// measured (the share is then shown as it is).
+double HintChance(Kind kind, Variant variant, bool againstExpert, double share);
 // The step of the scale it reads: 0 "loses almost surely", 1 to 9 the tenths, 10 "wins almost
 // surely" (a proof reads as the end of the scale it proves); -1 no estimate.
 int HintOddsStep(const SearchReport& report);

@@ -846,6 +846,7 @@ HintAdvice Game::SearchAdvice(SearchReport* report) {
   report->rounds = 0;
   report->share = -1.0;
   report->proven = 0;
+  report->chance = -1.0;
   // Every card known: a proven win is said and played as proven, a proven loss only against
   // the expert, who plays its proofs out; a weaker computer may still give the game away.
   Proven proven = Proven::Unknown;
@@ -855,6 +856,7 @@ HintAdvice Game::SearchAdvice(SearchReport* report) {
     ++SearchesRun;
   } else {
     best = n > 1 || odds ? SearchBest(true, Choice::Lead, cand, n, HintBudget, report) : 0;
+    report->chance = HintChance(s.VidGame, s.FormGame, s.StyleGame == Expert, report->share);
   }
   const unsigned char move = cand[best];
   advice.code = move;

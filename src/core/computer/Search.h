@@ -28,6 +28,8 @@ struct SearchReport {
   // -1 lost whatever the player does (said only against the expert, who plays the proof too),
   // 0 not proven (then rounds and share are the sampling search's).
   int proven = 0;
+  // The share as the chance of a win it turned out to be (HintChance); -1 where none is known.
+  double chance = -1.0;
 };
 
 // The search's move codes: a card code (model/CardNames.h) with these flags, kNoCard for the
