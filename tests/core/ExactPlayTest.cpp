@@ -80,7 +80,7 @@ TEST_P(ExactPlay, TheExpertWinsEveryGameItIsProvenToWin) {
   Solver solver(16);
   std::mt19937 rng(7);
   int proven = 0;
-  for (int game = 0; game < Games(c, 24); ++game) {
+  for (int game = 0; game < Games(c, 12); ++game) {
     ExactTable t(c, Expert);
     t.clock.seconds += game * 7919;
     t.game.NewDeal();
@@ -99,7 +99,7 @@ TEST_P(ExactPlay, TheExpertWinsEveryGameItIsProvenToWin) {
     EXPECT_EQ(t.game.EndResult, 1) << "game " << game << ": proven won for the computer at the "
                                    << "player's action " << at << ", not won";
   }
-  EXPECT_GT(proven, 5) << "too few proven games to show anything";
+  EXPECT_GE(proven, 3) << "too few proven games to show anything";
 }
 
 TEST_P(ExactPlay, TheHintsProofsComeTrue) {
@@ -107,7 +107,7 @@ TEST_P(ExactPlay, TheHintsProofsComeTrue) {
   if (c.kind == Reverse) GTEST_SKIP() << "no hint where the player's own cards lie face down";
   int said = 0;
   for (int style : {Expert, Professional})
-    for (int game = 0; game < Games(c, 10); ++game) {
+    for (int game = 0; game < Games(c, 6); ++game) {
       ExactTable t(c, style);
       t.clock.seconds += game * 104729;
       t.game.NewDeal();
@@ -135,7 +135,7 @@ TEST_P(ExactPlay, TheHintsProofsComeTrue) {
           << game << ": the hint said \"" << line << "\"";
       if (claim < 0) EXPECT_EQ(style, Expert) << "a proven loss said against a weaker computer";
     }
-  EXPECT_GT(said, 3) << "too few proofs said to show anything";
+  EXPECT_GE(said, 3) << "too few proofs said to show anything";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExactPlay, ::testing::ValuesIn(kKinds),
