@@ -24,6 +24,7 @@ using table::MoveKind;
 // Positions a solve may visit for each millisecond of its cap: about what one core visits, so
 // a clock that stands still (a test's) cannot make a solve run on.
 constexpr int64_t kNodesPerMs = 3000;
+constexpr int kLargeHands = 16;  // cards in both hands together
 
 SolveLimits Limits(Clock& clock, int capMs) {
   SolveLimits limits;
@@ -108,6 +109,10 @@ int Game::ExactChoice(bool forPlayer, Choice choice, const unsigned char* cand, 
   *proven = Proven::Unknown;
   table::Table t;
   if (walk_ || n <= 0 || capMs <= 0 || !KnownTable(forPlayer, t)) return -1;
+  // Large hands (the piled and road kinds' first bouts) are seldom solved in time: a third of
+  // the cap there leaves the sampling search its time.
+  if (table::CountOf(t.hand[0]) + table::CountOf(t.hand[1]) > kLargeHands) capMs /= 3;
+  if (capMs <= 0) return -1;
   if (!forPlayer) AtDecision(t, choice);
   table::RuleSet rules = table::TwoSeatRules(S.VidGame, S.FormGame);
   // The hint names no piles: its proof is of the game played without them, which the player
