@@ -64,6 +64,14 @@ TEST(Coach, APlainLostDecisionIsNamedAsTheTurningPoint) {
                "kept about 10 in 10.");
   TurningPointText(1, first, true, text, sizeof text);
   EXPECT_NE(std::string(text).find("seven of clubs"), std::string::npos) << text;
+  DecisionNote(1, first, text, sizeof text);
+  EXPECT_STREQ(text, " — about 0 in 10; better: covering with 7♣, about 10 in 10");
+  // A better move that keeps no tenth more is not named.
+  CoachDecision close = first;
+  close.madeShare = 58;
+  close.bestShare = 62;
+  DecisionNote(1, close, text, sizeof text);
+  EXPECT_STREQ(text, " — about 6 in 10");
 }
 
 // Two tables that differ only in what the player cannot see (the computer's hand and the

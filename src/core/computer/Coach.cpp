@@ -649,7 +649,8 @@ void TurningPointText(int language, const CoachDecision& d, bool fullNames, char
 void DecisionNote(int language, const CoachDecision& d, char* out, size_t size) {
   char made[160], best[160];
   Names(language, d, false, made, best, sizeof made);
-  const bool good = d.made == d.best || d.bestShare <= d.madeShare;
+  // A better move only where it keeps a tenth more, as the note counts.
+  const bool good = d.made == d.best || Tenths(d.bestShare) <= Tenths(d.madeShare);
   // Adding nothing more has no line of its own: the note on the retreat or the take names it.
   if (d.made.kind == MoveKind::Done) {
     if (good)
