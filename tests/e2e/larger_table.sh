@@ -45,12 +45,12 @@ play_case() {
     [ "$(basename "$f")" = tarvik ] || ln -s "$f" "$run/work/"
   done
   # The player's choice in the settings, the rest as a first start leaves it.
-  printf '[General]\nVidGame=0\nFormGame=1\nSeats=%s\nDeckCards=%s\nLanguage=%s\nAnimation=0\n' \
+  printf '[General]\nVidGame=0\nFormGame=1\nSeats=%s\nDeckCards=%s\nLanguage=%s\nAnimation=0\nAnimationSpeed=10\n' \
     "$seats" "$deck" "$language" >"$run/config/Velmora2_5.conf"
   (
     cd "$run/work"
     exec env XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" HOME="$run" QT_QPA_PLATFORM=xcb \
-      timeout 240 "$RUN_DIR/tarvik"
+      timeout 300 "$RUN_DIR/tarvik"
   ) >"$tmp/app.log" 2>&1 &
   app_pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --classname tarvik | head -n1) ||
@@ -63,7 +63,7 @@ play_case() {
   [ -f "$run/data/tarvik/save.dat" ] || fail "$seats seats: Ctrl+S wrote no save.dat"
 
   local ended=0
-  local deadline=$((SECONDS + 150))
+  local deadline=$((SECONDS + 220))
   while [ $SECONDS -lt $deadline ]; do
     if [ "$(windows)" -ge 2 ]; then ended=1; break; fi
     if [ "$input" = keys ]; then

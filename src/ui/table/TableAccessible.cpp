@@ -148,10 +148,7 @@ class TableAccessible final : public QAccessibleWidget {
     return QAccessibleWidget::focusChild();
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      const GameState* s = Table()->State();
-      return Tr(s ? s->Language : 0, T::Reader_Table);
-    }
+    if (t == QAccessible::Name) return Tr(Table()->NameLanguage(), T::Reader_Table);
     return QAccessibleWidget::text(t);
   }
 
@@ -388,6 +385,8 @@ void TableWidget::SetStatusText(const QString& text) {
     Raise(&e);
   }
 }
+
+int TableWidget::NameLanguage() const { return state_ ? state_->Language : nameLanguage_; }
 
 void TableWidget::Announce(const QString& text) {
   announcement_ = text;

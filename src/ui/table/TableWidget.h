@@ -58,6 +58,9 @@ class TableWidget : public QWidget {
   // The game the accessible tree reads; unset, the table tells nothing but its name.
   void SetGameState(const GameState* state) { state_ = state; }
   const GameState* State() const { return state_; }
+  // The language of the table's name while no game is read (the larger table speaks for itself).
+  void SetNameLanguage(int language) { nameLanguage_ = language; }
+  int NameLanguage() const;
   // The prompt line as a live status.
   void SetStatusText(const QString& text);
   const QString& StatusText() const { return status_; }
@@ -103,6 +106,7 @@ class TableWidget : public QWidget {
   int TableStops() const;
   void FocusTableCard(int stop);
   const GameState* state_ = nullptr;
+  int nameLanguage_ = 0;
   QString status_, announcement_, lastSaid_;
   int focusedCard_ = -1;
   int tableFocus_ = -1;  // the Tab stop among the table's cards, -1 none

@@ -34,9 +34,7 @@ using table::Place;
 
 constexpr int kFlightSteps = 6, kFlightStepMs = 14;
 constexpr int kDealStepMs = 12;
-constexpr int kComputerPauseMs = 450;  // between the computer seats' moves, as at two seats
-constexpr int kWatchPauseMs = 150;     // once the player is out, the others play on faster
-constexpr int kQuickPauseMs = 40;      // without movements the play goes at once
+constexpr int kWatchSpeedUp = 3;  // once the player is out, the others play on faster
 
 bool Has(const Move* moves, int count, Move m) {
   return std::find(moves, moves + count, m) != moves + count;
@@ -151,6 +149,7 @@ QRect SeatsTable::CardRect(int n) const {
 // --- The prompt
 
 void SeatsTable::ShowPrompt() {
+  w_.Table->SetNameLanguage(Language());
   QLabel* label = w_.PromptLabel;
   QPushButton* button = w_.MoveButton;
   const int lang = Language();
@@ -422,8 +421,11 @@ void SeatsTable::RunComputers() {
     thinker->start();
     if (!thinker->isFinished()) wait.exec(QEventLoop::ExcludeUserInputEvents);
     thinker->wait();
+    // The pause between the computer's moves is the two-seat game's: the card movement's
+    // speed sets it.
     const bool watching = session_.Table().hand[0] == 0 && session_.Table().StockGone();
-    w_.Pause(!w_.S.Animation ? kQuickPauseMs : watching ? kWatchPauseMs : kComputerPauseMs);
+    const int pause = w_.S.AnimationSpeed * 10;
+    w_.Pause(watching ? pause / kWatchSpeedUp : pause);
     const table::Table before = session_.Table();
     table::Events events;
     if (!session_.PlayComputer(seat, chosen, events)) break;

@@ -114,7 +114,7 @@ done
 orca_pid=$!
 expect "^Screen reader on" 90
 
-# start_game LANGUAGE KIND VARIANT: the program afresh, on a fresh working
+# start_game LANGUAGE KIND VARIANT [SETTING=VALUE]: the program afresh, on a fresh working
 # folder, with settings that pick the language and kind and turn the
 # animation off.
 start_game() {
@@ -128,8 +128,8 @@ start_game() {
   for f in "$RUN_DIR"/*; do
     [ "$(basename "$f")" = tarvik ] || ln -s "$f" "$tmp/work/"
   done
-  printf '[General]\nLanguage=%s\nVidGame=%s\nFormGame=%s\nAnimation=0\nSound=0\nSaveGame=0\nStyleGame=5\nCheckingSharper=0\n' \
-    "$1" "$2" "$3" >"$XDG_CONFIG_HOME/Velmora2_5.conf"
+  printf '[General]\nLanguage=%s\nVidGame=%s\nFormGame=%s\nAnimation=0\nSound=0\nSaveGame=0\nStyleGame=5\nCheckingSharper=0\n%s\n' \
+    "$1" "$2" "$3" "${4:-}" >"$XDG_CONFIG_HOME/Velmora2_5.conf"
   skip_spoken
   (
     cd "$tmp/work"
@@ -373,6 +373,26 @@ options_dialog() {
   key Escape
 }
 
+# A table of four in English: the prompt names the seats, S reads every seat's count, and the
+# computer players' moves are heard by their seats' names.
+larger_table() {
+  local seat='(West|North|East)' tries
+  start_game 1 0 1 "Seats=4"
+  expect "^notification (You attack $seat|$seat attacks you: cover or take|Throw in to $seat or press Done|$seat takes: throw in or press Done)\.?$" 90
+  key s
+  expect "^notification West: [0-9]+ cards?\.?$" 20
+  expect "^notification North: [0-9]+ cards?\.?$" 10
+  expect "^notification East: [0-9]+ cards?\.?$" 10
+  for tries in 1 2 3 4 5 6 7 8; do
+    key Right
+    key Up
+    key Down
+    heard "^notification $seat (leads|throws in|covers with|transfers with|takes|passes)" 20 && return 0
+  done
+  save_spoken
+  fail "no computer player's move was heard by its seat's name"
+}
+
 for lang in 1 0 2; do
   echo "plain bout, language $lang"
   plain_bout "$lang"
@@ -383,5 +403,7 @@ for lang in 1 0 2; do
   echo "options dialog, language $lang"
   options_dialog "$lang"
 done
+echo "a table of four, language 1"
+larger_table
 save_spoken
 echo "screen reader: every move, prompt, hint, summary, result and dialog control was spoken"
