@@ -329,7 +329,8 @@ czech_end() {
   from=$mark
   # The computer moves first at times, and may shed its hand before the player's turn.
   expect "^(notification ${W[yourmove]}|alert )" 90
-  for turns in $(seq 40); do
+  # A deal may need many turns, more when the machine is slow to speak.
+  for turns in $(seq 120); do
     [[ "$said" == alert* ]] && break
     for k in Left Up Down; do
       key "$k"
