@@ -61,14 +61,6 @@ Move Pass(const std::string& card) { return {MoveKind::Transfer, ParseCard(card)
 const Move kTake{MoveKind::Take};
 const Move kDone{MoveKind::Done};
 
-bool IsLegal(const Table& t, const RuleSet& rules, int seat, Move m) {
-  Move out[kMaxMoves];
-  const int n = LegalMoves(t, rules, seat, out);
-  for (int i = 0; i < n; ++i)
-    if (out[i] == m) return true;
-  return false;
-}
-
 // Plays the moves in order, each by the seat whose turn it is.
 void Play(Table& t, const RuleSet& rules, const std::vector<Move>& moves) {
   Events ev;

@@ -61,7 +61,7 @@ int NextThrower(const Table& t, const RuleSet& rules, int seat) {
 // that beats the last covering card.
 bool RankOnTable(const Table& t, const RuleSet& rules, CardId card) {
   return MayThrowIn(
-      card, t.attack, t.attackCount, t.defence, t.defenceCount, rules.roadChain, rules.throwIn,
+      card, t.attack, t.attackCount, t.defence, t.defenceCount, rules.roadChain, rules.coverRanks,
       [](CardId c) { return RankOf(c); },
       [&](CardId c, CardId on) { return Beats(c, on, t.trump); });
 }
@@ -249,7 +249,7 @@ int BoutMoves(const Table& t, const RuleSet& rules, int seat, Move* out) {
     if (piles) ForEach(hand & led, [&](CardId c) { add(MoveKind::Pile, c); });
     return n;
   }
-  const bool barred = !rules.throwIn || (rules.roadChain && d < a);
+  const bool barred = !rules.throwIn || (rules.throwInCovered && d < a);
   if (!barred && RoomToThrow(t, rules))
     ForEach(hand, [&](CardId c) {
       if (rules.wrongCards || RankOnTable(t, rules, c)) add(MoveKind::Play, c);

@@ -22,4 +22,8 @@ inline bool RoadRowShown(const GameState& s) { return RulesOf(s).roadChain && s.
 // The table of a game between two of the engine's actions.
 Table FromGameState(const GameState& s, const RuleSet& rules);
 
+// The same as far as ToAct and LegalMoves read it (not the stock's cards, the trump card or the
+// cards out), built from the counts in a few steps.
+Table ForMoves(const GameState& s, const RuleSet& rules);
+
 }  // namespace tarvik::table

@@ -28,12 +28,16 @@ int LegalMoves(const Table& t, const RuleSet& rules, int seat, Move* out) {
   return rules.czech ? CzechMoves(t, rules, seat, out) : BoutMoves(t, rules, seat, out);
 }
 
-bool Apply(Table& t, const RuleSet& rules, int seat, Move move, Events& events) {
+bool IsLegal(const Table& t, const RuleSet& rules, int seat, Move move) {
   Move legal[kMaxMoves];
   const int n = LegalMoves(t, rules, seat, legal);
-  bool found = false;
-  for (int i = 0; i < n && !found; ++i) found = legal[i] == move;
-  if (!found) return false;
+  for (int i = 0; i < n; ++i)
+    if (legal[i] == move) return true;
+  return false;
+}
+
+bool Apply(Table& t, const RuleSet& rules, int seat, Move move, Events& events) {
+  if (!IsLegal(t, rules, seat, move)) return false;
   if (rules.czech) {
     ApplyCzech(t, rules, seat, move, events);
     Prompt(t, rules, events);

@@ -14,6 +14,9 @@ int ToAct(const Table& t, const RuleSet& rules);
 // Allocates nothing.
 int LegalMoves(const Table& t, const RuleSet& rules, int seat, Move* out);
 
+// Whether `move` is among LegalMoves for `seat`.
+bool IsLegal(const Table& t, const RuleSet& rules, int seat, Move move);
+
 // Makes a legal move of `seat`; every consequence (answers that are forced, the end of the
 // bout, refills, seats leaving, the end of the game) follows inside. False, with nothing
 // changed, for a move that is not legal. Allocates nothing.

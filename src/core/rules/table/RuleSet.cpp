@@ -15,11 +15,11 @@ RuleSet TwoSeatRules(Kind kind, Variant variant) {
   r.wholeDeckDeal = kind == Piled || kind == Road;
   r.handSize = r.wholeDeckDeal ? 18 : 6;
   r.fixedTrump = kind == Japanese ? Diamonds : -1;
-  r.throwIn = variant != Variant::Simple;
+  r.throwIn = r.coverRanks = variant != Variant::Simple;
   r.transfer = variant == Variant::Transfer;
   r.piles = kind != Road && kind != Czech;
   r.wrongCards = kind == Reverse;
-  r.roadChain = kind == Road;
+  r.roadChain = r.throwInCovered = kind == Road;
   r.playerCover = CoverRuleOf(kind, false);
   r.computerCover = CoverRuleOf(kind, true);
   r.playerTransferBelow = kTransferBelow;
@@ -69,7 +69,7 @@ RuleSet LargerTableRules(int seats, int lowestRank, Variant variant, LargerTable
   r.variant = variant;
   r.seats = static_cast<int8_t>(seats);
   r.deck = DeckFrom(lowestRank);
-  r.throwIn = variant != Variant::Simple;
+  r.throwIn = r.coverRanks = variant != Variant::Simple;
   r.transfer = variant == Variant::Transfer;
   r.firstBoutLimit = static_cast<int8_t>(BoutLimit(options.firstBoutOfFive ? 0 : 1));
   r.playerTransferBelow = kMaxRow;

@@ -40,10 +40,12 @@ struct RuleSet {
   int8_t firstBoutLimit = BoutLimit(0);  // attack cards in the first bout
   int8_t boutLimit = BoutLimit(1);       // later bouts
   bool throwIn = true;             // cards of the ranks on the table may follow the lead
+  bool coverRanks = true;          // the covering cards' ranks count too (not in the simple form)
   bool transfer = false;           // a defender may pass the attack on with the led rank
   bool piles = false;              // the player may lay several cards of one rank unanswered
   bool wrongCards = false;         // reverse: any card may be laid; a wrong one costs the table
   bool roadChain = false;          // road: a throw-in must beat the last covering card (one row)
+  bool throwInCovered = false;     // road: nothing is thrown in while a card lies open
   CoverRule playerCover = CoverRule::Standard;
   CoverRule computerCover = CoverRule::Standard;
   // Transfer room: the new defender must hold this many cards beyond the attack after the pass.
