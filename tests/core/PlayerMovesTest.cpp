@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scenario.h"
+#include "rules/Legal.h"
 
 namespace tarvik::testing {
 namespace {
@@ -47,15 +48,20 @@ TEST(HitTest, OverlappingCardsAreHitOnTheirVisibleStrip) {
   EXPECT_EQ(t.Attack(), "8C");
 }
 
-TEST(HasPartner, ARankTwiceInHandOrTheFirstAttackCardsRank) {
+TEST(PileAttack, ARankTwiceInHandOrTheFirstAttackCardsRank) {
   Scenario t;
-  t.Table(Side::Player, Hearts, "", "7C 7S 9D");
-  EXPECT_TRUE(t.game.HasPartner(t.SlotOf(PlayerHand, "7C")));
-  EXPECT_FALSE(t.game.HasPartner(t.SlotOf(PlayerHand, "9D")));
-  t.Table(Side::Player, Hearts, "", "7C 7S 9D", "9S");
-  EXPECT_TRUE(t.game.HasPartner(t.SlotOf(PlayerHand, "9D")));
-  t.Table(Side::Player, Hearts, "", "9D");
-  EXPECT_TRUE(t.game.HasPartner(0));  // a single card is its own partner
+  auto pile = [&](const char* card) {
+    return PlayerMay(t.s, table::MoveKind::Pile, t.SlotOf(PlayerHand, card));
+  };
+  t.Table(Side::Player, Hearts, "8C 8S 10D AD", "7C 7S 9D");
+  EXPECT_TRUE(pile("7C"));
+  EXPECT_FALSE(pile("9D"));
+  t.Table(Side::Player, Hearts, "8C 8S 10D AD", "7C 7S 9D", "9S");
+  EXPECT_TRUE(pile("9D"));
+  t.Table(Side::Player, Hearts, "8C 8S 10D AD", "9D");
+  EXPECT_TRUE(pile("9D"));  // a single card is its own partner
+  t.Table(Side::Player, Hearts, "8C", "7C 7S", "7D");
+  EXPECT_FALSE(pile("7C")) << "never more cards than the computer holds";
 }
 
 TEST(PileAttack, RightClicksLayARankThatTheComputerAnswersAsAWhole) {

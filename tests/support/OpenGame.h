@@ -47,7 +47,6 @@ class OpenGame : public Game {
   using Game::EndgameLead;
   using Game::FindTriple;
   using Game::FixJapaneseTrump;
-  using Game::HasPartner;
   using Game::HitTestHand;
   using Game::LogEnd;
   using Game::LogPlay;

@@ -1,7 +1,9 @@
 // The bout: attack, defence, throw-in, take and retreat.
+#include <cassert>
 #include <initializer_list>
 
 #include "rules/Game.h"
+#include "rules/Legal.h"
 #include "rules/table/FromGameState.h"
 
 namespace tarvik {
@@ -63,6 +65,7 @@ void Game::PlayerAttacks(int slot) {
   } else if (!ValidHandSlot(s, slot)) {
     return;
   } else if (s.AttackCount == 0) {
+    assert(BoutCardAgrees(s, table::MoveKind::Play, slot, true));
     UndoPoint();
     PlayCard(PlayerHand, slot, AttackRow, s.TablePos, true);
     if (table::RulesOf(s).transfer && ComputerPassesBack())
@@ -71,7 +74,10 @@ void Game::PlayerAttacks(int slot) {
       answer();
   } else {
     // A computer that takes never faces more cards than it can take.
-    if (!ThrowInRoom(s.AttackCount, s.DefenceCount, s.BoutLimit, s.CompCount)) return;
+    const bool room = ThrowInRoom(s.AttackCount, s.DefenceCount, s.BoutLimit, s.CompCount);
+    assert(BoutCardAgrees(s, table::MoveKind::Play, slot,
+                          room && (CanThrowIn(slot) || s.VidGame == Reverse)));
+    if (!room) return;
     const bool covered = s.AttackCount == s.DefenceCount;
     if (!CanThrowIn(slot)) {
       if (s.VidGame == Reverse) {
@@ -149,6 +155,9 @@ void Game::PlayerDefends(int slot) {
     return;
   }
 
+  assert(BoutCardAgrees(s, table::MoveKind::Play, slot,
+                        CoverRoom(s.AttackCount, s.DefenceCount, s.BoutLimit) &&
+                            (CanBeat(slot) || (s.VidGame == Reverse && s.AttackCount < s.BoutLimit))));
   if (!CoverRoom(s.AttackCount, s.DefenceCount, s.BoutLimit)) return;
   if (s.AttackCount < s.BoutLimit) {
     if (CanBeat(slot)) {

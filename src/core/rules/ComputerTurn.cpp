@@ -1,10 +1,12 @@
 // The computer's turn: the move button, answering a pile, the lead rule.
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <type_traits>
 
 #include "model/CardNames.h"
 #include "rules/Game.h"
+#include "rules/Legal.h"
 #include "rules/table/FromGameState.h"
 
 namespace tarvik {
@@ -23,6 +25,10 @@ void Game::ComputerTurn() {
     return;
   }
   if (S.FirstBoutDone == 0) S.FirstBoutDone = 1;
+  // The button ends a bout with cards on the table, where LegalMoves lets the player take or
+  // be done; an empty table only ends the first bout's limit of five.
+  assert(S.CheckMode || (S.AttackCount != 0) == (PlayerMay(S, {table::MoveKind::Take}) ||
+                                                 PlayerMay(S, {table::MoveKind::Done})));
   const bool humanAttacks = S.Mover == Side::Player;
   const Side attacker = humanAttacks ? Side::Player : Side::Computer;
 

@@ -1,6 +1,9 @@
 // The Czech kind: cards on one pile, the suit call, points.
 #include "model/CzechScore.h"
+#include <cassert>
+
 #include "rules/Game.h"
+#include "rules/Legal.h"
 
 namespace tarvik {
 
@@ -247,6 +250,8 @@ void Game::CzechOpening() {
 
 void Game::CzechPlayerCard(int card) {
   if (S.VidGame != Czech || S.Mover != Side::Player) return;
+  // Tried at every card: the engine's own test, which LegalMoves bears out.
+  assert(HumanMayPlay(S, card) == PlayerMay(S, table::MoveKind::Play, card));
   if (!HumanMayPlay(S, card)) return;
   if (S.FormGame == Variant::CzechEnglish && S.EnglishAce &&
       S.Piles[PlayerHand][card].Suit == S.Trump) {
@@ -269,7 +274,9 @@ void Game::CzechPlayerCard(int card) {
 void Game::CallSuit(int suit) {
   if (S.VidGame != Czech) return;
   if (S.FormGame == Variant::CzechEnglish) S.EnglishAce = 0;
-  if (!S.SuitCallOpen || suit < Clubs || suit > Hearts) return;
+  if (suit < Clubs || suit > Hearts ||
+      !PlayerMay(S, {table::MoveKind::CallSuit, static_cast<table::CardId>(suit)}))
+    return;
   S.Trump = suit;
   Log.Add(LogKind::SuitCall, 1, suit);
   CloseSuitCall();
@@ -300,15 +307,18 @@ void Game::CzechComputerTurn() {
     return;
   }
   if (S.Mover != Side::Player) return;
-  if (S.ButtonCode == Button::Pass) {
+  // The button passes once the player has drawn, draws while there is anything to draw, and
+  // passes a turn with nothing to draw and no card that fits (it would never end else): the
+  // moves LegalMoves gives, asked by the engine's own tests at every press.
+  const bool passes = S.ButtonCode == Button::Pass || (!SomethingToDraw(S) && !HumanHasCard(S));
+  assert(passes == PlayerMay(S, {table::MoveKind::Pass}));
+  assert((!passes && SomethingToDraw(S)) == PlayerMay(S, {table::MoveKind::Draw}));
+  if (passes) {
     HumanPasses();
   } else if (SomethingToDraw(S)) {
     DrawFor(PlayerHand);
     ShowPrompt(Prompt::YourMove,
                S.FormGame == Variant::CzechSimple ? Button::TakeCard : Button::Pass);
-  } else if (!HumanHasCard(S)) {
-    // Nothing to draw and nothing fits: the turn would never end otherwise.
-    HumanPasses();
   }
 }
 

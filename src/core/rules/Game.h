@@ -182,7 +182,6 @@ class Game {
 
   // --- The player's moves (rules/PlayerMoves.cpp)
   int HitTestHand(int x, int y);
-  bool HasPartner(int slot) const;
 
   // --- The computer's turn (rules/ComputerTurn.cpp)
   void ComputerTurn();

@@ -1,6 +1,7 @@
 // The player's moves by mouse and keyboard.
 #include "model/Catalogue.h"
 #include "rules/Game.h"
+#include "rules/Legal.h"
 
 namespace tarvik {
 
@@ -44,16 +45,6 @@ int Game::HitTestHand(int x, int y) {
   return -1;
 }
 
-bool Game::HasPartner(int a) const {
-  if (a < 0 || a >= kPileSlots) return false;
-  const int rank = S.Piles[PlayerHand][a].Rank;
-  const int n = HandCount(S);
-  for (int i = 0; i < n; ++i)
-    if ((i != a || n == 1) && S.Has(PlayerHand, i) && S.Piles[PlayerHand][i].Rank == rank)
-      return true;
-  return S.AttackCount > 0 && S.Has(AttackRow, 0) && S.Piles[AttackRow][0].Rank == rank;
-}
-
 void Game::ClickCard(int button, int x, int y) {
   const int a = HitTestHand(x, y);
   if (a == -1) return;
@@ -71,10 +62,7 @@ void Game::ClickCard(int button, int x, int y) {
     if (S.VidGame == Road) return;
     // Pile attack: cards of one rank laid without an answer; the computer answers them together.
     // On a table the computer takes, a pile is still a throw-in: only the rank already there.
-    const bool ledRank = HasLedRank(S, a);
-    if (S.Mover == Side::Player && HasPartner(a) && S.AttackCount < S.CompCount &&
-        ((S.PileAttack == 0 && S.DefenceCount == 0 && (S.AttackCount == 0 || ledRank)) ||
-         (S.PileAttack == 1 && ledRank))) {
+    if (S.Mover == Side::Player && PlayerMay(S, table::MoveKind::Pile, a)) {
       if (UndoPoints) WriteSaveFile(0);
       PlayCard(PlayerHand, a, AttackRow, S.TablePos, true);
       ++S.TablePos;

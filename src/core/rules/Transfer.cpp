@@ -1,5 +1,8 @@
 // Transfer: passing the attack on.
+#include <cassert>
+
 #include "rules/Game.h"
+#include "rules/Legal.h"
 #include "rules/table/FromGameState.h"
 
 namespace tarvik {
@@ -24,7 +27,9 @@ bool Game::TryPlayerTransfer(int slot) {
   const bool ledRank =
       S.Has(PlayerHand, slot) && S.Has(AttackRow, 0) && card.Rank == S.Piles[AttackRow][0].Rank;
   // The computer must be able to face one card more than now lie on the table.
-  if (ledRank && PlayerMayPass(S.AttackCount, S.DefenceCount, S.CompCount)) {
+  const bool pass = ledRank && PlayerMayPass(S.AttackCount, S.DefenceCount, S.CompCount);
+  assert(BoutCardAgrees(S, table::MoveKind::Transfer, slot, pass));
+  if (pass) {
     if (UndoPoints) WriteSaveFile(0);
     PlayCard(PlayerHand, slot, AttackRow, S.TablePos + S.AttackCount, true);
     S.Mover = Side::Player;
