@@ -256,7 +256,8 @@ void Game::Refill(Side side) {
   int32_t& count = side == Side::Player ? S.PlayerCount : S.CompCount;
   P.SlideHand(hand, 0);
   bool drew = false;
-  for (int i = count; i < table::RulesOf(S).refillTo; ++i) {
+  const int refillTo = table::RulesOf(S).refillTo;
+  for (int i = count; i < refillTo; ++i) {
     const bool fromStock = S.StockCount > 0 && S.Has(Stock, 0);
     if (!fromStock && !S.TrumpCardLies()) break;  // nothing left to draw: the hand stays short
     PlayEffect(Effect::Draw, Voice::None);
