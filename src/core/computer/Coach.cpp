@@ -14,6 +14,7 @@
 #include "model/CardNames.h"
 #include "model/Catalogue.h"
 #include "model/GameState.h"
+#include "model/SplitMix.h"
 #include "model/Texts.h"
 #include "rules/table/RuleSet.h"
 
@@ -44,17 +45,7 @@ uint8_t CodeOf(CardId c) {
 }
 TCard CardOfId(CardId c) { return CardOfCode(CodeOf(c)); }
 
-// splitmix64
-struct Random {
-  uint64_t x;
-  uint64_t Next() {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-};
+using Random = SplitMix;
 
 // --- The log as the engine writes it for the events of one move
 

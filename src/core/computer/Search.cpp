@@ -22,6 +22,7 @@
 #include "computer/Search.h"
 #include "computer/search/Solver.h"
 #include "model/CardNames.h"
+#include "model/SplitMix.h"
 #include "model/Styles.h"
 #include "model/Texts.h"
 #include "rules/Game.h"
@@ -43,21 +44,8 @@ constexpr int kCzechCapMs = 90;
 
 uint64_t Bit(int code) { return uint64_t(1) << code; }
 
-// splitmix64: the search's own generator.
-class SearchRandom {
- public:
-  explicit SearchRandom(uint64_t seed) : x_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (x_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-
- private:
-  uint64_t x_;
-};
+// The search's own generator.
+using SearchRandom = SplitMix;
 
 // The computer's cover by the kind's rules (the player's covers are CanBeat's).
 bool CompCovers(const GameState& s, const TCard& card, const TCard& x) {
@@ -650,7 +638,7 @@ int Game::SearchBest(bool forPlayer, Choice choice, const unsigned char* cand, i
   const bool adversary = allOpen && (!forPlayer || StyleOf(S.StyleGame).searches);
   SearchWalk walk(budget.playouts + n, !forPlayer, adversary);
   m.walk_ = &walk;
-  SearchRandom rng(ViewSeed(S, seatHand, Log));
+  SearchRandom rng{ViewSeed(S, seatHand, Log)};
   const int rootTag = SearchWalk::Tag(!forPlayer, forPlayer ? PlayerChoice() : choice);
 
   const int64_t start = Time.SteadyMs();
@@ -741,7 +729,7 @@ bool Game::KnownTable(bool forPlayer, table::Table& out) const {
   // Every card the side cannot see is in the other hand: nothing went out unseen.
   if (std::popcount(k.unseen) != (forPlayer ? s.CompCount : s.PlayerCount)) return false;
   GameState w = OpenTable(s, otherHand);
-  SearchRandom rng(0);  // nothing is left to chance: the whole pool is dealt
+  SearchRandom rng{0};  // nothing is left to chance: the whole pool is dealt
   if (!DealHidden(s, k, otherHand, rng, w)) return false;
   out = table::FromGameState(w, table::TwoSeatRules(s.VidGame, s.FormGame));
   return true;

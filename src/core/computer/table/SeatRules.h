@@ -6,20 +6,12 @@
 #include <cstdint>
 
 #include "computer/table/SeatPlayer.h"
+#include "model/SplitMix.h"
 
 namespace tarvik {
 
-// splitmix64: the seat's own generator, so that a choice depends on its seed alone.
-struct SeatRandom {
-  uint64_t state;
-  uint64_t Next() {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-};
+// The seat's own generator, so that a choice depends on its seed alone.
+using SeatRandom = SplitMix;
 
 // The style's move among the seat's legal moves moves[0..n) (n > 0). The expert and the
 // sharper answer as the professional does.

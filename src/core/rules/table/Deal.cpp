@@ -1,19 +1,9 @@
 // A fresh deal over a Table, from a seed of its own.
 #include "model/Card.h"
+#include "model/SplitMix.h"
 #include "rules/table/Moves.h"
 
 namespace tarvik::table {
-
-namespace {
-
-uint64_t NextRandom(uint64_t& state) {
-  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-}  // namespace
 
 void Deal(Table& t, const RuleSet& rules, uint64_t seed) {
   t = Table{};
@@ -22,8 +12,9 @@ void Deal(Table& t, const RuleSet& rules, uint64_t seed) {
   CardId deck[kMaxDeck];
   int n = 0;
   ForEach(rules.deck, [&](CardId c) { deck[n++] = c; });
+  SplitMix rng{seed};
   for (int i = n - 1; i > 0; --i) {
-    const int j = static_cast<int>(NextRandom(seed) % static_cast<uint64_t>(i + 1));
+    const int j = rng.Below(i + 1);
     const CardId c = deck[i];
     deck[i] = deck[j];
     deck[j] = c;
